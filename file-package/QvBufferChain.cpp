@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 using namespace QvFilePackageUtil;
 using QvFilePackageFormat::CHUNK_SIZE;
@@ -67,6 +68,8 @@ void QvFileBufferChainElement::SetFile(QvFile* pFile, uint64_t nBudget)
     m_nStart = pFile->GetCurrentPosition();
     m_nRead = 0;
     m_nBudget = nBudget;
+    m_nAheadAt = 0;
+    m_nAheadEnd = 0;
 }
 
 QvBufferInfo QvFileBufferChainElement::GetBufferInfo()
@@ -74,15 +77,25 @@ QvBufferInfo QvFileBufferChainElement::GetBufferInfo()
     const uint64_t nLeft = m_nBudget - m_nRead;
     const uint64_t n = nLeft < CHUNK_SIZE ? nLeft : CHUNK_SIZE;
     if (n == 0)
-        return QvBufferInfo{m_abyChunk, 0};
-    // Another user of the file (a size query while a member stream is open)
-    // may have moved it.
-    if (m_pFile->GetCurrentPosition() != m_nStart + m_nRead && m_pFile->JumpTo(m_nStart + m_nRead) != 0)
-        QvRaise(QVFP_RC_READ, "QvFileBufferChainElement::GetBufferInfo", "ReadBuf failed");
-    if (m_pFile->ReadBuf(m_abyChunk, n) != 0)
-        QvRaise(QVFP_RC_READ, "QvFileBufferChainElement::GetBufferInfo", "ReadBuf failed");
-    m_nRead += n;
-    return QvBufferInfo{m_abyChunk, n};
+        return QvBufferInfo{m_abyAhead, 0};
+    if (m_nAheadAt == m_nAheadEnd) {
+        // The chunks are small: the file is read in blocks, never beyond the
+        // budget, so that the file stands where the budget ends afterwards.
+        const uint64_t nBlock = nLeft < READ_BLOCK_SIZE ? nLeft : READ_BLOCK_SIZE;
+        // Another user of the file (a size query while a member stream is
+        // open) may have moved it.
+        if (m_pFile->GetCurrentPosition() != m_nStart + m_nRead && m_pFile->JumpTo(m_nStart + m_nRead) != 0)
+            QvRaise(QVFP_RC_READ, "QvFileBufferChainElement::GetBufferInfo", "ReadBuf failed");
+        if (m_pFile->ReadBuf(m_abyAhead, nBlock) != 0)
+            QvRaise(QVFP_RC_READ, "QvFileBufferChainElement::GetBufferInfo", "ReadBuf failed");
+        m_nAheadAt = 0;
+        m_nAheadEnd = nBlock;
+    }
+    const uint64_t nTake = n < m_nAheadEnd - m_nAheadAt ? n : m_nAheadEnd - m_nAheadAt;
+    unsigned char* pby = m_abyAhead + m_nAheadAt;
+    m_nAheadAt += nTake;
+    m_nRead += nTake;
+    return QvBufferInfo{pby, nTake};
 }
 
 // ---------------------------------------------------------------------------
@@ -100,15 +113,37 @@ void QvBufferChainTerminalElement::CheckLimit(uint64_t nLength) const
 
 void QvFileBufferChainTerminalElement::Output()
 {
+    // The chunks are small: written one by one, a member costs a system
+    // call per 4096 bytes. They go out in blocks, gathered on the stack so
+    // that an unpacking leaves nothing in the heap.
+    unsigned char abyBlock[8 * CHUNK_SIZE];
+    uint64_t nHeld = 0;
+    auto zWrite = [&] {
+        if (nHeld == 0)
+            return;
+        if (m_pFile == nullptr || m_pFile->WriteBuf(abyBlock, nHeld) != 0)
+            QvRaise(QVFP_RC_WRITE, "QvFileBufferChainTerminalElement::Output", "while output to file");
+        nHeld = 0;
+    };
     while (m_pSource != nullptr && !m_pSource->IsEnd()) {
         const QvBufferInfo zChunk = m_pSource->GetBufferInfo();
         if (zChunk.m_nLength == 0)
             continue;
         CheckLimit(zChunk.m_nLength);
-        if (m_pFile == nullptr || m_pFile->WriteBuf(zChunk.m_pbyData, zChunk.m_nLength) != 0)
+        if (m_pFile == nullptr)
             QvRaise(QVFP_RC_WRITE, "QvFileBufferChainTerminalElement::Output", "while output to file");
+        if (nHeld + zChunk.m_nLength > sizeof(abyBlock))
+            zWrite();
+        if (zChunk.m_nLength > sizeof(abyBlock)) {
+            if (m_pFile->WriteBuf(zChunk.m_pbyData, zChunk.m_nLength) != 0)
+                QvRaise(QVFP_RC_WRITE, "QvFileBufferChainTerminalElement::Output", "while output to file");
+        } else {
+            std::memcpy(abyBlock + nHeld, zChunk.m_pbyData, static_cast<size_t>(zChunk.m_nLength));
+            nHeld += zChunk.m_nLength;
+        }
         m_nOutput += zChunk.m_nLength;
     }
+    zWrite();
 }
 
 void QvPlainBufferChainTerminalElement::SetBuffer(void* pDestination, uint64_t nCapacity)

@@ -70,7 +70,11 @@ private:
     uint64_t m_nStart = 0;
     uint64_t m_nRead = 0;
     uint64_t m_nBudget = 0;
-    unsigned char m_abyChunk[QvFilePackageFormat::CHUNK_SIZE];
+    // The block read ahead and the part of it not yet given out.
+    static constexpr uint64_t READ_BLOCK_SIZE = 4 * QvFilePackageFormat::CHUNK_SIZE;
+    unsigned char m_abyAhead[READ_BLOCK_SIZE];
+    uint64_t m_nAheadAt = 0;
+    uint64_t m_nAheadEnd = 0;
 };
 
 // Terminals pull their source empty with Output; they give no chunks
@@ -99,7 +103,8 @@ protected:
 class QvFileBufferChainTerminalElement : public QvBufferChainTerminalElement {
 public:
     explicit QvFileBufferChainTerminalElement(QvFilePackageUtil::QvFile* pFile) : m_pFile(pFile) {}
-    // Writes each chunk; failure 103 "while output to file".
+    // Writes the chunks, gathered in blocks; failure 103 "while output to
+    // file".
     void Output() override;
 
 private:

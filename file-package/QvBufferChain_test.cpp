@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -204,6 +210,96 @@ TEST(QvBufferChain, PlainTerminalNeverWritesBeyondItsCapacity)
     zLimited.SetSource(&zAgain);
     zLimited.SetOutputLimit(4999);
     EXPECT_EQ(QVFP_RC_READ, CodeOf([&] { zLimited.Output(); })) << "more than the recorded length";
+}
+
+// The file terminal writes what it pulls, whole and in order, whatever the
+// size against its write blocks; a file that cannot take the bytes fails.
+TEST(QvBufferChain, FileTerminalWritesEveryByteInOrder)
+{
+    char acDir[] = "/tmp/qvchain_XXXXXX";
+    ASSERT_NE(::mkdtemp(acDir), nullptr);
+    const std::string strPath = std::string(acDir) + "/out.bin";
+    for (const size_t n : {size_t(0), size_t(1), size_t(4096), size_t(65535), size_t(65536), size_t(65537),
+                           size_t(200003)}) {
+        SCOPED_TRACE(n);
+        const std::string strData = qvtest::Pattern(n, 7);
+        const std::string strStored = Compress(strData);
+        QvPlainBufferChainElement zSource;
+        zSource.SetBuffer(strStored.data(), strStored.size());
+        QvDecompressionBufferChainElement zDecompression;
+        zDecompression.SetSource(&zSource);
+        zDecompression.Initialize();
+        QvFile zFile;
+        ASSERT_EQ(zFile.OpenWriteMode(strPath.c_str()), 0);
+        QvFileBufferChainTerminalElement zTerminal(&zFile);
+        zTerminal.SetSource(&zDecompression);
+        EXPECT_EQ(0, CodeOf([&] { zTerminal.Output(); }));
+        zDecompression.Terminate();
+        EXPECT_EQ(zTerminal.GetOutputLength(), n);
+        ASSERT_EQ(zFile.Close(), 0);
+        std::ifstream zIn(strPath, std::ios::binary);
+        const std::string strRead((std::istreambuf_iterator<char>(zIn)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(strRead == strData);
+    }
+    std::remove(strPath.c_str());
+    ::rmdir(acDir);
+
+    QvFile zFull;
+    if (zFull.OpenWriteMode("/dev/full") == 0) {
+        const std::string strData = qvtest::Pattern(10000);
+        QvPlainBufferChainElement zSource;
+        zSource.SetBuffer(strData.data(), strData.size());
+        QvFileBufferChainTerminalElement zTerminal(&zFull);
+        zTerminal.SetSource(&zSource);
+        EXPECT_EQ(QVFP_RC_WRITE, CodeOf([&] { zTerminal.Output(); }));
+        zFull.Close();
+    }
+}
+
+// A file source gives its budget from where the file stood, in order, in
+// chunks of at most 4096 bytes, also when the file is moved between chunks,
+// and leaves the file where the budget ends.
+TEST(QvBufferChain, FileSourceGivesItsBudgetWhereverTheFileIsMoved)
+{
+    char acDir[] = "/tmp/qvchain_XXXXXX";
+    ASSERT_NE(::mkdtemp(acDir), nullptr);
+    const std::string strPath = std::string(acDir) + "/in.bin";
+    const std::string strAll = qvtest::Pattern(300000, 3);
+    {
+        QvFile zOut;
+        ASSERT_EQ(zOut.OpenWriteMode(strPath.c_str()), 0);
+        ASSERT_EQ(zOut.WriteBuf(strAll.data(), strAll.size()), 0);
+        ASSERT_EQ(zOut.Close(), 0);
+    }
+    const uint64_t nStart = 100;
+    for (const uint64_t nBudget : {uint64_t(0), uint64_t(1), uint64_t(4096), uint64_t(65536), uint64_t(65537),
+                                   uint64_t(200003)}) {
+        for (const bool bMove : {false, true}) {
+            SCOPED_TRACE(std::to_string(nBudget) + (bMove ? " moved" : ""));
+            QvFile zFile;
+            ASSERT_EQ(zFile.OpenReadMode(strPath.c_str()), 0);
+            ASSERT_EQ(zFile.JumpTo(nStart), 0);
+            QvFileBufferChainElement zSource;
+            zSource.SetFile(&zFile, nBudget);
+            std::string strGot;
+            while (!zSource.IsEnd()) {
+                const QvBufferInfo z = zSource.GetBufferInfo();
+                ASSERT_GT(z.m_nLength, 0u);
+                ASSERT_LE(z.m_nLength, 4096u);
+                strGot.append(reinterpret_cast<const char*>(z.m_pbyData), static_cast<size_t>(z.m_nLength));
+                if (bMove) {
+                    ASSERT_EQ(zFile.JumpTo(7), 0);
+                }
+            }
+            EXPECT_TRUE(strGot == strAll.substr(nStart, nBudget));
+            if (!bMove) {
+                EXPECT_EQ(zFile.GetCurrentPosition(), nStart + nBudget);
+            }
+            zFile.Close();
+        }
+    }
+    std::remove(strPath.c_str());
+    ::rmdir(acDir);
 }
 
 } // namespace

@@ -113,6 +113,15 @@ void QvFileImpl::WriteRawData(const void* pBuffer, uint64_t nCount)
         if (p > m_nMaxFileSize || nCount > m_nMaxFileSize - p)
             QvRaise(QVFP_RC_TOO_LARGE, "QvFileImpl::WriteRawData", "File is too Large");
         const auto* pbySource = static_cast<const unsigned char*>(pBuffer);
+        // Bytes that go out as they are need no copy, nor a system call per chunk.
+        if (!m_bInverted && m_pFilter == nullptr) {
+            if (m_zFile.Write(pbySource, nCount) != nCount) {
+                m_zFile.SeekFromStart(p);
+                QvRaise(QVFP_RC_WRITE, "QvFileImpl::WriteRawData", "fwrite");
+            }
+            m_nPosition = p + nCount;
+            return;
+        }
         unsigned char abyChunk[CHUNK];
         for (uint64_t nDone = 0; nDone < nCount;) {
             const uint64_t n = nCount - nDone < CHUNK ? nCount - nDone : CHUNK;

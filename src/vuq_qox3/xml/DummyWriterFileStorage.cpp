@@ -7,10 +7,51 @@
 #include "vuq_qox3/xml/KelPlainFileName.h"
 #include "vuq_utility/ax_FileUtil.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace vuq {
+
+namespace {
+
+// A file buffer that gathers writes of every size in its block: the
+// standard one hands each write of a kilobyte or more to the system, and
+// the sub files are written in pieces of a few kilobytes.
+class st_BlockFileBuf : public std::filebuf {
+public:
+    st_BlockFileBuf() : m_vBlock(65536) { setbuf(m_vBlock.data(), static_cast<std::streamsize>(m_vBlock.size())); }
+    // The block goes before the base's destructor would write it out.
+    ~st_BlockFileBuf() override { close(); }
+
+protected:
+    std::streamsize xsputn(const char* pc, std::streamsize n) override
+    {
+        std::streamsize nDone = 0;
+        while (nDone < n) {
+            const std::streamsize nRoom = epptr() - pptr();
+            if (nRoom <= 0) {
+                // Writes the block out (and sets it up at first).
+                if (traits_type::eq_int_type(overflow(traits_type::to_int_type(pc[nDone])), traits_type::eof()))
+                    return nDone;
+                ++nDone;
+                continue;
+            }
+            const std::streamsize nTake = std::min(nRoom, n - nDone);
+            std::memcpy(pptr(), pc + nDone, static_cast<size_t>(nTake));
+            pbump(static_cast<int>(nTake));
+            nDone += nTake;
+        }
+        return nDone;
+    }
+
+private:
+    std::vector<char> m_vBlock;
+};
+
+} // namespace
 
 DummyWriterFileStorage::~DummyWriterFileStorage() = default;
 
@@ -52,7 +93,7 @@ std::streambuf* DummyWriterFileStorage::OpenStreamBuf(const std::string& strFile
         KXU_ASSERT(!strFileId.empty());
         const std::string strPath = GetFilePath(strFileId);
         const std::string strSystemPath = KxuString(strPath, KxuString::GetCurrentCharSetMode()).GetUTF8String();
-        auto pzBuf = std::make_unique<std::filebuf>();
+        auto pzBuf = std::make_unique<st_BlockFileBuf>();
         if (pzBuf->open(strSystemPath, std::ios::out | std::ios::binary | std::ios::trunc) == nullptr)
             throw KxuRuntimeErrorWithMsg("failed to open filebuf.", __FILE__, __LINE__);
         return static_cast<std::streambuf*>(pzBuf.release());

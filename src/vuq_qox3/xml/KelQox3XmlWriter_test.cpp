@@ -772,6 +772,50 @@ TEST(Qox3Writer, DirectoryStorageOfSubFiles)
     EXPECT_TRUE(zLog.Raised("!strFileId.empty()"));
 }
 
+// A sub file holds every write in its order, whatever the sizes against
+// the buffer, also around a seek back; a device that takes nothing fails.
+TEST(Qox3Writer, SubFilesHoldEveryWriteInOrder)
+{
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    vuq::DummyWriterFileStorage zStorage(zDir.Path().string());
+    std::string strExpected;
+    {
+        mox::KxuStreamBufFile zFile(zStorage.OpenStreamBuf("pieces.bin"));
+        unsigned uNext = 1;
+        for (const size_t n : {size_t(1), size_t(1023), size_t(1024), size_t(4096), size_t(65535), size_t(65536),
+                               size_t(100000), size_t(7), size_t(70000)}) {
+            std::string str(n, '\0');
+            for (char& c : str)
+                c = static_cast<char>((uNext = uNext * 1103515245u + 12345u) >> 24);
+            zFile.OnWrite(str.data(), str.size());
+            strExpected += str;
+        }
+        // A length written in front afterwards, as block writers do.
+        zFile.OnSeek(2, mox::KxuFile::FROM_BEGIN);
+        zFile.OnWrite("LEN", 3);
+        strExpected.replace(2, 3, "LEN");
+        zFile.OnSeek(0, mox::KxuFile::FROM_END);
+        zFile.OnWrite("end", 3);
+        strExpected += "end";
+        zFile.Close();
+    }
+    EXPECT_TRUE(QrvTestDir::Read(zDir.File("pieces.bin")) == strExpected);
+
+    if (std::filesystem::exists("/dev/full")) {
+        QrvErrorLogScope zLog;
+        vuq::DummyWriterFileStorage zFull("/dev");
+        mox::KxuStreamBufFile zFile(zFull.OpenStreamBuf("full"));
+        const std::string str(200000, 'x');
+        EXPECT_THROW(
+            {
+                zFile.OnWrite(str.data(), str.size());
+                zFile.Close();
+            },
+            KxuException);
+    }
+}
+
 TEST(Qox3Writer, SubFileNamesOfCompReps)
 {
     SmallModel z;
