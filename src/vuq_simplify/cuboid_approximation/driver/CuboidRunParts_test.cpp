@@ -82,6 +82,7 @@ protected:
     void TearDown() override
     {
         m_zFillet.reset();
+        meshtest::ReleaseMeshes(m_pzModel);
         StepFixture::TearDown();
     }
 
