@@ -472,13 +472,8 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
                     adCut[a] = v;
                 }
     }
-    for (size_t k = 0; k < 3; ++k) {
-        const size_t a = (aLong + k) % 3;
-        const double dCut = adCut[a];
-        std::vector<signed char>& aiSide = zCache.aaiSide3[a];
-        aiSide.resize(n);
-        int* an = aanCount[a];
-        st_CountSides(n, aiSide.data(), an, [&](size_t i) { return zCache.AxisSide(dTol, aiPolygon[i], a, dCut); });
+    const auto score = [&](size_t a) {
+        const int* an = aanCount[a];
         if (an[0] > 0 && an[2] > 0) {
             const double d = st_Score(an[2], an[0], an[3]);
             if (d < *pdScore) {
@@ -486,8 +481,45 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
                 iBest = static_cast<int>(a);
             }
         }
-        if (k == 0 && iBest >= 0 && an[3] == 0 && 4 * static_cast<size_t>(std::min(an[0], an[2])) >= n)
-            break;
+    };
+    {
+        const size_t a = aLong;
+        const double dCut = adCut[a];
+        std::vector<signed char>& aiSide = zCache.aaiSide3[a];
+        aiSide.resize(n);
+        const int* an = aanCount[a];
+        st_CountSides(n, aiSide.data(), aanCount[a],
+                      [&](size_t i) { return zCache.AxisSide(dTol, aiPolygon[i], a, dCut); });
+        score(a);
+        if (iBest < 0 || an[3] != 0 || 4 * static_cast<size_t>(std::min(an[0], an[2])) < n) {
+            // The other two axes in one pass over the boxes.
+            const size_t b = (aLong + 1) % 3, c = (aLong + 2) % 3;
+            const double dCutB = adCut[b], dCutC = adCut[c];
+            zCache.aaiSide3[b].resize(n);
+            zCache.aaiSide3[c].resize(n);
+            signed char* aiB = zCache.aaiSide3[b].data();
+            signed char* aiC = zCache.aaiSide3[c].data();
+            int anB[4] = {0, 0, 0, 0}, anC[4] = {0, 0, 0, 0};
+            for (size_t i = 0; i < n; ++i) {
+                const int32_t p = aiPolygon[i];
+                const int sb = zCache.AxisSide(dTol, p, b, dCutB);
+                const int sc = zCache.AxisSide(dTol, p, c, dCutC);
+                aiB[i] = static_cast<signed char>(sb);
+                aiC[i] = static_cast<signed char>(sc);
+                anB[0] += sb == -1;
+                anB[1] += sb == 0;
+                anB[2] += sb == 1;
+                anB[3] += sb == 2;
+                anC[0] += sc == -1;
+                anC[1] += sc == 0;
+                anC[2] += sc == 1;
+                anC[3] += sc == 2;
+            }
+            std::copy(anB, anB + 4, aanCount[b]);
+            std::copy(anC, anC + 4, aanCount[c]);
+            score(b);
+            score(c);
+        }
     }
     if (iBest < 0)
         return false;
@@ -578,8 +610,11 @@ void KBspTree::SortByArea(const BuildCache& zCache, std::vector<int32_t>& aiPoly
 {
     std::vector<std::pair<double, int32_t>> v;
     v.reserve(aiPolygon.size());
+    // (A triangle's area is kept by the pool, the same value.)
     for (int32_t p : aiPolygon)
-        v.emplace_back(ms_CalcPolygonArea(zCache.Vertices(p), zCache.VertexCount(p)), p);
+        v.emplace_back(zCache.VertexCount(p) == 3 ? zCache.zPool.GetTriangleArea(p)
+                                                  : ms_CalcPolygonArea(zCache.Vertices(p), zCache.VertexCount(p)),
+                       p);
     std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (size_t i = 0; i < v.size(); ++i)
         aiPolygon[i] = v[i].second;

@@ -407,7 +407,7 @@ void KBspPolygonPool::AddPlane(int32_t n, F&& vertex)
 {
     KBspPolygonNormal zNormal;
     KBspPolygonPlane zPlane;
-    zPlane.dLength = st_LongestVertexTriple(n, vertex, zNormal.adNormal);
+    zPlane.dLength = st_LongestVertexTriple(n, vertex, zNormal.adNormal, &zPlane.dFirstTriple);
     zNormal.bValid = zPlane.dLength > 1e-12;
     if (zPlane.dLength > 0)
         zPlane.dD = st_Dot(zNormal.adNormal, vertex(0));
