@@ -155,14 +155,25 @@ struct KBspTree::BuildCache {
                     adXyz.insert(adXyz.end(), v.begin(), v.end());
                 }
             }
+            // (Bounds in locals, stored once: a box built in memory and
+            // copied would be read back before its stores are done.)
             const double* pd = Vertices(p);
-            std::array<double, 6> adBox = {dInf, dInf, dInf, -dInf, -dInf, -dInf};
-            for (int32_t k = 0; k < n; ++k, pd += 3)
-                for (size_t j = 0; j < 3; ++j) {
-                    adBox[j] = std::min(adBox[j], pd[j]);
-                    adBox[j + 3] = std::max(adBox[j + 3], pd[j]);
-                }
-            aBox[i] = adBox;
+            double x0 = dInf, y0 = dInf, z0 = dInf, x1 = -dInf, y1 = -dInf, z1 = -dInf;
+            for (int32_t k = 0; k < n; ++k, pd += 3) {
+                x0 = std::min(x0, pd[0]);
+                y0 = std::min(y0, pd[1]);
+                z0 = std::min(z0, pd[2]);
+                x1 = std::max(x1, pd[0]);
+                y1 = std::max(y1, pd[1]);
+                z1 = std::max(z1, pd[2]);
+            }
+            std::array<double, 6>& adBox = aBox[i];
+            adBox[0] = x0;
+            adBox[1] = y0;
+            adBox[2] = z0;
+            adBox[3] = x1;
+            adBox[4] = y1;
+            adBox[5] = z1;
             abFaceId[i] = zPool.GetPolygonFaceId(p) != 0;
         }
     }
@@ -691,16 +702,21 @@ bool KBspTree::BuildFromPool(bool bFirstPlane, bool bSortByArea, bool bProgress,
             }
             aiFront.clear();
             aiOn.clear();
-            aiOn.reserve(static_cast<size_t>(zCache.anKeptCount[1])); // the selected polygon counted
             const size_t nBack = Distribute(zCache, ai.data() + iBegin, n, zPlane, iSelected, true,
                                             ai.data() + iBegin, aiFront, aiOn);
             ai.resize(iBegin + nBack);
             ai.insert(ai.end(), aiFront.begin(), aiFront.end());
             pzNode->eType = KBSP_NODE_TYPE_PARTITION;
             pzNode->plane = zPlane;
-            pzNode->aiPolygon.swap(aiOn);
+            // Copied into the node's own list rather than swapped: a swap
+            // would read the list's ends while their stores are in flight.
+            pzNode->aiPolygon.assign(aiOn.begin(), aiOn.end());
             pzNode->pBack = NewNode(KBSP_NODE_TYPE_INSIDE);
-            vzStack.push_back({pzNode->pBack, iBegin, iBegin + nBack});
+            // (Member by member, for the same reason.)
+            Job& zBack = vzStack.emplace_back();
+            zBack.pzNode = pzNode->pBack;
+            zBack.iBegin = iBegin;
+            zBack.iEnd = iBegin + nBack;
             pzNode->pFront = NewNode(KBSP_NODE_TYPE_OUTSIDE);
             pzNode = pzNode->pFront;
             iBegin += nBack;
