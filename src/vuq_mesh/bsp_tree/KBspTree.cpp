@@ -219,14 +219,18 @@ struct KBspTree::BuildCache {
     std::vector<int32_t> anVertex;
     std::vector<std::array<double, 6>> aBox;
     std::vector<char> abFaceId;
-    // By list position: the sides of the candidate being scored and of the
-    // one kept, which the distribution then takes as they are.
-    std::vector<signed char> aiSide;
-    std::vector<signed char> aiKeptSide;
+    // Sides by list position, in buffers named by number: a result changes
+    // hands by swapping two numbers (swapping vectors would read their ends
+    // while the stores of a resize are in flight). iSide: the candidate
+    // being scored; iKept: the one kept, which the distribution then takes
+    // as it is.
+    std::array<std::vector<signed char>, 6> aaiSideBuf;
+    size_t iSide = 0;
+    size_t iKept = 1;
     int anKeptCount[4] = {0, 0, 0, 0}; // by side + 1
     // The axis planes' sides, and those of the best of them.
-    std::array<std::vector<signed char>, 3> aaiSide3;
-    std::vector<signed char> aiAxisSide;
+    size_t aiSide3[3] = {3, 4, 5};
+    size_t iAxisSide = 2;
     int anAxisCount[4] = {0, 0, 0, 0};
 };
 
@@ -379,8 +383,8 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
                          int* piSelectedIdx, bool bFirstPlane, bool bAxisPlanes)
 {
     *piSelectedIdx = -1;
-    zCache.aiSide.resize(n);
-    zCache.aiKeptSide.resize(n);
+    zCache.aaiSideBuf[zCache.iSide].resize(n);
+    zCache.aaiSideBuf[zCache.iKept].resize(n);
     const bool bAxis = bAxisPlanes && !bFirstPlane && n > ST_AXIS_CLEAN_MIN;
     const bool bAxisScored = n > ST_AXIS_PLANE_MIN;
     KBspPlane zAxis{};
@@ -390,7 +394,7 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
         if (an[3] == 0 && 4 * static_cast<size_t>(std::min(an[0], an[2])) >= n &&
             std::any_of(aiPolygon, aiPolygon + n, [&](int32_t p) { return zCache.abFaceId[static_cast<size_t>(p)]; })) {
             *pPlane = zAxis;
-            zCache.aiKeptSide.swap(zCache.aiAxisSide);
+            std::swap(zCache.iKept, zCache.iAxisSide);
             std::copy(an, an + 4, zCache.anKeptCount);
             return true;
         }
@@ -408,7 +412,7 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
         if (!m_pPolygonData->GetPolygonPlane(m_dTol, aiPolygon[j], &zCand))
             continue;
         int anCount[4] = {0, 0, 0, 0}; // by side + 1: back, on, front, straddling
-        st_CountSides(n, zCache.aiSide.data(), anCount, [&](size_t i) {
+        st_CountSides(n, zCache.aaiSideBuf[zCache.iSide].data(), anCount, [&](size_t i) {
             return i == j ? 0 : zCache.Side(dTol, aiPolygon[i], zCand);
         });
         const double dScore = st_Score(anCount[2], anCount[0], anCount[3]);
@@ -417,7 +421,7 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
             *piSelectedIdx = static_cast<int>(j);
             bFound = true;
             dKept = dScore;
-            zCache.aiKeptSide.swap(zCache.aiSide);
+            std::swap(zCache.iKept, zCache.iSide);
             std::copy(anCount, anCount + 4, zCache.anKeptCount);
             if (bFirstPlane || anCount[3] == 0)
                 break;
@@ -428,7 +432,7 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
     if (bFound && bAxisScored && dAxis < dKept) {
         *pPlane = zAxis;
         *piSelectedIdx = -1;
-        zCache.aiKeptSide.swap(zCache.aiAxisSide);
+        std::swap(zCache.iKept, zCache.iAxisSide);
         std::copy(zCache.anAxisCount, zCache.anAxisCount + 4, zCache.anKeptCount);
     }
     return bFound;
@@ -438,7 +442,7 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
 // moved to the nearest box side of a polygon (a vertex coordinate), so
 // that rows of vertices on it split nothing. The one of the lowest score
 // among those with polygons on both sides goes to *pPlane, its score to
-// *pdScore, its sides and counts to aiAxisSide and anAxisCount; false when
+// *pdScore, its sides and counts to iAxisSide and anAxisCount; false when
 // none has polygons on both sides. The longest side of the box comes
 // first; when its plane cuts nothing and leaves a quarter of the list or
 // more on each side, the others are not tried.
@@ -466,23 +470,48 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
     int iBest = -1;
     int aanCount[3][4] = {};
     // The box side nearest the middle, for the three axes in one pass over
-    // the boxes. A nearer side is rare after the first few: the test
-    // predicts well.
-    double adMid[3], adCut[3], adGap[3];
-    for (size_t a = 0; a < 3; ++a) {
-        adMid[a] = 0.5 * (adBox[a] + adBox[a + 3]);
-        adCut[a] = adBox[a];
-        adGap[a] = adMid[a] - adBox[a];
-    }
+    // the boxes. A nearer side is rare after the first few, so that the six
+    // sides of a box are tested with one branch (the tests joined bitwise),
+    // and only a box holding a nearer one takes them in order, low before
+    // high. (Locals, not arrays: the gaps stay in registers.)
+    const double m0 = 0.5 * (adBox[0] + adBox[3]);
+    const double m1 = 0.5 * (adBox[1] + adBox[4]);
+    const double m2 = 0.5 * (adBox[2] + adBox[5]);
+    double c0 = adBox[0], c1 = adBox[1], c2 = adBox[2];
+    double g0 = m0 - adBox[0], g1 = m1 - adBox[1], g2 = m2 - adBox[2];
     for (size_t i = 0; i < n; ++i) {
         const std::array<double, 6>& ad = zCache.aBox[static_cast<size_t>(aiPolygon[i])];
-        for (size_t a = 0; a < 3; ++a)
-            for (const double v : {ad[a], ad[a + 3]})
-                if (std::fabs(v - adMid[a]) < adGap[a]) {
-                    adGap[a] = std::fabs(v - adMid[a]);
-                    adCut[a] = v;
-                }
+        const double d0 = std::fabs(ad[0] - m0), d3 = std::fabs(ad[3] - m0);
+        const double d1 = std::fabs(ad[1] - m1), d4 = std::fabs(ad[4] - m1);
+        const double d2 = std::fabs(ad[2] - m2), d5 = std::fabs(ad[5] - m2);
+        if (!((d0 < g0) | (d3 < g0) | (d1 < g1) | (d4 < g1) | (d2 < g2) | (d5 < g2)))
+            continue;
+        if (d0 < g0) {
+            g0 = d0;
+            c0 = ad[0];
+        }
+        if (d3 < g0) {
+            g0 = d3;
+            c0 = ad[3];
+        }
+        if (d1 < g1) {
+            g1 = d1;
+            c1 = ad[1];
+        }
+        if (d4 < g1) {
+            g1 = d4;
+            c1 = ad[4];
+        }
+        if (d2 < g2) {
+            g2 = d2;
+            c2 = ad[2];
+        }
+        if (d5 < g2) {
+            g2 = d5;
+            c2 = ad[5];
+        }
     }
+    const double adCut[3] = {c0, c1, c2};
     const auto score = [&](size_t a) {
         const int* an = aanCount[a];
         if (an[0] > 0 && an[2] > 0) {
@@ -496,7 +525,7 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
     {
         const size_t a = aLong;
         const double dCut = adCut[a];
-        std::vector<signed char>& aiSide = zCache.aaiSide3[a];
+        std::vector<signed char>& aiSide = zCache.aaiSideBuf[zCache.aiSide3[a]];
         aiSide.resize(n);
         const int* an = aanCount[a];
         st_CountSides(n, aiSide.data(), aanCount[a],
@@ -506,10 +535,10 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
             // The other two axes in one pass over the boxes.
             const size_t b = (aLong + 1) % 3, c = (aLong + 2) % 3;
             const double dCutB = adCut[b], dCutC = adCut[c];
-            zCache.aaiSide3[b].resize(n);
-            zCache.aaiSide3[c].resize(n);
-            signed char* aiB = zCache.aaiSide3[b].data();
-            signed char* aiC = zCache.aaiSide3[c].data();
+            zCache.aaiSideBuf[zCache.aiSide3[b]].resize(n);
+            zCache.aaiSideBuf[zCache.aiSide3[c]].resize(n);
+            signed char* aiB = zCache.aaiSideBuf[zCache.aiSide3[b]].data();
+            signed char* aiC = zCache.aaiSideBuf[zCache.aiSide3[c]].data();
             int anB[4] = {0, 0, 0, 0}, anC[4] = {0, 0, 0, 0};
             for (size_t i = 0; i < n; ++i) {
                 const int32_t p = aiPolygon[i];
@@ -535,7 +564,7 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
     if (iBest < 0)
         return false;
     const size_t a = static_cast<size_t>(iBest);
-    zCache.aiAxisSide.swap(zCache.aaiSide3[a]);
+    std::swap(zCache.iAxisSide, zCache.aiSide3[a]);
     std::copy(aanCount[a], aanCount[a] + 4, zCache.anAxisCount);
     *pPlane = KBspPlane{};
     pPlane->adNormal[a] = 1.0;
@@ -573,6 +602,7 @@ size_t KBspTree::Distribute(BuildCache& zCache, const int32_t* aiPolygon, size_t
                             std::vector<int32_t>& aiCoplanar)
 {
     KBspPolygonPool& zPool = *m_pPolygonData;
+    const signed char* aiKept = zCache.aaiSideBuf[zCache.iKept].data();
     size_t nBack = 0;
     for (size_t i = 0; i < n; ++i) {
         const int32_t p = aiPolygon[i];
@@ -580,7 +610,7 @@ size_t KBspTree::Distribute(BuildCache& zCache, const int32_t* aiPolygon, size_t
             aiCoplanar.push_back(p);
             continue;
         }
-        switch (bKeptSides ? zCache.aiKeptSide[i] : zCache.Side(m_dTol, p, zPlane)) {
+        switch (bKeptSides ? aiKept[i] : zCache.Side(m_dTol, p, zPlane)) {
         case 1:
             aiFront.push_back(p);
             break;
