@@ -417,7 +417,6 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
         });
         const double dScore = st_Score(anCount[2], anCount[0], anCount[3]);
         if (dScore < dBest) {
-            *pPlane = zCand;
             *piSelectedIdx = static_cast<int>(j);
             bFound = true;
             dKept = dScore;
@@ -434,6 +433,10 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
         *piSelectedIdx = -1;
         std::swap(zCache.iKept, zCache.iAxisSide);
         std::copy(zCache.anAxisCount, zCache.anAxisCount + 4, zCache.anKeptCount);
+    } else if (bFound) {
+        // The kept polygon's plane read again, not copied from the
+        // candidate just written.
+        m_pPolygonData->GetPolygonPlane(m_dTol, aiPolygon[*piSelectedIdx], pPlane);
     }
     return bFound;
 }
@@ -711,11 +714,11 @@ bool KBspTree::BuildFromPool(bool bFirstPlane, bool bSortByArea, bool bProgress,
     std::vector<int32_t> aiFront, aiOn;
     int nPending = 0;
     while (!vzStack.empty()) {
-        const Job zJob = vzStack.back();
+        // Member by member: a job is often taken as soon as it was made.
+        KBspNode3* pzNode = vzStack.back().pzNode;
+        size_t iBegin = vzStack.back().iBegin;
+        ai.resize(vzStack.back().iEnd);
         vzStack.pop_back();
-        KBspNode3* pzNode = zJob.pzNode;
-        size_t iBegin = zJob.iBegin;
-        ai.resize(zJob.iEnd);
         for (;;) {
             const size_t n = ai.size() - iBegin;
             KBspPlane zPlane{};
