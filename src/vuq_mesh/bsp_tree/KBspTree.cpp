@@ -227,7 +227,6 @@ struct KBspTree::BuildCache {
     std::array<std::vector<signed char>, 6> aaiSideBuf;
     size_t iSide = 0;
     size_t iKept = 1;
-    int anKeptCount[4] = {0, 0, 0, 0}; // by side + 1
     // The axis planes' sides, and those of the best of them.
     size_t aiSide3[3] = {3, 4, 5};
     size_t iAxisSide = 2;
@@ -395,7 +394,6 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
             std::any_of(aiPolygon, aiPolygon + n, [&](int32_t p) { return zCache.abFaceId[static_cast<size_t>(p)]; })) {
             *pPlane = zAxis;
             std::swap(zCache.iKept, zCache.iAxisSide);
-            std::copy(an, an + 4, zCache.anKeptCount);
             return true;
         }
     }
@@ -421,7 +419,6 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
             bFound = true;
             dKept = dScore;
             std::swap(zCache.iKept, zCache.iSide);
-            std::copy(anCount, anCount + 4, zCache.anKeptCount);
             if (bFirstPlane || anCount[3] == 0)
                 break;
             dBest = dScore;
@@ -432,7 +429,6 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
         *pPlane = zAxis;
         *piSelectedIdx = -1;
         std::swap(zCache.iKept, zCache.iAxisSide);
-        std::copy(zCache.anAxisCount, zCache.anAxisCount + 4, zCache.anKeptCount);
     } else if (bFound) {
         // The kept polygon's plane read again, not copied from the
         // candidate just written.
