@@ -737,11 +737,10 @@ bool KBspTree::BuildFromPool(bool bFirstPlane, bool bSortByArea, bool bProgress,
             ai.insert(ai.end(), aiFront.begin(), aiFront.end());
             pzNode->eType = KBSP_NODE_TYPE_PARTITION;
             pzNode->plane = zPlane;
-            // Copied into the node's own list rather than swapped: a swap
-            // would read the list's ends while their stores are in flight.
-            pzNode->aiPolygon.assign(aiOn.begin(), aiOn.end());
+            pzNode->aiPolygon.swap(aiOn);
             pzNode->pBack = NewNode(KBSP_NODE_TYPE_INSIDE);
-            // (Member by member, for the same reason.)
+            // (Member by member: a job built whole and copied would be read
+            // back before its stores are done when it is taken next.)
             Job& zBack = vzStack.emplace_back();
             zBack.pzNode = pzNode->pBack;
             zBack.iBegin = iBegin;
