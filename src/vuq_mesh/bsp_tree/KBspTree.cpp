@@ -155,14 +155,25 @@ struct KBspTree::BuildCache {
                     adXyz.insert(adXyz.end(), v.begin(), v.end());
                 }
             }
+            // (Bounds in locals, stored once: a box built in memory and
+            // copied would be read back before its stores are done.)
             const double* pd = Vertices(p);
-            std::array<double, 6> adBox = {dInf, dInf, dInf, -dInf, -dInf, -dInf};
-            for (int32_t k = 0; k < n; ++k, pd += 3)
-                for (size_t j = 0; j < 3; ++j) {
-                    adBox[j] = std::min(adBox[j], pd[j]);
-                    adBox[j + 3] = std::max(adBox[j + 3], pd[j]);
-                }
-            aBox[i] = adBox;
+            double x0 = dInf, y0 = dInf, z0 = dInf, x1 = -dInf, y1 = -dInf, z1 = -dInf;
+            for (int32_t k = 0; k < n; ++k, pd += 3) {
+                x0 = std::min(x0, pd[0]);
+                y0 = std::min(y0, pd[1]);
+                z0 = std::min(z0, pd[2]);
+                x1 = std::max(x1, pd[0]);
+                y1 = std::max(y1, pd[1]);
+                z1 = std::max(z1, pd[2]);
+            }
+            std::array<double, 6>& adBox = aBox[i];
+            adBox[0] = x0;
+            adBox[1] = y0;
+            adBox[2] = z0;
+            adBox[3] = x1;
+            adBox[4] = y1;
+            adBox[5] = z1;
             abFaceId[i] = zPool.GetPolygonFaceId(p) != 0;
         }
     }
@@ -208,14 +219,17 @@ struct KBspTree::BuildCache {
     std::vector<int32_t> anVertex;
     std::vector<std::array<double, 6>> aBox;
     std::vector<char> abFaceId;
-    // By list position: the sides of the candidate being scored and of the
-    // one kept, which the distribution then takes as they are.
-    std::vector<signed char> aiSide;
-    std::vector<signed char> aiKeptSide;
-    int anKeptCount[4] = {0, 0, 0, 0}; // by side + 1
+    // Sides by list position, in buffers named by number: a result changes
+    // hands by swapping two numbers (swapping vectors would read their ends
+    // while the stores of a resize are in flight). iSide: the candidate
+    // being scored; iKept: the one kept, which the distribution then takes
+    // as it is.
+    std::array<std::vector<signed char>, 6> aaiSideBuf;
+    size_t iSide = 0;
+    size_t iKept = 1;
     // The axis planes' sides, and those of the best of them.
-    std::array<std::vector<signed char>, 3> aaiSide3;
-    std::vector<signed char> aiAxisSide;
+    size_t aiSide3[3] = {3, 4, 5};
+    size_t iAxisSide = 2;
     int anAxisCount[4] = {0, 0, 0, 0};
 };
 
@@ -368,8 +382,8 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
                          int* piSelectedIdx, bool bFirstPlane, bool bAxisPlanes)
 {
     *piSelectedIdx = -1;
-    zCache.aiSide.resize(n);
-    zCache.aiKeptSide.resize(n);
+    zCache.aaiSideBuf[zCache.iSide].resize(n);
+    zCache.aaiSideBuf[zCache.iKept].resize(n);
     const bool bAxis = bAxisPlanes && !bFirstPlane && n > ST_AXIS_CLEAN_MIN;
     const bool bAxisScored = n > ST_AXIS_PLANE_MIN;
     KBspPlane zAxis{};
@@ -379,8 +393,7 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
         if (an[3] == 0 && 4 * static_cast<size_t>(std::min(an[0], an[2])) >= n &&
             std::any_of(aiPolygon, aiPolygon + n, [&](int32_t p) { return zCache.abFaceId[static_cast<size_t>(p)]; })) {
             *pPlane = zAxis;
-            zCache.aiKeptSide.swap(zCache.aiAxisSide);
-            std::copy(an, an + 4, zCache.anKeptCount);
+            std::swap(zCache.iKept, zCache.iAxisSide);
             return true;
         }
     }
@@ -397,17 +410,15 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
         if (!m_pPolygonData->GetPolygonPlane(m_dTol, aiPolygon[j], &zCand))
             continue;
         int anCount[4] = {0, 0, 0, 0}; // by side + 1: back, on, front, straddling
-        st_CountSides(n, zCache.aiSide.data(), anCount, [&](size_t i) {
+        st_CountSides(n, zCache.aaiSideBuf[zCache.iSide].data(), anCount, [&](size_t i) {
             return i == j ? 0 : zCache.Side(dTol, aiPolygon[i], zCand);
         });
         const double dScore = st_Score(anCount[2], anCount[0], anCount[3]);
         if (dScore < dBest) {
-            *pPlane = zCand;
             *piSelectedIdx = static_cast<int>(j);
             bFound = true;
             dKept = dScore;
-            zCache.aiKeptSide.swap(zCache.aiSide);
-            std::copy(anCount, anCount + 4, zCache.anKeptCount);
+            std::swap(zCache.iKept, zCache.iSide);
             if (bFirstPlane || anCount[3] == 0)
                 break;
             dBest = dScore;
@@ -417,8 +428,11 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
     if (bFound && bAxisScored && dAxis < dKept) {
         *pPlane = zAxis;
         *piSelectedIdx = -1;
-        zCache.aiKeptSide.swap(zCache.aiAxisSide);
-        std::copy(zCache.anAxisCount, zCache.anAxisCount + 4, zCache.anKeptCount);
+        std::swap(zCache.iKept, zCache.iAxisSide);
+    } else if (bFound) {
+        // The kept polygon's plane read again, not copied from the
+        // candidate just written.
+        m_pPolygonData->GetPolygonPlane(m_dTol, aiPolygon[*piSelectedIdx], pPlane);
     }
     return bFound;
 }
@@ -427,7 +441,7 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
 // moved to the nearest box side of a polygon (a vertex coordinate), so
 // that rows of vertices on it split nothing. The one of the lowest score
 // among those with polygons on both sides goes to *pPlane, its score to
-// *pdScore, its sides and counts to aiAxisSide and anAxisCount; false when
+// *pdScore, its sides and counts to iAxisSide and anAxisCount; false when
 // none has polygons on both sides. The longest side of the box comes
 // first; when its plane cuts nothing and leaves a quarter of the list or
 // more on each side, the others are not tried.
@@ -455,30 +469,50 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
     int iBest = -1;
     int aanCount[3][4] = {};
     // The box side nearest the middle, for the three axes in one pass over
-    // the boxes. A nearer side is rare after the first few: the test
-    // predicts well.
-    double adMid[3], adCut[3], adGap[3];
-    for (size_t a = 0; a < 3; ++a) {
-        adMid[a] = 0.5 * (adBox[a] + adBox[a + 3]);
-        adCut[a] = adBox[a];
-        adGap[a] = adMid[a] - adBox[a];
-    }
+    // the boxes. A nearer side is rare after the first few, so that the six
+    // sides of a box are tested with one branch (the tests joined bitwise),
+    // and only a box holding a nearer one takes them in order, low before
+    // high. (Locals, not arrays: the gaps stay in registers.)
+    const double m0 = 0.5 * (adBox[0] + adBox[3]);
+    const double m1 = 0.5 * (adBox[1] + adBox[4]);
+    const double m2 = 0.5 * (adBox[2] + adBox[5]);
+    double c0 = adBox[0], c1 = adBox[1], c2 = adBox[2];
+    double g0 = m0 - adBox[0], g1 = m1 - adBox[1], g2 = m2 - adBox[2];
     for (size_t i = 0; i < n; ++i) {
         const std::array<double, 6>& ad = zCache.aBox[static_cast<size_t>(aiPolygon[i])];
-        for (size_t a = 0; a < 3; ++a)
-            for (const double v : {ad[a], ad[a + 3]})
-                if (std::fabs(v - adMid[a]) < adGap[a]) {
-                    adGap[a] = std::fabs(v - adMid[a]);
-                    adCut[a] = v;
-                }
+        const double d0 = std::fabs(ad[0] - m0), d3 = std::fabs(ad[3] - m0);
+        const double d1 = std::fabs(ad[1] - m1), d4 = std::fabs(ad[4] - m1);
+        const double d2 = std::fabs(ad[2] - m2), d5 = std::fabs(ad[5] - m2);
+        if (!((d0 < g0) | (d3 < g0) | (d1 < g1) | (d4 < g1) | (d2 < g2) | (d5 < g2)))
+            continue;
+        if (d0 < g0) {
+            g0 = d0;
+            c0 = ad[0];
+        }
+        if (d3 < g0) {
+            g0 = d3;
+            c0 = ad[3];
+        }
+        if (d1 < g1) {
+            g1 = d1;
+            c1 = ad[1];
+        }
+        if (d4 < g1) {
+            g1 = d4;
+            c1 = ad[4];
+        }
+        if (d2 < g2) {
+            g2 = d2;
+            c2 = ad[2];
+        }
+        if (d5 < g2) {
+            g2 = d5;
+            c2 = ad[5];
+        }
     }
-    for (size_t k = 0; k < 3; ++k) {
-        const size_t a = (aLong + k) % 3;
-        const double dCut = adCut[a];
-        std::vector<signed char>& aiSide = zCache.aaiSide3[a];
-        aiSide.resize(n);
-        int* an = aanCount[a];
-        st_CountSides(n, aiSide.data(), an, [&](size_t i) { return zCache.AxisSide(dTol, aiPolygon[i], a, dCut); });
+    const double adCut[3] = {c0, c1, c2};
+    const auto score = [&](size_t a) {
+        const int* an = aanCount[a];
         if (an[0] > 0 && an[2] > 0) {
             const double d = st_Score(an[2], an[0], an[3]);
             if (d < *pdScore) {
@@ -486,13 +520,50 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
                 iBest = static_cast<int>(a);
             }
         }
-        if (k == 0 && iBest >= 0 && an[3] == 0 && 4 * static_cast<size_t>(std::min(an[0], an[2])) >= n)
-            break;
+    };
+    {
+        const size_t a = aLong;
+        const double dCut = adCut[a];
+        std::vector<signed char>& aiSide = zCache.aaiSideBuf[zCache.aiSide3[a]];
+        aiSide.resize(n);
+        const int* an = aanCount[a];
+        st_CountSides(n, aiSide.data(), aanCount[a],
+                      [&](size_t i) { return zCache.AxisSide(dTol, aiPolygon[i], a, dCut); });
+        score(a);
+        if (iBest < 0 || an[3] != 0 || 4 * static_cast<size_t>(std::min(an[0], an[2])) < n) {
+            // The other two axes in one pass over the boxes.
+            const size_t b = (aLong + 1) % 3, c = (aLong + 2) % 3;
+            const double dCutB = adCut[b], dCutC = adCut[c];
+            zCache.aaiSideBuf[zCache.aiSide3[b]].resize(n);
+            zCache.aaiSideBuf[zCache.aiSide3[c]].resize(n);
+            signed char* aiB = zCache.aaiSideBuf[zCache.aiSide3[b]].data();
+            signed char* aiC = zCache.aaiSideBuf[zCache.aiSide3[c]].data();
+            int anB[4] = {0, 0, 0, 0}, anC[4] = {0, 0, 0, 0};
+            for (size_t i = 0; i < n; ++i) {
+                const int32_t p = aiPolygon[i];
+                const int sb = zCache.AxisSide(dTol, p, b, dCutB);
+                const int sc = zCache.AxisSide(dTol, p, c, dCutC);
+                aiB[i] = static_cast<signed char>(sb);
+                aiC[i] = static_cast<signed char>(sc);
+                anB[0] += sb == -1;
+                anB[1] += sb == 0;
+                anB[2] += sb == 1;
+                anB[3] += sb == 2;
+                anC[0] += sc == -1;
+                anC[1] += sc == 0;
+                anC[2] += sc == 1;
+                anC[3] += sc == 2;
+            }
+            std::copy(anB, anB + 4, aanCount[b]);
+            std::copy(anC, anC + 4, aanCount[c]);
+            score(b);
+            score(c);
+        }
     }
     if (iBest < 0)
         return false;
     const size_t a = static_cast<size_t>(iBest);
-    zCache.aiAxisSide.swap(zCache.aaiSide3[a]);
+    std::swap(zCache.iAxisSide, zCache.aiSide3[a]);
     std::copy(aanCount[a], aanCount[a] + 4, zCache.anAxisCount);
     *pPlane = KBspPlane{};
     pPlane->adNormal[a] = 1.0;
@@ -530,6 +601,7 @@ size_t KBspTree::Distribute(BuildCache& zCache, const int32_t* aiPolygon, size_t
                             std::vector<int32_t>& aiCoplanar)
 {
     KBspPolygonPool& zPool = *m_pPolygonData;
+    const signed char* aiKept = zCache.aaiSideBuf[zCache.iKept].data();
     size_t nBack = 0;
     for (size_t i = 0; i < n; ++i) {
         const int32_t p = aiPolygon[i];
@@ -537,7 +609,7 @@ size_t KBspTree::Distribute(BuildCache& zCache, const int32_t* aiPolygon, size_t
             aiCoplanar.push_back(p);
             continue;
         }
-        switch (bKeptSides ? zCache.aiKeptSide[i] : zCache.Side(m_dTol, p, zPlane)) {
+        switch (bKeptSides ? aiKept[i] : zCache.Side(m_dTol, p, zPlane)) {
         case 1:
             aiFront.push_back(p);
             break;
@@ -578,8 +650,11 @@ void KBspTree::SortByArea(const BuildCache& zCache, std::vector<int32_t>& aiPoly
 {
     std::vector<std::pair<double, int32_t>> v;
     v.reserve(aiPolygon.size());
+    // (A triangle's area is kept by the pool, the same value.)
     for (int32_t p : aiPolygon)
-        v.emplace_back(ms_CalcPolygonArea(zCache.Vertices(p), zCache.VertexCount(p)), p);
+        v.emplace_back(zCache.VertexCount(p) == 3 ? zCache.zPool.GetTriangleArea(p)
+                                                  : ms_CalcPolygonArea(zCache.Vertices(p), zCache.VertexCount(p)),
+                       p);
     std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (size_t i = 0; i < v.size(); ++i)
         aiPolygon[i] = v[i].second;
@@ -635,11 +710,11 @@ bool KBspTree::BuildFromPool(bool bFirstPlane, bool bSortByArea, bool bProgress,
     std::vector<int32_t> aiFront, aiOn;
     int nPending = 0;
     while (!vzStack.empty()) {
-        const Job zJob = vzStack.back();
+        // Member by member: a job is often taken as soon as it was made.
+        KBspNode3* pzNode = vzStack.back().pzNode;
+        size_t iBegin = vzStack.back().iBegin;
+        ai.resize(vzStack.back().iEnd);
         vzStack.pop_back();
-        KBspNode3* pzNode = zJob.pzNode;
-        size_t iBegin = zJob.iBegin;
-        ai.resize(zJob.iEnd);
         for (;;) {
             const size_t n = ai.size() - iBegin;
             KBspPlane zPlane{};
@@ -656,7 +731,6 @@ bool KBspTree::BuildFromPool(bool bFirstPlane, bool bSortByArea, bool bProgress,
             }
             aiFront.clear();
             aiOn.clear();
-            aiOn.reserve(static_cast<size_t>(zCache.anKeptCount[1])); // the selected polygon counted
             const size_t nBack = Distribute(zCache, ai.data() + iBegin, n, zPlane, iSelected, true,
                                             ai.data() + iBegin, aiFront, aiOn);
             ai.resize(iBegin + nBack);
@@ -665,7 +739,12 @@ bool KBspTree::BuildFromPool(bool bFirstPlane, bool bSortByArea, bool bProgress,
             pzNode->plane = zPlane;
             pzNode->aiPolygon.swap(aiOn);
             pzNode->pBack = NewNode(KBSP_NODE_TYPE_INSIDE);
-            vzStack.push_back({pzNode->pBack, iBegin, iBegin + nBack});
+            // (Member by member: a job built whole and copied would be read
+            // back before its stores are done when it is taken next.)
+            Job& zBack = vzStack.emplace_back();
+            zBack.pzNode = pzNode->pBack;
+            zBack.iBegin = iBegin;
+            zBack.iEnd = iBegin + nBack;
             pzNode->pFront = NewNode(KBSP_NODE_TYPE_OUTSIDE);
             pzNode = pzNode->pFront;
             iBegin += nBack;

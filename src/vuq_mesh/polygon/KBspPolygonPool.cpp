@@ -405,14 +405,14 @@ void KBspPolygonPool::TessellateVolume(AX_ELEMENT* pzVolume, const double adTolM
 template <class F>
 void KBspPolygonPool::AddPlane(int32_t n, F&& vertex)
 {
-    KBspPolygonNormal zNormal;
-    KBspPolygonPlane zPlane;
-    zPlane.dLength = st_LongestVertexTriple(n, vertex, zNormal.adNormal);
+    // Filled in place: a copy of a normal just formed would be read back
+    // before its stores are done.
+    KBspPolygonNormal& zNormal = m_aPolygonNormal.emplace_back();
+    KBspPolygonPlane& zPlane = m_aPolygonPlane.emplace_back();
+    zPlane.dLength = st_LongestVertexTriple(n, vertex, zNormal.adNormal, &zPlane.dFirstTriple);
     zNormal.bValid = zPlane.dLength > 1e-12;
     if (zPlane.dLength > 0)
         zPlane.dD = st_Dot(zNormal.adNormal, vertex(0));
-    m_aPolygonNormal.push_back(zNormal);
-    m_aPolygonPlane.push_back(zPlane);
 }
 
 int32_t KBspPolygonPool::AddPolygon(const KBspPoolPolygon& zPolygon)

@@ -42,6 +42,9 @@ struct KBspPolygonNormal {
 struct KBspPolygonPlane {
     double dD = 0;
     double dLength = 0;
+    // The length of the cross product of the first vertex triple: twice
+    // the area of a triangle.
+    double dFirstTriple = 0;
 };
 
 class KBspPolygonFace {
@@ -170,6 +173,9 @@ public:
         pzPlane->dD = z.dD;
         return true;
     }
+    // The area of triangle p as ms_CalcPolygonArea gives it, kept from its
+    // plane; p must have three vertices.
+    double GetTriangleArea(int32_t p) const { return m_aPolygonPlane[p].dFirstTriple / 2; }
     int32_t GetPolygonFaceId(int32_t p) const;
     // Point k of edge e's polyline (3 doubles).
     const double* GetEdgePoint(int32_t e, int32_t k) const;

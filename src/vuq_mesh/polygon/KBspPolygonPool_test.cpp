@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -193,6 +194,59 @@ TEST(KBspPolygonPool, KeptPlaneAnswersAsTheVertexRule)
             EXPECT_EQ(zNormal.adNormal[k], zPool.GetPolygonNormal(p).adNormal[k]);
         }
     }
+}
+
+// The area the pool keeps for a triangle, which orders the polygons of a
+// tree build, is to the bit the one ms_CalcPolygonArea forms from the
+// points: degenerate, tiny, huge (overflowing), signed-zero and NaN
+// triangles, random ones, and the triangles a split leaves.
+TEST(KBspPolygonPool, KeptTriangleAreaIsTheAreaOfItsPoints)
+{
+    const double dNan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<std::vector<KPoint3>> vv = {
+        {{0, 0, 1}, {2, 0, 1}, {0, 2, 1}},
+        {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}},          // collinear
+        {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}},          // a repeated point
+        {{0, 0, 0}, {1e-13, 0, 0}, {0, 1e-13, 0}},  // tiny
+        {{0, 0, 0}, {1e200, 0, 0}, {0, 1e200, 0}},  // its square overflows
+        {{-0.0, -0.0, 0}, {0, -0.0, -0.0}, {-0.0, 0, -0.0}},
+        {{0, 0, 0}, {1, dNan, 0}, {0, 1, 0}},
+    };
+    std::mt19937 g(29);
+    std::uniform_real_distribution<double> d(-1.0, 1.0);
+    for (int i = 0; i < 500; ++i)
+        vv.push_back({{d(g), d(g), d(g)}, {d(g), d(g), d(g)}, {d(g), d(g), d(g)}});
+    KBspPolygonPool zPool;
+    for (const std::vector<KPoint3>& v : vv)
+        zPool.AddKPolygon(MakePolygon(v, 1));
+    // Split pieces: a square cut along its diagonal leaves two triangles.
+    int32_t iFront = -1, iBack = -1;
+    const int32_t iSquare = zPool.AddKPolygon(MakePolygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 1));
+    KBspPlane zCut{};
+    zCut.adNormal[0] = std::sqrt(0.5);
+    zCut.adNormal[1] = -std::sqrt(0.5);
+    zPool.SplitOwnedPolygon(1e-9, iSquare, zCut, &iFront, &iBack);
+    ASSERT_GE(iFront, 0);
+    ASSERT_GE(iBack, 0);
+    int nTriangles = 0;
+    for (int32_t p = 0; p < zPool.GetPolygonCount(); ++p) {
+        if (zPool.GetPolygonVertexCount(p) != 3)
+            continue;
+        ++nTriangles;
+        std::vector<KPoint3> v;
+        for (int32_t k = 0; k < 3; ++k)
+            v.push_back(zPool.GetPolygonVertex(p, k));
+        const double dExpected = vuq::ms_CalcPolygonArea(v);
+        const double dKept = zPool.GetTriangleArea(p);
+        SCOPED_TRACE(testing::Message() << "polygon " << p);
+        if (std::isnan(dExpected)) {
+            EXPECT_TRUE(std::isnan(dKept));
+            continue;
+        }
+        EXPECT_EQ(std::signbit(dExpected), std::signbit(dKept));
+        EXPECT_EQ(dExpected, dKept);
+    }
+    EXPECT_EQ(static_cast<int>(vv.size()) + 2, nTriangles);
 }
 
 // A polygon owning its vertices is split in the pool as ms_SplitPolygon

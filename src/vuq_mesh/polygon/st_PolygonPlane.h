@@ -19,9 +19,11 @@ constexpr double ST_PLANE_ZERO_LENGTH = 1e-12;
 // 0). vertex(i) returns the i-th point. A triple whose squared length is
 // not above that of the longest so far cannot be longer (the rounded root
 // is monotonic), so that only the others take a root; only the winner is
-// divided.
+// divided. pdFirst, when given, gets the length of the first triple's
+// product (the root the first triple takes anyway; for a triangle twice
+// its area as ms_CalcPolygonArea forms it).
 template <class F>
-double st_LongestVertexTriple(int32_t n, F&& vertex, double adUnit[3])
+double st_LongestVertexTriple(int32_t n, F&& vertex, double adUnit[3], double* pdFirst = nullptr)
 {
     double dBest = 0, dBestSquare = 0;
     double adBest[3] = {0, 0, 0};
@@ -33,9 +35,15 @@ double st_LongestVertexTriple(int32_t n, F&& vertex, double adUnit[3])
         const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
         const double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
         const double dSquare = w[0] * w[0] + w[1] * w[1] + w[2] * w[2];
-        if (!(dSquare > dBestSquare))
+        if (!(dSquare > dBestSquare)) {
+            // (0 or NaN, its own root.)
+            if (i == 0 && pdFirst != nullptr)
+                *pdFirst = dSquare;
             continue;
+        }
         const double dLen = std::sqrt(dSquare);
+        if (i == 0 && pdFirst != nullptr)
+            *pdFirst = dLen;
         if (dLen >= ST_PLANE_ZERO_LENGTH && dLen > dBest) {
             dBest = dLen;
             dBestSquare = dSquare;
