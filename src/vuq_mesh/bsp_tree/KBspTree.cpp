@@ -468,49 +468,64 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
             aLong = a;
     int iBest = -1;
     int aanCount[3][4] = {};
-    // The box side nearest the middle, for the three axes in one pass over
-    // the boxes. A nearer side is rare after the first few, so that the six
-    // sides of a box are tested with one branch (the tests joined bitwise),
-    // and only a box holding a nearer one takes them in order, low before
-    // high. (Locals, not arrays: the gaps stay in registers.)
-    const double m0 = 0.5 * (adBox[0] + adBox[3]);
-    const double m1 = 0.5 * (adBox[1] + adBox[4]);
-    const double m2 = 0.5 * (adBox[2] + adBox[5]);
-    double c0 = adBox[0], c1 = adBox[1], c2 = adBox[2];
-    double g0 = m0 - adBox[0], g1 = m1 - adBox[1], g2 = m2 - adBox[2];
-    for (size_t i = 0; i < n; ++i) {
-        const std::array<double, 6>& ad = zCache.aBox[static_cast<size_t>(aiPolygon[i])];
-        const double d0 = std::fabs(ad[0] - m0), d3 = std::fabs(ad[3] - m0);
-        const double d1 = std::fabs(ad[1] - m1), d4 = std::fabs(ad[4] - m1);
-        const double d2 = std::fabs(ad[2] - m2), d5 = std::fabs(ad[5] - m2);
-        if (!((d0 < g0) | (d3 < g0) | (d1 < g1) | (d4 < g1) | (d2 < g2) | (d5 < g2)))
-            continue;
-        if (d0 < g0) {
-            g0 = d0;
-            c0 = ad[0];
+    // The box side nearest the middle of each axis asked for, in one pass
+    // over the boxes. A nearer side is rare after the first few, so that
+    // the sides of a box are tested with one branch (the tests joined
+    // bitwise), and only a box holding a nearer one takes them in order,
+    // low before high. The long axis goes alone: its plane is mostly taken,
+    // and the other two are then never needed.
+    const double adMid[3] = {0.5 * (adBox[0] + adBox[3]), 0.5 * (adBox[1] + adBox[4]), 0.5 * (adBox[2] + adBox[5])};
+    double adCut[3] = {adBox[0], adBox[1], adBox[2]};
+    const auto nearestOne = [&](size_t a) {
+        const double m = adMid[a];
+        double c = adBox[a], g = m - adBox[a];
+        for (size_t i = 0; i < n; ++i) {
+            const std::array<double, 6>& ad = zCache.aBox[static_cast<size_t>(aiPolygon[i])];
+            const double dLo = std::fabs(ad[a] - m), dHi = std::fabs(ad[a + 3] - m);
+            if (!((dLo < g) | (dHi < g)))
+                continue;
+            if (dLo < g) {
+                g = dLo;
+                c = ad[a];
+            }
+            if (dHi < g) {
+                g = dHi;
+                c = ad[a + 3];
+            }
         }
-        if (d3 < g0) {
-            g0 = d3;
-            c0 = ad[3];
+        adCut[a] = c;
+    };
+    const auto nearestTwo = [&](size_t a, size_t b) {
+        const double ma = adMid[a], mb = adMid[b];
+        double ca = adBox[a], ga = ma - adBox[a];
+        double cb = adBox[b], gb = mb - adBox[b];
+        for (size_t i = 0; i < n; ++i) {
+            const std::array<double, 6>& ad = zCache.aBox[static_cast<size_t>(aiPolygon[i])];
+            const double dLoA = std::fabs(ad[a] - ma), dHiA = std::fabs(ad[a + 3] - ma);
+            const double dLoB = std::fabs(ad[b] - mb), dHiB = std::fabs(ad[b + 3] - mb);
+            if (!((dLoA < ga) | (dHiA < ga) | (dLoB < gb) | (dHiB < gb)))
+                continue;
+            if (dLoA < ga) {
+                ga = dLoA;
+                ca = ad[a];
+            }
+            if (dHiA < ga) {
+                ga = dHiA;
+                ca = ad[a + 3];
+            }
+            if (dLoB < gb) {
+                gb = dLoB;
+                cb = ad[b];
+            }
+            if (dHiB < gb) {
+                gb = dHiB;
+                cb = ad[b + 3];
+            }
         }
-        if (d1 < g1) {
-            g1 = d1;
-            c1 = ad[1];
-        }
-        if (d4 < g1) {
-            g1 = d4;
-            c1 = ad[4];
-        }
-        if (d2 < g2) {
-            g2 = d2;
-            c2 = ad[2];
-        }
-        if (d5 < g2) {
-            g2 = d5;
-            c2 = ad[5];
-        }
-    }
-    const double adCut[3] = {c0, c1, c2};
+        adCut[a] = ca;
+        adCut[b] = cb;
+    };
+    nearestOne(aLong);
     const auto score = [&](size_t a) {
         const int* an = aanCount[a];
         if (an[0] > 0 && an[2] > 0) {
@@ -533,6 +548,7 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
         if (iBest < 0 || an[3] != 0 || 4 * static_cast<size_t>(std::min(an[0], an[2])) < n) {
             // The other two axes in one pass over the boxes.
             const size_t b = (aLong + 1) % 3, c = (aLong + 2) % 3;
+            nearestTwo(b, c);
             const double dCutB = adCut[b], dCutC = adCut[c];
             zCache.aaiSideBuf[zCache.aiSide3[b]].resize(n);
             zCache.aaiSideBuf[zCache.aiSide3[c]].resize(n);
