@@ -483,3 +483,37 @@ TEST_F(CuboidApproximationTest, AFilletedBoxBecomesTheSharpBox)
 }
 
 } // namespace
+
+namespace {
+
+// A box far from the origin, [1000, 1003] x [-50, -49] x [7, 9]: the run
+// gives the same box, each plane at its face's position.
+TEST_F(CuboidApproximationTest, ABoxFarFromTheOriginKeepsItsPlanes)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    axtest::AddBox(b, {1000.0, -50.0, 7.0}, {3.0, 1.0, 2.0});
+    _AX_BODY* const pzBody = b.Body();
+    QrvErrorLogScope zLog;
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(false);
+    _AX_BODY* pzOut = nullptr;
+    ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut));
+    ASSERT_NE(nullptr, pzOut);
+    std::array<std::set<double>, 3> asPos;
+    for (AX_ELEMENT* pzFace : axtest::BrepListOf(cuboidrun::ElementOf(pzOut), AX_LIST_BODY_FACE)) {
+        const int k = cuboidrun::AxisPlaneOf(pzFace);
+        ASSERT_LE(0, k) << "a face that is no axis plane";
+        asPos[static_cast<size_t>(k)].insert(cuboidrun::PlanePositionOf(pzFace, k));
+    }
+    const std::array<std::set<double>, 3> asExpected = {std::set<double>{1000.0, 1003.0},
+                                                        std::set<double>{-50.0, -49.0}, std::set<double>{7.0, 9.0}};
+    for (size_t k = 0; k < 3; ++k) {
+        ASSERT_EQ(2u, asPos[k].size()) << "axis " << k;
+        auto it = asPos[k].begin();
+        for (double d : asExpected[k])
+            EXPECT_NEAR(d, *it++, 1e-9) << "axis " << k;
+    }
+    EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzOut));
+    EXPECT_NEAR(6.0, cuboidrun::EnclosedVolume(pzOut), 1e-6);
+}
+
+} // namespace
