@@ -455,7 +455,10 @@ int32_t KBspPolygonPool::AddOwnedPolygon(int32_t iFaceId, const KPoint3* avPoint
     z.iStart = static_cast<int32_t>(m_aiVertex.size());
     // (avPoint never points into the pool's own points.)
     const int32_t iFirst = static_cast<int32_t>(m_aPoint.size());
-    m_aPoint.insert(m_aPoint.end(), avPoint, avPoint + n);
+    // Point by point: a range insert of a few points is a library copy
+    // call each time.
+    for (size_t k = 0; k < n; ++k)
+        m_aPoint.push_back(avPoint[k]);
     for (size_t k = 0; k < n; ++k)
         m_aiVertex.push_back(iFirst + static_cast<int32_t>(k));
     m_aPolygon.push_back(z);
