@@ -423,19 +423,6 @@ int32_t KBspPolygonPool::AddPolygon(const KBspPoolPolygon& zPolygon)
     return p;
 }
 
-int32_t KBspPolygonPool::GetOwnedPointRun(int32_t p) const
-{
-    static_assert(sizeof(KPoint3) == 3 * sizeof(double), "points are stored as 3 doubles");
-    const KBspPoolPolygon& z = m_aPolygon[static_cast<size_t>(p)];
-    if (z.iStart < 0 || z.nVertex <= 0)
-        return -1;
-    const int32_t* ai = m_aiVertex.data() + z.iStart;
-    for (int32_t k = 1; k < z.nVertex; ++k)
-        if (ai[k] != ai[0] + k)
-            return -1;
-    return ai[0];
-}
-
 int32_t KBspPolygonPool::AddKPolygon(const KPolygon& zPolygon)
 {
     return AddOwnedPolygon(zPolygon.m_iFaceId, zPolygon.m_vPoint.data(), zPolygon.m_vPoint.size());
@@ -512,14 +499,11 @@ void KBspPolygonPool::AddAllFacePolygons()
     }
 }
 
-int32_t KBspPolygonPool::GetPolygonFaceId(int32_t p) const
+int32_t KBspPolygonPool::GetFaceElementId(int32_t f) const
 {
-    const int32_t f = m_aPolygon[p].iFace;
-    if (m_bTessellated && f >= 0 && f < m_nFace) {
-        int32_t iId = 0;
-        if (ax_getidx(m_apzFace[f], &iId) == 0)
-            return iId;
-    }
+    int32_t iId = 0;
+    if (ax_getidx(m_apzFace[f], &iId) == 0)
+        return iId;
     return f + 1;
 }
 
