@@ -18,7 +18,9 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace vuq {
 
@@ -257,13 +259,69 @@ void KBspPolygonFace::SplitPolygon(double dTol, int32_t k, const KBspPlane& zPla
 
 // ---- KBspPolygonPool ----
 
-KBspPolygonPool::KBspPolygonPool() = default;
+namespace {
+
+// The polygon arrays of the last pool that went on the thread, emptied but
+// with their storage, for the next pool: trees built one after another
+// would otherwise grow them from nothing each time, copying them at every
+// doubling into pages the heap has to fault in again. Storage beyond
+// ST_SPARE_BYTES is given back.
+constexpr size_t ST_SPARE_BYTES = size_t(32) << 20;
+struct StSparePolygonArrays {
+    std::vector<KPoint3> aPoint;
+    std::vector<int32_t> aiVertex;
+    std::vector<KBspPoolPolygon> aPolygon;
+    std::vector<KBspPolygonNormal> aPolygonNormal;
+    std::vector<KBspPolygonPlane> aPolygonPlane;
+    bool bHeld = false;
+};
+// A pool destroyed after the thread's own objects (a static one at exit)
+// finds the spare arrays gone and frees its own.
+thread_local bool t_bSparePolygonArraysGone = false;
+struct StSpareHolder {
+    StSparePolygonArrays z;
+    ~StSpareHolder() { t_bSparePolygonArraysGone = true; }
+};
+thread_local StSpareHolder t_zSparePolygonArrays;
+
+} // namespace
+
+KBspPolygonPool::KBspPolygonPool()
+{
+    if (t_bSparePolygonArraysGone || !t_zSparePolygonArrays.z.bHeld)
+        return;
+    StSparePolygonArrays& z = t_zSparePolygonArrays.z;
+    m_aPoint.swap(z.aPoint);
+    m_aiVertex.swap(z.aiVertex);
+    m_aPolygon.swap(z.aPolygon);
+    m_aPolygonNormal.swap(z.aPolygonNormal);
+    m_aPolygonPlane.swap(z.aPolygonPlane);
+    z.bHeld = false;
+}
 
 KBspPolygonPool::~KBspPolygonPool()
 {
     if (m_apzPolygonFace != nullptr)
         for (int32_t i = 0; i < m_nFace; ++i)
             delete m_apzPolygonFace[i];
+    const size_t nBytes = m_aPoint.capacity() * sizeof(KPoint3) + m_aiVertex.capacity() * sizeof(int32_t) +
+                          m_aPolygon.capacity() * sizeof(KBspPoolPolygon) +
+                          m_aPolygonNormal.capacity() * sizeof(KBspPolygonNormal) +
+                          m_aPolygonPlane.capacity() * sizeof(KBspPolygonPlane);
+    if (!t_bSparePolygonArraysGone && !t_zSparePolygonArrays.z.bHeld && nBytes <= ST_SPARE_BYTES) {
+        StSparePolygonArrays& z = t_zSparePolygonArrays.z;
+        m_aPoint.clear();
+        m_aiVertex.clear();
+        m_aPolygon.clear();
+        m_aPolygonNormal.clear();
+        m_aPolygonPlane.clear();
+        m_aPoint.swap(z.aPoint);
+        m_aiVertex.swap(z.aiVertex);
+        m_aPolygon.swap(z.aPolygon);
+        m_aPolygonNormal.swap(z.aPolygonNormal);
+        m_aPolygonPlane.swap(z.aPolygonPlane);
+        z.bHeld = true;
+    }
     st_Free(m_apzFace);
     st_Free(m_apzEdge);
     st_Free(m_apzPolygonFace);
