@@ -125,8 +125,84 @@ struct st_SubtreeOwner {
 // copied one after another. The side tests of a build read every polygon of
 // a list once per candidate plane; here they read memory in order instead
 // of following the pool's references.
+namespace {
+
+// The arrays of the last build's view of its pool, emptied but with their
+// storage, for the next build on the thread (as the node blocks are kept):
+// a build would otherwise allocate and first touch them anew. Storage
+// beyond ST_SPARE_BUILD_BYTES is given back.
+constexpr size_t ST_SPARE_BUILD_BYTES = size_t(32) << 20;
+struct StBuildArrays {
+    std::vector<double> adXyz;
+    std::vector<int32_t> aiFirst;
+    std::vector<int32_t> anVertex;
+    std::vector<std::array<double, 6>> aBox;
+    std::vector<char> abFaceId;
+    std::array<std::vector<signed char>, 6> aaiSideBuf;
+
+    size_t Bytes() const
+    {
+        size_t n = adXyz.capacity() * sizeof(double) + aiFirst.capacity() * sizeof(int32_t) +
+                   anVertex.capacity() * sizeof(int32_t) + aBox.capacity() * sizeof(aBox[0]) + abFaceId.capacity();
+        for (const std::vector<signed char>& v : aaiSideBuf)
+            n += v.capacity();
+        return n;
+    }
+    void Clear()
+    {
+        adXyz.clear();
+        aiFirst.clear();
+        anVertex.clear();
+        aBox.clear();
+        abFaceId.clear();
+        for (std::vector<signed char>& v : aaiSideBuf)
+            v.clear();
+    }
+};
+// A build after the thread's own objects went (at exit) keeps its own.
+thread_local bool t_bSpareBuildArraysGone = false;
+struct StSpareBuildArrays {
+    StBuildArrays z;
+    bool bHeld = false;
+    ~StSpareBuildArrays() { t_bSpareBuildArraysGone = true; }
+};
+thread_local StSpareBuildArrays t_zSpareBuildArrays;
+
+} // namespace
+
 struct KBspTree::BuildCache {
-    explicit BuildCache(const KBspPolygonPool& zPool) : zPool(zPool) { Sync(); }
+    explicit BuildCache(const KBspPolygonPool& zPool) : zPool(zPool)
+    {
+        if (!t_bSpareBuildArraysGone && t_zSpareBuildArrays.bHeld) {
+            Swap(t_zSpareBuildArrays.z);
+            t_zSpareBuildArrays.bHeld = false;
+        }
+        Sync();
+    }
+    BuildCache(const BuildCache&) = delete;
+    BuildCache& operator=(const BuildCache&) = delete;
+    ~BuildCache()
+    {
+        if (t_bSpareBuildArraysGone || t_zSpareBuildArrays.bHeld)
+            return;
+        StBuildArrays z;
+        Swap(z);
+        if (z.Bytes() > ST_SPARE_BUILD_BYTES)
+            return;
+        z.Clear();
+        std::swap(t_zSpareBuildArrays.z, z);
+        t_zSpareBuildArrays.bHeld = true;
+    }
+    void Swap(StBuildArrays& z)
+    {
+        adXyz.swap(z.adXyz);
+        aiFirst.swap(z.aiFirst);
+        anVertex.swap(z.anVertex);
+        aBox.swap(z.aBox);
+        abFaceId.swap(z.abFaceId);
+        for (size_t i = 0; i < aaiSideBuf.size(); ++i)
+            aaiSideBuf[i].swap(z.aaiSideBuf[i]);
+    }
 
     void Sync()
     {
