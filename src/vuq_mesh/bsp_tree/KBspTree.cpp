@@ -60,17 +60,17 @@ double st_Score(int nFront, int nBack, int nStraddle)
 template <class F>
 void st_CountSides(size_t n, signed char* aiSide, int an[4], F&& side)
 {
-    int nBack = 0, nOn = 0, nFront = 0, nStraddle = 0;
+    int nBack = 0, nFront = 0, nStraddle = 0;
     for (size_t i = 0; i < n; ++i) {
         const int s = side(i);
         aiSide[i] = static_cast<signed char>(s);
         nBack += s == -1;
-        nOn += s == 0;
         nFront += s == 1;
         nStraddle += s == 2;
     }
+    // (The rest lie in the plane.)
     an[0] += nBack;
-    an[1] += nOn;
+    an[1] += static_cast<int>(n) - nBack - nFront - nStraddle;
     an[2] += nFront;
     an[3] += nStraddle;
 }
@@ -663,14 +663,14 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
                 aiB[i] = static_cast<signed char>(sb);
                 aiC[i] = static_cast<signed char>(sc);
                 anB[0] += sb == -1;
-                anB[1] += sb == 0;
                 anB[2] += sb == 1;
                 anB[3] += sb == 2;
                 anC[0] += sc == -1;
-                anC[1] += sc == 0;
                 anC[2] += sc == 1;
                 anC[3] += sc == 2;
             }
+            anB[1] = static_cast<int>(n) - anB[0] - anB[2] - anB[3];
+            anC[1] = static_cast<int>(n) - anC[0] - anC[2] - anC[3];
             std::copy(anB, anB + 4, aanCount[b]);
             std::copy(anC, anC + 4, aanCount[c]);
             score(b);
