@@ -60,17 +60,17 @@ double st_Score(int nFront, int nBack, int nStraddle)
 template <class F>
 void st_CountSides(size_t n, signed char* aiSide, int an[4], F&& side)
 {
-    int nBack = 0, nOn = 0, nFront = 0, nStraddle = 0;
+    int nBack = 0, nFront = 0, nStraddle = 0;
     for (size_t i = 0; i < n; ++i) {
         const int s = side(i);
         aiSide[i] = static_cast<signed char>(s);
         nBack += s == -1;
-        nOn += s == 0;
         nFront += s == 1;
         nStraddle += s == 2;
     }
+    // (The rest lie in the plane.)
     an[0] += nBack;
-    an[1] += nOn;
+    an[1] += static_cast<int>(n) - nBack - nFront - nStraddle;
     an[2] += nFront;
     an[3] += nStraddle;
 }
@@ -125,8 +125,84 @@ struct st_SubtreeOwner {
 // copied one after another. The side tests of a build read every polygon of
 // a list once per candidate plane; here they read memory in order instead
 // of following the pool's references.
+namespace {
+
+// The arrays of the last build's view of its pool, emptied but with their
+// storage, for the next build on the thread (as the node blocks are kept):
+// a build would otherwise allocate and first touch them anew. Storage
+// beyond ST_SPARE_BUILD_BYTES is given back.
+constexpr size_t ST_SPARE_BUILD_BYTES = size_t(32) << 20;
+struct StBuildArrays {
+    std::vector<double> adXyz;
+    std::vector<int32_t> aiFirst;
+    std::vector<int32_t> anVertex;
+    std::vector<std::array<double, 6>> aBox;
+    std::vector<char> abFaceId;
+    std::array<std::vector<signed char>, 6> aaiSideBuf;
+
+    size_t Bytes() const
+    {
+        size_t n = adXyz.capacity() * sizeof(double) + aiFirst.capacity() * sizeof(int32_t) +
+                   anVertex.capacity() * sizeof(int32_t) + aBox.capacity() * sizeof(aBox[0]) + abFaceId.capacity();
+        for (const std::vector<signed char>& v : aaiSideBuf)
+            n += v.capacity();
+        return n;
+    }
+    void Clear()
+    {
+        adXyz.clear();
+        aiFirst.clear();
+        anVertex.clear();
+        aBox.clear();
+        abFaceId.clear();
+        for (std::vector<signed char>& v : aaiSideBuf)
+            v.clear();
+    }
+};
+// A build after the thread's own objects went (at exit) keeps its own.
+thread_local bool t_bSpareBuildArraysGone = false;
+struct StSpareBuildArrays {
+    StBuildArrays z;
+    bool bHeld = false;
+    ~StSpareBuildArrays() { t_bSpareBuildArraysGone = true; }
+};
+thread_local StSpareBuildArrays t_zSpareBuildArrays;
+
+} // namespace
+
 struct KBspTree::BuildCache {
-    explicit BuildCache(const KBspPolygonPool& zPool) : zPool(zPool) { Sync(); }
+    explicit BuildCache(const KBspPolygonPool& zPool) : zPool(zPool)
+    {
+        if (!t_bSpareBuildArraysGone && t_zSpareBuildArrays.bHeld) {
+            Swap(t_zSpareBuildArrays.z);
+            t_zSpareBuildArrays.bHeld = false;
+        }
+        Sync();
+    }
+    BuildCache(const BuildCache&) = delete;
+    BuildCache& operator=(const BuildCache&) = delete;
+    ~BuildCache()
+    {
+        if (t_bSpareBuildArraysGone || t_zSpareBuildArrays.bHeld)
+            return;
+        StBuildArrays z;
+        Swap(z);
+        if (z.Bytes() > ST_SPARE_BUILD_BYTES)
+            return;
+        z.Clear();
+        std::swap(t_zSpareBuildArrays.z, z);
+        t_zSpareBuildArrays.bHeld = true;
+    }
+    void Swap(StBuildArrays& z)
+    {
+        adXyz.swap(z.adXyz);
+        aiFirst.swap(z.aiFirst);
+        anVertex.swap(z.anVertex);
+        aBox.swap(z.aBox);
+        abFaceId.swap(z.abFaceId);
+        for (size_t i = 0; i < aaiSideBuf.size(); ++i)
+            aaiSideBuf[i].swap(z.aaiSideBuf[i]);
+    }
 
     void Sync()
     {
@@ -187,28 +263,50 @@ struct KBspTree::BuildCache {
     size_t VertexCount(int32_t p) const { return static_cast<size_t>(anVertex[static_cast<size_t>(p)]); }
 
     // 0 coplanar, 1 front, -1 back, 2 straddling (the polygon side rule).
-    int Side(double dTol, int32_t p, const KBspPlane& z) const
-    {
-        bool bFront = false, bBack = false;
-        const double* v = Vertices(p);
-        const double* const e = v + 3 * VertexCount(p);
-        for (; v != e; v += 3) {
-            const double s = z.adNormal[0] * v[0] + z.adNormal[1] * v[1] + z.adNormal[2] * v[2] - z.dD;
-            bFront |= s > dTol;
-            bBack |= s < -dTol;
-        }
-        return bFront && bBack ? 2 : bFront ? 1 : bBack ? -1 : 0;
-    }
+    int Side(double dTol, int32_t p, const KBspPlane& z) const { return View().Side(dTol, p, z); }
 
     // The same for the plane x[a] = c from the bounding box: the signed
     // distance of a finite vertex to that plane is exactly x[a] - c, which
     // rounds monotonically, so the extreme vertices decide as all would.
-    int AxisSide(double dTol, int32_t p, size_t a, double c) const
-    {
-        const bool bFront = aBox[static_cast<size_t>(p)][a + 3] - c > dTol;
-        const bool bBack = aBox[static_cast<size_t>(p)][a] - c < -dTol;
-        return bFront && bBack ? 2 : bFront ? 1 : bBack ? -1 : 0;
-    }
+    int AxisSide(double dTol, int32_t p, size_t a, double c) const { return View().AxisSide(dTol, p, a, c); }
+
+    // The arrays as plain pointers, valid until the next Sync. The side
+    // loops store each side as a char, which may alias anything: read
+    // through the vectors, every polygon would load their data pointers
+    // again.
+    struct SideView {
+        const double* pdPool;
+        const double* pdCopied;
+        const int32_t* aiFirst;
+        const int32_t* anVertex;
+        const std::array<double, 6>* aBox;
+
+        int Side(double dTol, int32_t p, const KBspPlane& z) const
+        {
+            const int32_t i = aiFirst[static_cast<size_t>(p)];
+            const double* v =
+                i >= 0 ? pdPool + 3 * static_cast<size_t>(i) : pdCopied + 3 * static_cast<size_t>(-1 - i);
+            const double* const e = v + 3 * static_cast<size_t>(anVertex[static_cast<size_t>(p)]);
+            // The greatest and least distance decide as the vertices one
+            // by one would (a NaN distance leaves both as it leaves the
+            // tests).
+            double dMax = -std::numeric_limits<double>::infinity(), dMin = -dMax;
+            for (; v != e; v += 3) {
+                const double s = z.adNormal[0] * v[0] + z.adNormal[1] * v[1] + z.adNormal[2] * v[2] - z.dD;
+                dMax = dMax < s ? s : dMax;
+                dMin = s < dMin ? s : dMin;
+            }
+            const bool bFront = dMax > dTol, bBack = dMin < -dTol;
+            return bFront && bBack ? 2 : bFront ? 1 : bBack ? -1 : 0;
+        }
+        int AxisSide(double dTol, int32_t p, size_t a, double c) const
+        {
+            const bool bFront = aBox[static_cast<size_t>(p)][a + 3] - c > dTol;
+            const bool bBack = aBox[static_cast<size_t>(p)][a] - c < -dTol;
+            return bFront && bBack ? 2 : bFront ? 1 : bBack ? -1 : 0;
+        }
+    };
+    SideView View() const { return {pdPool, adXyz.data(), aiFirst.data(), anVertex.data(), aBox.data()}; }
 
     const KBspPolygonPool& zPool;
     const double* pdPool = nullptr;
@@ -410,8 +508,9 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
         if (!m_pPolygonData->GetPolygonPlane(m_dTol, aiPolygon[j], &zCand))
             continue;
         int anCount[4] = {0, 0, 0, 0}; // by side + 1: back, on, front, straddling
-        st_CountSides(n, zCache.aaiSideBuf[zCache.iSide].data(), anCount, [&](size_t i) {
-            return i == j ? 0 : zCache.Side(dTol, aiPolygon[i], zCand);
+        const BuildCache::SideView zView = zCache.View();
+        st_CountSides(n, zCache.aaiSideBuf[zCache.iSide].data(), anCount, [&, zView](size_t i) {
+            return i == j ? 0 : zView.Side(dTol, aiPolygon[i], zCand);
         });
         const double dScore = st_Score(anCount[2], anCount[0], anCount[3]);
         if (dScore < dBest) {
@@ -542,8 +641,9 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
         std::vector<signed char>& aiSide = zCache.aaiSideBuf[zCache.aiSide3[a]];
         aiSide.resize(n);
         const int* an = aanCount[a];
+        const BuildCache::SideView zView = zCache.View();
         st_CountSides(n, aiSide.data(), aanCount[a],
-                      [&](size_t i) { return zCache.AxisSide(dTol, aiPolygon[i], a, dCut); });
+                      [&, zView](size_t i) { return zView.AxisSide(dTol, aiPolygon[i], a, dCut); });
         score(a);
         if (iBest < 0 || an[3] != 0 || 4 * static_cast<size_t>(std::min(an[0], an[2])) < n) {
             // The other two axes in one pass over the boxes.
@@ -555,21 +655,22 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
             signed char* aiB = zCache.aaiSideBuf[zCache.aiSide3[b]].data();
             signed char* aiC = zCache.aaiSideBuf[zCache.aiSide3[c]].data();
             int anB[4] = {0, 0, 0, 0}, anC[4] = {0, 0, 0, 0};
+            const BuildCache::SideView zView = zCache.View();
             for (size_t i = 0; i < n; ++i) {
                 const int32_t p = aiPolygon[i];
-                const int sb = zCache.AxisSide(dTol, p, b, dCutB);
-                const int sc = zCache.AxisSide(dTol, p, c, dCutC);
+                const int sb = zView.AxisSide(dTol, p, b, dCutB);
+                const int sc = zView.AxisSide(dTol, p, c, dCutC);
                 aiB[i] = static_cast<signed char>(sb);
                 aiC[i] = static_cast<signed char>(sc);
                 anB[0] += sb == -1;
-                anB[1] += sb == 0;
                 anB[2] += sb == 1;
                 anB[3] += sb == 2;
                 anC[0] += sc == -1;
-                anC[1] += sc == 0;
                 anC[2] += sc == 1;
                 anC[3] += sc == 2;
             }
+            anB[1] = static_cast<int>(n) - anB[0] - anB[2] - anB[3];
+            anC[1] = static_cast<int>(n) - anC[0] - anC[2] - anC[3];
             std::copy(anB, anB + 4, aanCount[b]);
             std::copy(anC, anC + 4, aanCount[c]);
             score(b);
@@ -616,7 +717,6 @@ size_t KBspTree::Distribute(BuildCache& zCache, const int32_t* aiPolygon, size_t
                             int iSelectedIdx, bool bKeptSides, int32_t* aiBack, std::vector<int32_t>& aiFront,
                             std::vector<int32_t>& aiCoplanar)
 {
-    KBspPolygonPool& zPool = *m_pPolygonData;
     const signed char* aiKept = zCache.aaiSideBuf[zCache.iKept].data();
     size_t nBack = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -635,25 +735,34 @@ size_t KBspTree::Distribute(BuildCache& zCache, const int32_t* aiPolygon, size_t
         case 0:
             aiCoplanar.push_back(p);
             break;
-        default: {
-            int iFront = -1, iBack = -1;
-            // The pool splits only face polygons; one with vertices of its
-            // own (a dump's) is split apart, so that it is not lost.
-            if (zPool.GetPolygon(p).iStart >= 0)
-                zPool.SplitOwnedPolygon(m_dTol, p, zPlane, &iFront, &iBack);
-            else
-                zPool.SplitPolygon(m_dTol, p, zPlane, &iFront, &iBack);
-            zCache.Sync();
-            // Degenerate pieces are dropped.
-            KBspPlane zPiece{};
-            if (iFront >= 0 && zPool.GetPolygonPlane(m_dTol, iFront, &zPiece))
-                aiFront.push_back(iFront);
-            if (iBack >= 0 && zPool.GetPolygonPlane(m_dTol, iBack, &zPiece))
-                aiBack[nBack++] = iBack;
+        default:
+            nBack = SplitStraddling(zCache, p, zPlane, aiBack, nBack, aiFront);
             break;
         }
-        }
     }
+    return nBack;
+}
+
+// Apart from the distribution loop, which then keeps its counters in
+// registers.
+size_t KBspTree::SplitStraddling(BuildCache& zCache, int32_t p, const KBspPlane& zPlane, int32_t* aiBack,
+                                 size_t nBack, std::vector<int32_t>& aiFront)
+{
+    KBspPolygonPool& zPool = *m_pPolygonData;
+    int iFront = -1, iBack = -1;
+    // The pool splits only face polygons; one with vertices of its
+    // own (a dump's) is split apart, so that it is not lost.
+    if (zPool.GetPolygon(p).iStart >= 0)
+        zPool.SplitOwnedPolygon(m_dTol, p, zPlane, &iFront, &iBack);
+    else
+        zPool.SplitPolygon(m_dTol, p, zPlane, &iFront, &iBack);
+    zCache.Sync();
+    // Degenerate pieces are dropped.
+    KBspPlane zPiece{};
+    if (iFront >= 0 && zPool.GetPolygonPlane(m_dTol, iFront, &zPiece))
+        aiFront.push_back(iFront);
+    if (iBack >= 0 && zPool.GetPolygonPlane(m_dTol, iBack, &zPiece))
+        aiBack[nBack++] = iBack;
     return nBack;
 }
 

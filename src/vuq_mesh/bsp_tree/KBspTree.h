@@ -258,6 +258,10 @@ private:
     size_t Distribute(BuildCache& zCache, const int32_t* aiPolygon, size_t n, const KBspPlane& zPlane,
                       int iSelectedIdx, bool bKeptSides, int32_t* aiBack, std::vector<int32_t>& aiFront,
                       std::vector<int32_t>& aiCoplanar);
+    // Splits straddling polygon p, its pieces to the front list and to
+    // aiBack from nBack on; returns the new back length.
+    size_t SplitStraddling(BuildCache& zCache, int32_t p, const KBspPlane& zPlane, int32_t* aiBack, size_t nBack,
+                           std::vector<int32_t>& aiFront);
     void DistributeToLists(BuildCache& zCache, const std::vector<int32_t>& aiPolygon, const KBspPlane& zPlane,
                            int iSelectedIdx, bool bKeptSides, std::vector<int32_t>& aiFront,
                            std::vector<int32_t>& aiBack, std::vector<int32_t>& aiCoplanar);

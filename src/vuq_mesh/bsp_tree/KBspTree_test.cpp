@@ -1004,3 +1004,102 @@ TEST(BspTreeNodeReuseTest, RebuiltTreesAnswerAlikeAndALastTreeOutlivesTheThread)
     ASSERT_TRUE(s_zLast.BuildBspTreePB(false, false));
     EXPECT_EQ(-1, s_zLast.PointInSolid(1e-6, c.data()));
 }
+
+namespace {
+
+// The side of a polygon as its vertices give it one by one: in front when
+// one lies above the tolerance, behind when one lies below its negative,
+// both: straddling.
+int VertexRuleSide(const std::vector<P3>& v, const vuq::KBspPlane& z, double dTol)
+{
+    bool bFront = false, bBack = false;
+    for (const P3& p : v) {
+        const double s = z.adNormal[0] * p[0] + z.adNormal[1] * p[1] + z.adNormal[2] * p[2] - z.dD;
+        bFront |= s > dTol;
+        bBack |= s < -dTol;
+    }
+    return bFront && bBack ? 2 : bFront ? 1 : bBack ? -1 : 0;
+}
+
+} // namespace
+
+// The distribution by a plane sorts each polygon as its vertices decide:
+// the tolerance band itself counts as on the plane, a NaN coordinate
+// decides nothing, an infinite one decides its side, a polygon without
+// vertices lies in the plane, the selected polygon stays in it whatever
+// its vertices say, and a straddling one is cut into a front and a back
+// piece (new pool polygons) that lie on their sides.
+TEST(BspTreeSideRuleTest, PolygonsGoWhereTheirVerticesSay)
+{
+    const double dNan = std::numeric_limits<double>::quiet_NaN();
+    const double dInf = std::numeric_limits<double>::infinity();
+    vuq::KBspTree zTree(-1.0);
+    const double t = zTree.GetTolerance();
+    // The plane 0.6 x + 0.8 z = 0.5; points as (u, y, h) with h the signed
+    // distance along the normal and u along the plane.
+    vuq::KBspPlane zPlane{};
+    zPlane.adNormal[0] = 0.6;
+    zPlane.adNormal[2] = 0.8;
+    zPlane.dD = 0.5;
+    const auto at = [](double u, double y, double h) {
+        return P3{0.3 + 0.8 * u + 0.6 * h, y, 0.4 - 0.6 * u + 0.8 * h};
+    };
+    const std::vector<std::vector<P3>> vv = {
+        {at(0, 0, 1), at(1, 0, 2), at(0, 1, 1)},                          // front
+        {at(0, 0, -1), at(1, 0, -2), at(0, 1, -0.5)},                     // back
+        {at(0, 0, 0), at(1, 0, 0.5 * t), at(0, 1, -0.5 * t)},             // on, within the band
+        {at(0, 0, 0), at(1, 0, 2 * t), at(0, 1, 0)},                      // just out of the band: front
+        {at(0, 0, 0), at(1, 0, -2 * t), at(0, 1, 0)},                     // behind
+        {at(0, 0, 1), at(1, 0, 1), at(1, 1, 1), at(0, 1, 1)},             // a quad in front
+        {at(0, 0, -1), at(1, 0, -1), at(1.5, 0.5, -1), at(1, 1, -1), at(0, 1, -1)}, // a pentagon behind
+        {{dNan, 0, 0}, at(1, 0, 1), at(0, 1, 1)},                         // NaN: the others decide
+        {{dNan, 0, 0}, at(1, 0, 0), at(0, 1, 0)},                         // NaN among points on it
+        {at(1, 0, 1), at(0, 1, 1), {dNan, 0, 0}},                         // NaN last, in front
+        {at(1, 0, -1), at(0, 1, -1), at(0, 0, -1), {0, dNan, 0}},         // NaN last, behind
+        {{dInf, 0, 0}, at(1, 0, 0), at(0, 1, 0)},                         // far out in front
+        {},                                                               // no vertices
+        {at(0, 0, 1), at(1, 0, 1), at(0, 1, 1)},                          // the selected one, in front
+        {at(0, 0, -1), at(2, 0, 1), at(0, 1, -1)},                        // straddling
+        {at(0, 0, 1), at(1, 0, -1), at(1, 1, -1), at(0, 1, 1)},           // a straddling quad
+    };
+    const int iSelected = 13;
+    std::vector<int32_t> aiAll;
+    for (const std::vector<P3>& v : vv) {
+        vuq::KPolygon z;
+        z.m_vPoint.assign(v.begin(), v.end());
+        z.m_iFaceId = 1;
+        aiAll.push_back(zTree.GetPolygonPool()->AddKPolygon(z));
+    }
+    std::vector<int32_t> aiFrontWant, aiBackWant, aiOnWant;
+    std::vector<size_t> vStraddling;
+    for (size_t i = 0; i < vv.size(); ++i) {
+        const int iSide = static_cast<int>(i) == iSelected ? 0 : VertexRuleSide(vv[i], zPlane, t);
+        if (iSide == 2)
+            vStraddling.push_back(i);
+        else
+            (iSide == 1 ? aiFrontWant : iSide == -1 ? aiBackWant : aiOnWant).push_back(aiAll[i]);
+    }
+    ASSERT_EQ((std::vector<size_t>{14, 15}), vStraddling);
+    std::vector<int32_t> aiFront, aiBack, aiOn;
+    zTree.ClassifyPolygonToPlane(aiAll, zPlane, iSelected, aiFront, aiBack, aiOn);
+    EXPECT_EQ(aiOnWant, aiOn);
+    // The pieces come behind the whole polygons, in the order of their
+    // polygons.
+    const int32_t nWhole = static_cast<int32_t>(vv.size());
+    ASSERT_EQ(aiFrontWant.size() + 2, aiFront.size());
+    ASSERT_EQ(aiBackWant.size() + 2, aiBack.size());
+    EXPECT_EQ(aiFrontWant, std::vector<int32_t>(aiFront.begin(), aiFront.end() - 2));
+    EXPECT_EQ(aiBackWant, std::vector<int32_t>(aiBack.begin(), aiBack.end() - 2));
+    const vuq::KBspPolygonPool& zPool = *zTree.GetPolygonPool();
+    for (const auto& [iPiece, iSide] : {std::make_pair(aiFront[aiFront.size() - 2], 1),
+                                        std::make_pair(aiFront.back(), 1), std::make_pair(aiBack[aiBack.size() - 2], -1),
+                                        std::make_pair(aiBack.back(), -1)}) {
+        SCOPED_TRACE(testing::Message() << "piece " << iPiece);
+        EXPECT_GE(iPiece, nWhole);
+        std::vector<P3> v;
+        for (int32_t k = 0; k < zPool.GetPolygonVertexCount(iPiece); ++k)
+            v.push_back(zPool.GetPolygonVertex(iPiece, k));
+        EXPECT_GE(v.size(), 3u);
+        EXPECT_EQ(iSide, VertexRuleSide(v, zPlane, t));
+    }
+}

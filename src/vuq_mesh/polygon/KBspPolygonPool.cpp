@@ -18,7 +18,9 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace vuq {
 
@@ -257,13 +259,69 @@ void KBspPolygonFace::SplitPolygon(double dTol, int32_t k, const KBspPlane& zPla
 
 // ---- KBspPolygonPool ----
 
-KBspPolygonPool::KBspPolygonPool() = default;
+namespace {
+
+// The polygon arrays of the last pool that went on the thread, emptied but
+// with their storage, for the next pool: trees built one after another
+// would otherwise grow them from nothing each time, copying them at every
+// doubling into pages the heap has to fault in again. Storage beyond
+// ST_SPARE_BYTES is given back.
+constexpr size_t ST_SPARE_BYTES = size_t(32) << 20;
+struct StSparePolygonArrays {
+    std::vector<KPoint3> aPoint;
+    std::vector<int32_t> aiVertex;
+    std::vector<KBspPoolPolygon> aPolygon;
+    std::vector<KBspPolygonNormal> aPolygonNormal;
+    std::vector<KBspPolygonPlane> aPolygonPlane;
+    bool bHeld = false;
+};
+// A pool destroyed after the thread's own objects (a static one at exit)
+// finds the spare arrays gone and frees its own.
+thread_local bool t_bSparePolygonArraysGone = false;
+struct StSpareHolder {
+    StSparePolygonArrays z;
+    ~StSpareHolder() { t_bSparePolygonArraysGone = true; }
+};
+thread_local StSpareHolder t_zSparePolygonArrays;
+
+} // namespace
+
+KBspPolygonPool::KBspPolygonPool()
+{
+    if (t_bSparePolygonArraysGone || !t_zSparePolygonArrays.z.bHeld)
+        return;
+    StSparePolygonArrays& z = t_zSparePolygonArrays.z;
+    m_aPoint.swap(z.aPoint);
+    m_aiVertex.swap(z.aiVertex);
+    m_aPolygon.swap(z.aPolygon);
+    m_aPolygonNormal.swap(z.aPolygonNormal);
+    m_aPolygonPlane.swap(z.aPolygonPlane);
+    z.bHeld = false;
+}
 
 KBspPolygonPool::~KBspPolygonPool()
 {
     if (m_apzPolygonFace != nullptr)
         for (int32_t i = 0; i < m_nFace; ++i)
             delete m_apzPolygonFace[i];
+    const size_t nBytes = m_aPoint.capacity() * sizeof(KPoint3) + m_aiVertex.capacity() * sizeof(int32_t) +
+                          m_aPolygon.capacity() * sizeof(KBspPoolPolygon) +
+                          m_aPolygonNormal.capacity() * sizeof(KBspPolygonNormal) +
+                          m_aPolygonPlane.capacity() * sizeof(KBspPolygonPlane);
+    if (!t_bSparePolygonArraysGone && !t_zSparePolygonArrays.z.bHeld && nBytes <= ST_SPARE_BYTES) {
+        StSparePolygonArrays& z = t_zSparePolygonArrays.z;
+        m_aPoint.clear();
+        m_aiVertex.clear();
+        m_aPolygon.clear();
+        m_aPolygonNormal.clear();
+        m_aPolygonPlane.clear();
+        m_aPoint.swap(z.aPoint);
+        m_aiVertex.swap(z.aiVertex);
+        m_aPolygon.swap(z.aPolygon);
+        m_aPolygonNormal.swap(z.aPolygonNormal);
+        m_aPolygonPlane.swap(z.aPolygonPlane);
+        z.bHeld = true;
+    }
     st_Free(m_apzFace);
     st_Free(m_apzEdge);
     st_Free(m_apzPolygonFace);
@@ -423,19 +481,6 @@ int32_t KBspPolygonPool::AddPolygon(const KBspPoolPolygon& zPolygon)
     return p;
 }
 
-int32_t KBspPolygonPool::GetOwnedPointRun(int32_t p) const
-{
-    static_assert(sizeof(KPoint3) == 3 * sizeof(double), "points are stored as 3 doubles");
-    const KBspPoolPolygon& z = m_aPolygon[static_cast<size_t>(p)];
-    if (z.iStart < 0 || z.nVertex <= 0)
-        return -1;
-    const int32_t* ai = m_aiVertex.data() + z.iStart;
-    for (int32_t k = 1; k < z.nVertex; ++k)
-        if (ai[k] != ai[0] + k)
-            return -1;
-    return ai[0];
-}
-
 int32_t KBspPolygonPool::AddKPolygon(const KPolygon& zPolygon)
 {
     return AddOwnedPolygon(zPolygon.m_iFaceId, zPolygon.m_vPoint.data(), zPolygon.m_vPoint.size());
@@ -455,7 +500,10 @@ int32_t KBspPolygonPool::AddOwnedPolygon(int32_t iFaceId, const KPoint3* avPoint
     z.iStart = static_cast<int32_t>(m_aiVertex.size());
     // (avPoint never points into the pool's own points.)
     const int32_t iFirst = static_cast<int32_t>(m_aPoint.size());
-    m_aPoint.insert(m_aPoint.end(), avPoint, avPoint + n);
+    // Point by point: a range insert of a few points is a library copy
+    // call each time.
+    for (size_t k = 0; k < n; ++k)
+        m_aPoint.push_back(avPoint[k]);
     for (size_t k = 0; k < n; ++k)
         m_aiVertex.push_back(iFirst + static_cast<int32_t>(k));
     m_aPolygon.push_back(z);
@@ -509,14 +557,11 @@ void KBspPolygonPool::AddAllFacePolygons()
     }
 }
 
-int32_t KBspPolygonPool::GetPolygonFaceId(int32_t p) const
+int32_t KBspPolygonPool::GetFaceElementId(int32_t f) const
 {
-    const int32_t f = m_aPolygon[p].iFace;
-    if (m_bTessellated && f >= 0 && f < m_nFace) {
-        int32_t iId = 0;
-        if (ax_getidx(m_apzFace[f], &iId) == 0)
-            return iId;
-    }
+    int32_t iId = 0;
+    if (ax_getidx(m_apzFace[f], &iId) == 0)
+        return iId;
     return f + 1;
 }
 

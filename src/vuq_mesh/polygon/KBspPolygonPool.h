@@ -176,7 +176,13 @@ public:
     // The area of triangle p as ms_CalcPolygonArea gives it, kept from its
     // plane; p must have three vertices.
     double GetTriangleArea(int32_t p) const { return m_aPolygonPlane[p].dFirstTriple / 2; }
-    int32_t GetPolygonFaceId(int32_t p) const;
+    int32_t GetPolygonFaceId(int32_t p) const
+    {
+        const int32_t f = m_aPolygon[p].iFace;
+        if (m_bTessellated && f >= 0 && f < m_nFace)
+            return GetFaceElementId(f);
+        return f + 1;
+    }
     // Point k of edge e's polyline (3 doubles).
     const double* GetEdgePoint(int32_t e, int32_t k) const;
 
@@ -196,7 +202,18 @@ public:
     // The index of polygon p's first vertex among the pool's own points when
     // its vertices are the points from there on, in order; else -1 (a face
     // polygon, or points not in one run).
-    int32_t GetOwnedPointRun(int32_t p) const;
+    int32_t GetOwnedPointRun(int32_t p) const
+    {
+        static_assert(sizeof(KPoint3) == 3 * sizeof(double), "points are stored as 3 doubles");
+        const KBspPoolPolygon& z = m_aPolygon[static_cast<size_t>(p)];
+        if (z.iStart < 0 || z.nVertex <= 0)
+            return -1;
+        const int32_t* ai = m_aiVertex.data() + z.iStart;
+        for (int32_t k = 1; k < z.nVertex; ++k)
+            if (ai[k] != ai[0] + k)
+                return -1;
+        return ai[0];
+    }
     // The pool's own points, 3 doubles each; valid until it gets more.
     const double* GetOwnedPointData() const { return m_aPoint.empty() ? nullptr : m_aPoint[0].data(); }
     int32_t GetPolygonCount() const { return static_cast<int32_t>(m_aPolygon.size()); }
@@ -216,6 +233,8 @@ private:
     void TessellateBody(const char* acName, AX_ELEMENT* pzBody, bool bWholeVolume, bool bCalculateUv,
                         const double adTolMesh[2], double dTol, bool bAttachMesh);
     void BuildIndexMaps();
+    // The element id of face f (f + 1 when it has none).
+    int32_t GetFaceElementId(int32_t f) const;
     int32_t AddOwnedPolygon(int32_t iFaceId, const KPoint3* avPoint, size_t n);
     // Appends the normal and plane of the polygon just added (n vertices,
     // vertex(i) the i-th).

@@ -543,3 +543,60 @@ TEST_F(PolygonPoolBodyTest, CylinderFacesMergeIntoConvexPolygonsOfTheSameArea)
 }
 
 } // namespace
+
+namespace {
+
+void ExpectSamePolygons(const KBspPolygonPool& zA, const KBspPolygonPool& zB)
+{
+    ASSERT_EQ(zA.GetPolygonCount(), zB.GetPolygonCount());
+    for (int32_t p = 0; p < zA.GetPolygonCount(); ++p) {
+        SCOPED_TRACE(testing::Message() << "polygon " << p);
+        ASSERT_EQ(zA.GetPolygonVertexCount(p), zB.GetPolygonVertexCount(p));
+        for (int32_t k = 0; k < zA.GetPolygonVertexCount(p); ++k)
+            EXPECT_EQ(zA.GetPolygonVertex(p, k), zB.GetPolygonVertex(p, k));
+        EXPECT_EQ(zA.GetOwnedPointRun(p), zB.GetOwnedPointRun(p));
+        EXPECT_EQ(zA.GetPolygonFaceId(p), zB.GetPolygonFaceId(p));
+        KBspPlane zPlaneA, zPlaneB;
+        ASSERT_EQ(zA.GetPolygonPlane(0.0, p, &zPlaneA), zB.GetPolygonPlane(0.0, p, &zPlaneB));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(zA.GetPolygonNormal(p).adNormal[k], zB.GetPolygonNormal(p).adNormal[k]);
+        EXPECT_EQ(zPlaneA.dD, zPlaneB.dD);
+    }
+}
+
+} // namespace
+
+// Pools made one after another on a thread take over the storage of the
+// one that went: a new pool still starts empty and holds what it is given
+// exactly as a pool with storage of its own (the one made beside it), its
+// split pieces too.
+TEST(KBspPolygonPool, APoolAfterOneThatWentStartsEmpty)
+{
+    std::mt19937 g(41);
+    std::uniform_real_distribution<double> d(-1.0, 1.0);
+    {
+        KBspPolygonPool zGone;
+        for (int i = 0; i < 300; ++i)
+            zGone.AddKPolygon(MakePolygon({{d(g), d(g), d(g)}, {d(g), d(g), d(g)}, {d(g), d(g), d(g)}}, 2));
+    }
+    KBspPolygonPool zAfter;
+    EXPECT_EQ(0, zAfter.GetPolygonCount());
+    KBspPolygonPool zBeside;
+    const std::vector<std::vector<KPoint3>> vv = {
+        {{0, 0, 1}, {2, 0, 1}, {0, 2, 1}},
+        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
+        {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}},
+    };
+    for (KBspPolygonPool* pz : {&zAfter, &zBeside}) {
+        for (const std::vector<KPoint3>& v : vv)
+            pz->AddKPolygon(MakePolygon(v, 1));
+        KBspPlane zCut{};
+        zCut.adNormal[0] = 1.0;
+        zCut.dD = 0.5;
+        int32_t iFront = -1, iBack = -1;
+        pz->SplitOwnedPolygon(1e-9, 1, zCut, &iFront, &iBack);
+        ASSERT_GE(iFront, 0);
+        ASSERT_GE(iBack, 0);
+    }
+    ExpectSamePolygons(zBeside, zAfter);
+}

@@ -27,10 +27,7 @@ double st_LongestVertexTriple(int32_t n, F&& vertex, double adUnit[3], double* p
 {
     double dBest = 0, dBestSquare = 0;
     double adBest[3] = {0, 0, 0};
-    for (int32_t i = 0; i < n; ++i) {
-        const KPoint3& a = vertex(i);
-        const KPoint3& b = vertex(i + 1 < n ? i + 1 : i + 1 - n);
-        const KPoint3& c = vertex(i + 2 < n ? i + 2 : i + 2 - n);
+    const auto triple = [&](int32_t i, const KPoint3& a, const KPoint3& b, const KPoint3& c) {
         const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
         const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
         const double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
@@ -39,7 +36,7 @@ double st_LongestVertexTriple(int32_t n, F&& vertex, double adUnit[3], double* p
             // (0 or NaN, its own root.)
             if (i == 0 && pdFirst != nullptr)
                 *pdFirst = dSquare;
-            continue;
+            return;
         }
         const double dLen = std::sqrt(dSquare);
         if (i == 0 && pdFirst != nullptr)
@@ -50,6 +47,18 @@ double st_LongestVertexTriple(int32_t n, F&& vertex, double adUnit[3], double* p
             for (int k = 0; k < 3; ++k)
                 adBest[k] = w[k];
         }
+    };
+    if (n == 3) {
+        // Triangles, nearly every polygon, without the wrap of the indices.
+        const KPoint3& p0 = vertex(0);
+        const KPoint3& p1 = vertex(1);
+        const KPoint3& p2 = vertex(2);
+        triple(0, p0, p1, p2);
+        triple(1, p1, p2, p0);
+        triple(2, p2, p0, p1);
+    } else {
+        for (int32_t i = 0; i < n; ++i)
+            triple(i, vertex(i), vertex(i + 1 < n ? i + 1 : i + 1 - n), vertex(i + 2 < n ? i + 2 : i + 2 - n));
     }
     if (dBest > 0)
         for (int k = 0; k < 3; ++k)
