@@ -7,7 +7,6 @@
 #ifndef KXM_POINTER_HASH_MAP_H
 #define KXM_POINTER_HASH_MAP_H
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -19,15 +18,6 @@ template <class V>
 class KxmPointerHashMap {
 public:
     KxmPointerHashMap() = default;
-    KxmPointerHashMap(const KxmPointerHashMap&) = default;
-    KxmPointerHashMap(KxmPointerHashMap&&) = default;
-    KxmPointerHashMap& operator=(const KxmPointerHashMap&) = default;
-    KxmPointerHashMap& operator=(KxmPointerHashMap&&) = default;
-    ~KxmPointerHashMap()
-    {
-        if (m_vSlots.size() >= LARGE_SLOTS)
-            LastLargeSlots().store(m_vSlots.size(), std::memory_order_relaxed);
-    }
 
     size_t Size() const { return m_nSize + (m_bHasNull ? 1 : 0); }
     bool IsEmpty() const { return Size() == 0; }
@@ -81,17 +71,6 @@ private:
         V zValue = V();
     };
 
-    // A table grown this far is a part's: parts come one after the other
-    // and alike, so it goes straight to the size the last large table of
-    // its kind ended with, instead of doubling (and moving every entry)
-    // again and again on the way there.
-    static constexpr size_t LARGE_SLOTS = 4096;
-    static std::atomic<size_t>& LastLargeSlots()
-    {
-        static std::atomic<size_t> s_nSlots{0};
-        return s_nSlots;
-    }
-
     size_t Home(const void* pKey) const
     {
         // Objects are aligned: the low bits say nothing; a multiplication
@@ -102,12 +81,7 @@ private:
 
     void Grow()
     {
-        size_t nNew = m_vSlots.empty() ? 64 : 2 * m_vSlots.size();
-        if (nNew == LARGE_SLOTS) {
-            const size_t nLast = LastLargeSlots().load(std::memory_order_relaxed);
-            if (nLast > nNew)
-                nNew = nLast;
-        }
+        const size_t nNew = m_vSlots.empty() ? 64 : 2 * m_vSlots.size();
         std::vector<Slot> vOld(nNew);
         vOld.swap(m_vSlots);
         m_nMask = nNew - 1;

@@ -60,8 +60,8 @@ TEST(KxmPointerHashMapTest, AnswersAsAnOrderedMapDoes)
     }
 }
 
-// A large table that goes leaves its size to the next one: smaller, alike
-// and larger tables after it still answer as the reference does.
+// Tables of an archive after another, smaller, alike and larger, each
+// against the reference: found keys, their values, and misses beside them.
 TEST(KxmPointerHashMapTest, TablesAfterALargeOneAnswerAsTheReference)
 {
     for (const size_t nKeys : {60000u, 3000u, 2049u, 200000u, 10u}) {
