@@ -24,9 +24,6 @@
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include <sys/stat.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <cctype>
@@ -175,27 +172,10 @@ bool st_ParseArguments(int argc, char** argv, CONVERTER_ARGUMENTS* pzArgs)
 
 } // namespace marlit
 
-namespace {
-
-// Each part is loaded, written and cleared in turn: its blocks go back to
-// the heap and the next part takes them again. The heap keeps what is freed
-// (up to a bound) and serves the large blocks itself, instead of handing
-// them to the system and faulting fresh pages in for every part.
-void st_KeepFreedMemoryForTheNextPart()
-{
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-#endif
-}
-
-} // namespace
-
 int MarlitRun(int argc, char** argv)
 {
     using namespace marlit;
     const st_MessageCallbackScope zCallback;
-    st_KeepFreedMemoryForTheNextPart();
 
     CONVERTER_ARGUMENTS zArgs;
     std::memset(&zArgs, 0, sizeof zArgs);
