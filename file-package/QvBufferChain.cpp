@@ -388,23 +388,49 @@ QvBufferInfo QvEncryptionBufferChainElementBase::GetBufferInfo()
     return zChunk;
 }
 
+namespace {
+
+// The key turned to start at the chunk's first byte: the loops over whole
+// runs of the key then have a fixed trip count and no index arithmetic, and
+// the compiler turns them into vector code.
+struct RotatedKey {
+    unsigned char aby[QV_PACKAGE_KEY_SIZE];
+};
+
+RotatedKey RotateKey(const unsigned char* pbyKey, unsigned uStart)
+{
+    RotatedKey z;
+    for (unsigned j = 0; j < QV_PACKAGE_KEY_SIZE; ++j)
+        z.aby[j] = pbyKey[(uStart + j) % QV_PACKAGE_KEY_SIZE];
+    return z;
+}
+
+} // namespace
+
 void QvEncodingBufferChainElement::Convert(unsigned char* pbyData, uint64_t nLength)
 {
-    const unsigned uShift = m_usSeed % 254u;
+    const unsigned char byShift = static_cast<unsigned char>(m_usSeed % 254u);
     // Only the low 32 bits of the count enter, as (seed + n) mod 32 needs no more.
     const uint32_t nBase = static_cast<uint32_t>(m_nCount);
-    for (uint64_t i = 0; i < nLength; ++i) {
-        const unsigned k = m_pbyKey[(m_usSeed + nBase + static_cast<uint32_t>(i)) % QV_PACKAGE_KEY_SIZE];
-        pbyData[i] = static_cast<unsigned char>(((pbyData[i] - uShift) & 0xFFu) ^ k);
-    }
+    const RotatedKey zKey = RotateKey(m_pbyKey, (m_usSeed + nBase) % QV_PACKAGE_KEY_SIZE);
+    uint64_t i = 0;
+    for (; i + QV_PACKAGE_KEY_SIZE <= nLength; i += QV_PACKAGE_KEY_SIZE)
+        for (unsigned j = 0; j < QV_PACKAGE_KEY_SIZE; ++j)
+            pbyData[i + j] =
+                static_cast<unsigned char>(static_cast<unsigned char>(pbyData[i + j] - byShift) ^ zKey.aby[j]);
+    for (unsigned j = 0; i < nLength; ++i, ++j)
+        pbyData[i] = static_cast<unsigned char>(static_cast<unsigned char>(pbyData[i] - byShift) ^ zKey.aby[j]);
 }
 
 void QvDecodingBufferChainElement::Convert(unsigned char* pbyData, uint64_t nLength)
 {
-    const unsigned uShift = m_usSeed % 254u;
+    const unsigned char byShift = static_cast<unsigned char>(m_usSeed % 254u);
     const uint32_t nBase = static_cast<uint32_t>(m_nCount);
-    for (uint64_t i = 0; i < nLength; ++i) {
-        const unsigned k = m_pbyKey[(m_usSeed + nBase + static_cast<uint32_t>(i)) % QV_PACKAGE_KEY_SIZE];
-        pbyData[i] = static_cast<unsigned char>(((pbyData[i] ^ k) + uShift) & 0xFFu);
-    }
+    const RotatedKey zKey = RotateKey(m_pbyKey, (m_usSeed + nBase) % QV_PACKAGE_KEY_SIZE);
+    uint64_t i = 0;
+    for (; i + QV_PACKAGE_KEY_SIZE <= nLength; i += QV_PACKAGE_KEY_SIZE)
+        for (unsigned j = 0; j < QV_PACKAGE_KEY_SIZE; ++j)
+            pbyData[i + j] = static_cast<unsigned char>((pbyData[i + j] ^ zKey.aby[j]) + byShift);
+    for (unsigned j = 0; i < nLength; ++i, ++j)
+        pbyData[i] = static_cast<unsigned char>((pbyData[i] ^ zKey.aby[j]) + byShift);
 }

@@ -110,6 +110,34 @@ TEST(QvBufferChain, ScramblingCountsAcrossChunksAndUndoes)
     }
 }
 
+TEST(QvBufferChain, ScramblingOfLongChunksMatchesTheByteFormula)
+{
+    // Chunks longer than the key, cut where the key's turn starts anywhere,
+    // against the byte-by-byte reference.
+    const std::string strPlain = qvtest::Pattern(5000, 3);
+    const std::vector<std::vector<size_t>> vecCuts = {{}, {1}, {31, 32}, {33, 97, 4096}, {4095, 4999}};
+    for (const uint16_t usSeed : {0, 7, 253, 254, 65535}) {
+        for (const std::vector<size_t>& vecCut : vecCuts) {
+            SCOPED_TRACE(std::to_string(usSeed) + " cut in " + std::to_string(vecCut.size() + 1));
+            const auto fnChunks = [&](const std::string& str) {
+                std::vector<std::string> vec;
+                size_t nFrom = 0;
+                for (const size_t nTo : vecCut) {
+                    vec.push_back(str.substr(nFrom, nTo - nFrom));
+                    nFrom = nTo;
+                }
+                vec.push_back(str.substr(nFrom));
+                return vec;
+            };
+            QvEncodingBufferChainElement zEncoding(usSeed);
+            const std::string strScrambled = Convert(zEncoding, fnChunks(strPlain));
+            ASSERT_EQ(qvtest::Scramble(strPlain, usSeed), strScrambled);
+            QvDecodingBufferChainElement zDecoding(usSeed);
+            EXPECT_EQ(strPlain, Convert(zDecoding, fnChunks(strScrambled)));
+        }
+    }
+}
+
 TEST(QvBufferChain, ZlibRoundTripInChunksOfAnySize)
 {
     const std::vector<std::pair<const char*, std::string>> vecCases = {

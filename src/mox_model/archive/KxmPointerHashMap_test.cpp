@@ -60,6 +60,31 @@ TEST(KxmPointerHashMapTest, AnswersAsAnOrderedMapDoes)
     }
 }
 
+// Tables of an archive after another, smaller, alike and larger, each
+// against the reference: found keys, their values, and misses beside them.
+TEST(KxmPointerHashMapTest, TablesAfterALargeOneAnswerAsTheReference)
+{
+    for (const size_t nKeys : {60000u, 3000u, 2049u, 200000u, 10u}) {
+        SCOPED_TRACE(nKeys);
+        KxmPointerHashMap<uint64_t> zMap;
+        std::map<const void*, uint64_t> mapReference;
+        std::mt19937_64 zRandom(nKeys);
+        for (size_t i = 0; i < nKeys; ++i) {
+            const void* pKey = Key((zRandom() % (4 * nKeys)) * 16);
+            zMap.Set(pKey, i);
+            mapReference[pKey] = i;
+        }
+        ASSERT_EQ(mapReference.size(), zMap.Size());
+        for (const auto& zEntry : mapReference) {
+            const uint64_t* pn = zMap.Find(zEntry.first);
+            ASSERT_NE(nullptr, pn);
+            ASSERT_EQ(zEntry.second, *pn);
+            ASSERT_EQ(mapReference.count(Key(reinterpret_cast<uintptr_t>(zEntry.first) + 8)) != 0,
+                      zMap.Contains(Key(reinterpret_cast<uintptr_t>(zEntry.first) + 8)));
+        }
+    }
+}
+
 TEST(KxmPointerHashMapTest, AnEmptyMapFindsNothingNotEvenNull)
 {
     KxmPointerHashMap<bool> zMap;
