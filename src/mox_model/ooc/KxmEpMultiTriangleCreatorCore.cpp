@@ -532,52 +532,39 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
         GrowRowTo(zSection.m_vTriangleCorner, nTriangle);
     };
     // Each section takes its share of vertices after its placeholder, in
-    // index order: the rows take their length once (empty records, as
-    // appending makes them) and each vertex fills the next slot of its
-    // section, its coordinates after those already in the row.
+    // index order: the rows take their room once and each vertex is
+    // appended to its section's rows (written once, no zeroing first).
     struct Cursor {
         KxmEpSection* pzSection;
         uint32_t iSlot;
-        size_t iFloat;
-        size_t iDouble;
     };
     std::vector<Cursor> vzCursor(static_cast<size_t>(nSection));
     for (int64_t s = 0; s < nSection; ++s) {
         KxmEpSection& zSection = *z.GetSection(s);
         const size_t nShare = static_cast<size_t>(fnShare(s));
-        vzCursor[static_cast<size_t>(s)] = {&zSection, static_cast<uint32_t>(zSection.m_vVertex.size()),
-                                            zSection.m_vfPosition.size(), zSection.m_vdPosition.size()};
-        // (Exact room first: a resize past the capacity would double it.)
+        vzCursor[static_cast<size_t>(s)] = {&zSection, static_cast<uint32_t>(zSection.m_vVertex.size())};
         GrowRowTo(zSection.m_vVertex, zSection.m_vVertex.size() + nShare);
-        zSection.m_vVertex.resize(zSection.m_vVertex.size() + nShare);
-        if (bFloat) {
+        if (bFloat)
             GrowRowTo(zSection.m_vfPosition, zSection.m_vfPosition.size() + 3 * nShare);
-            zSection.m_vfPosition.resize(zSection.m_vfPosition.size() + 3 * nShare);
-        }
-        if (bDouble) {
+        if (bDouble)
             GrowRowTo(zSection.m_vdPosition, zSection.m_vdPosition.size() + 3 * nShare);
-            zSection.m_vdPosition.resize(zSection.m_vdPosition.size() + 3 * nShare);
-        }
         zSection.m_anLive[0] += fnShare(s);
     }
     for (int64_t i = 0; i < V; ++i) {
         const int64_t s = vVertexId[static_cast<size_t>(i)];
         Cursor& zCursor = vzCursor[static_cast<size_t>(s)];
         KxmEpSection& zSection = *zCursor.pzSection;
+        // (The slot is the row's next one: its room is there.)
         const uint32_t k = zCursor.iSlot++;
         const int64_t iId = MogEpMakeId(s, static_cast<int64_t>(k) & 0xFFFF);
-        KxmEpSectionVertex& zRecord = zSection.m_vVertex.data()[k];
-        zRecord.iFirst = iId;
-        zRecord.iEdge = KXM_EP_ID_NONE;
+        zSection.m_vVertex.push_back({iId, 0, KXM_EP_ID_NONE, nullptr});
         vVertexId[static_cast<size_t>(i)] = iId;
         const float* af = VertexAt(i);
-        if (bFloat) {
-            std::copy_n(af, 3, zSection.m_vfPosition.data() + zCursor.iFloat);
-            zCursor.iFloat += 3;
-        }
-        if (bDouble) {
-            std::copy_n(af, 3, zSection.m_vdPosition.data() + zCursor.iDouble);
-            zCursor.iDouble += 3;
+        for (int j = 0; j < 3; ++j) {
+            if (bFloat)
+                zSection.m_vfPosition.push_back(af[j]);
+            if (bDouble)
+                zSection.m_vdPosition.push_back(af[j]);
         }
     }
     std::vector<std::vector<float>>().swap(m_vVertexBlock);
@@ -743,13 +730,19 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
     const TCount V = static_cast<TCount>(m_nFrozenVertex);
     // A corner outside the vertices rejects the whole input (a triangle
     // that was never set has three negative corners and is left out).
-    for (TCount i = 0; i < T; ++i) {
-        const TIndex* ai = &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
-        if (ai[0] < 0 && ai[1] < 0 && ai[2] < 0)
-            continue;
-        for (int k = 0; k < 3; ++k)
-            if (ai[k] < 0 || static_cast<TCount>(ai[k]) >= V)
-                return MogEpFail();
+    // (Block by block, without a branch per corner: a negative corner is
+    // out of range as unsigned.)
+    for (TCount i0 = 0; i0 < T; i0 += static_cast<TCount>(BLOCK)) {
+        const TIndex* ai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
+        const size_t n = static_cast<size_t>(std::min(static_cast<TCount>(BLOCK), static_cast<TCount>(T - i0)));
+        bool bBad = false;
+        for (size_t i = 0; i < n; ++i, ai += 3) {
+            const bool bOut = (static_cast<TCount>(ai[0]) >= V) | (static_cast<TCount>(ai[1]) >= V) | (static_cast<TCount>(ai[2]) >= V);
+            const bool bUnset = (ai[0] & ai[1] & ai[2]) < 0;
+            bBad |= bOut & !bUnset;
+        }
+        if (bBad)
+            return MogEpFail();
     }
     m_pzTarget = pzTarget;
     const TCount n = std::max(T, static_cast<TCount>(2 * V)) / 3200;
