@@ -637,13 +637,12 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     if (nBuilt == nSection)
         KxmEpScratchVector<int32_t>().swap(zGroups.viCorner);
     if (bGroupOnly) {
-        // (Each entry is written once after the resize.)
-        vTriangleId.resize(static_cast<size_t>(T));
-        int64_t* piTriangleId = vTriangleId.data();
+        // (Appended in order: each entry is written once.)
+        vTriangleId.reserve(static_cast<size_t>(T));
         std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
         for (int64_t i = 0; i < T; ++i) {
             const uint16_t s = vnTriangleGroup[static_cast<size_t>(i)];
-            piTriangleId[i] = s != NO_GROUP ? fnGroupedId(s, viAt[s]++) : -1;
+            vTriangleId.push_back(s != NO_GROUP ? fnGroupedId(s, viAt[s]++) : -1);
         }
         std::vector<uint16_t>().swap(vnTriangleGroup);
     }
