@@ -384,3 +384,42 @@ TEST(KxmEpMultiTriangleBulkLoadTest, IdentifiersOfUnsetTrianglesAndOfLargeGroups
             EXPECT_EQ(zBulk.vTriangle[i] < 0, c.nUnsetEvery > 0 && i % static_cast<size_t>(c.nUnsetEvery) == 0) << i;
     }
 }
+
+// Create checks every corner before it builds: one outside the vertices
+// (past the last, or negative beside a set corner) fails the whole input,
+// wherever its triangle lies among the pages of triangles; three negative
+// corners mark a triangle that is left out.
+TEST(KxmEpMultiTriangleBulkLoadTest, CornersOutsideTheVerticesFailTheBuild)
+{
+    const Mesh zGrid = Grid(200, 200);
+    const int32_t V = static_cast<int32_t>(zGrid.vPoint.size());
+    const size_t nLast = zGrid.vTriangle.size() - 1;
+    const struct {
+        const char* acName;
+        size_t iTriangle;
+        std::array<int32_t, 3> aiCorner;
+        bool bCreated;
+    } aCase[] = {
+        {"one past the last vertex", 5, {0, 1, V}, false},
+        {"the last vertex", 5, {0, 1, V - 1}, true},
+        {"one negative corner", 5, {-1, 0, 1}, false},
+        {"two negative corners", 5, {-1, -1, 2}, false},
+        {"three negative corners", 5, {-1, -1, -1}, true},
+        {"past the last vertex on the second page", 70000, {V, 0, 1}, false},
+        {"a negative corner in the last triangle", nLast, {3, -1, 4}, false},
+    };
+    for (const auto& c : aCase) {
+        for (bool bWide : {false, true}) {
+            SCOPED_TRACE(std::string(c.acName) + (bWide ? ", 64-bit counters" : ", 32-bit counters"));
+            Mesh z = zGrid;
+            z.vTriangle[c.iTriangle] = c.aiCorner;
+            const Built zBuilt = Build(z, true, false, bWide);
+            EXPECT_EQ(zBuilt.bCreated, c.bCreated);
+            if (!c.bCreated)
+                continue;
+            ASSERT_EQ(zBuilt.vTriangle.size(), z.vTriangle.size());
+            EXPECT_EQ(zBuilt.vTriangle[c.iTriangle] < 0, c.aiCorner[0] < 0);
+            EXPECT_GE(zBuilt.vTriangle[c.iTriangle + 1], 0);
+        }
+    }
+}
