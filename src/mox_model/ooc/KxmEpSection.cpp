@@ -68,13 +68,16 @@ KxmEpSection::KxmEpSection()
 
 KxmEpSection::~KxmEpSection()
 {
-    // Most records hold no list: only those that do reach the pools.
-    for (KxmEpSectionVertex& zVertex : m_vVertex)
-        if (zVertex.pvEdge != nullptr)
-            KxmEpIdListPool::VertexPool().GiveBack(zVertex.pvEdge);
-    for (KxmEpSectionEdge& zEdge : m_vEdge)
-        if (zEdge.pvTriangle != nullptr)
-            KxmEpIdListPool::EdgePool().GiveBack(zEdge.pvTriangle);
+    // Most records hold no list: only those that do reach the pools, and
+    // with no list out of a pool no record holds one of it.
+    if (KxmEpIdListPool::VertexPool().GetTakenCount() != 0)
+        for (KxmEpSectionVertex& zVertex : m_vVertex)
+            if (zVertex.pvEdge != nullptr)
+                KxmEpIdListPool::VertexPool().GiveBack(zVertex.pvEdge);
+    if (KxmEpIdListPool::EdgePool().GetTakenCount() != 0)
+        for (KxmEpSectionEdge& zEdge : m_vEdge)
+            if (zEdge.pvTriangle != nullptr)
+                KxmEpIdListPool::EdgePool().GiveBack(zEdge.pvTriangle);
     for (auto& apzFamily : m_apzColumns)
         for (KxmEpOutOfCoreAdditionalData*& pzColumns : apzFamily) {
             if (pzColumns != nullptr)
