@@ -159,20 +159,18 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendVertex(float fX, float fY, flo
         return MogEpFail();
     const int64_t c = m_nVertex;
     // Appended pages fill as they go: every entry is written once.
-    if (m_vVertexBlock.empty() || m_vVertexBlock.back().size() == 3 * static_cast<size_t>(BLOCK)) {
+    if (m_vVertexBlock.empty() || m_vVertexBlock.back().size() == static_cast<size_t>(BLOCK)) {
         if (m_vVertexBlock.empty())
             m_vVertexBlock.reserve(static_cast<size_t>(BLOCK));
         m_vVertexBlock.emplace_back();
-        m_vVertexBlock.back().reserve(3 * static_cast<size_t>(BLOCK));
+        m_vVertexBlock.back().reserve(static_cast<size_t>(BLOCK));
     }
-    std::vector<float>& vBlock = m_vVertexBlock.back();
-    vBlock.push_back(fX);
-    vBlock.push_back(fY);
-    vBlock.push_back(fZ);
-    Widen(m_afBox, &vBlock[vBlock.size() - 3]);
+    std::vector<std::array<float, 3>>& vBlock = m_vVertexBlock.back();
+    vBlock.push_back({fX, fY, fZ});
+    Widen(m_afBox, vBlock.back().data());
     if ((pvAttribute != nullptr || pvWork != nullptr) &&
         (!StoreValues(m_avColumn[0], pvAttribute, c) || !StoreValues(m_avColumn[1], pvWork, c))) {
-        vBlock.resize(vBlock.size() - 3);
+        vBlock.pop_back();
         return false;
     }
     if (piVertex != nullptr)
@@ -191,19 +189,17 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendTriangle(TIndex iA, TIndex iB,
     if (m_nFrozenTriangle >= 0 || m_nTriangle == MaxIndex<TIndex>())
         return MogEpFail();
     const int64_t c = m_nTriangle;
-    if (m_vTriangleBlock.empty() || m_vTriangleBlock.back().size() == 3 * static_cast<size_t>(BLOCK)) {
+    if (m_vTriangleBlock.empty() || m_vTriangleBlock.back().size() == static_cast<size_t>(BLOCK)) {
         if (m_vTriangleBlock.empty())
             m_vTriangleBlock.reserve(static_cast<size_t>(BLOCK));
         m_vTriangleBlock.emplace_back();
-        m_vTriangleBlock.back().reserve(3 * static_cast<size_t>(BLOCK));
+        m_vTriangleBlock.back().reserve(static_cast<size_t>(BLOCK));
     }
-    std::vector<TIndex>& vBlock = m_vTriangleBlock.back();
-    vBlock.push_back(iA);
-    vBlock.push_back(iB);
-    vBlock.push_back(iC);
+    std::vector<std::array<TIndex, 3>>& vBlock = m_vTriangleBlock.back();
+    vBlock.push_back({iA, iB, iC});
     if ((pvAttribute != nullptr || pvWork != nullptr) &&
         (!StoreValues(m_avColumn[2], pvAttribute, c) || !StoreValues(m_avColumn[3], pvWork, c))) {
-        vBlock.resize(vBlock.size() - 3);
+        vBlock.pop_back();
         return false;
     }
     if (piTriangle != nullptr)
@@ -233,10 +229,10 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::SetCounts(int64_t nTriangle, int64_t
     m_nFrozenVertex = static_cast<TIndex>(nVertex);
     m_vTriangleBlock.clear();
     for (int64_t r = nTriangle; r > 0; r -= BLOCK)
-        m_vTriangleBlock.emplace_back(3 * static_cast<size_t>(std::min(r, BLOCK)), -1);
+        m_vTriangleBlock.emplace_back(static_cast<size_t>(std::min(r, BLOCK)), std::array<TIndex, 3>{-1, -1, -1});
     m_vVertexBlock.clear();
     for (int64_t r = nVertex; r > 0; r -= BLOCK)
-        m_vVertexBlock.emplace_back(3 * static_cast<size_t>(std::min(r, BLOCK)), 0.0f);
+        m_vVertexBlock.emplace_back(static_cast<size_t>(std::min(r, BLOCK)), std::array<float, 3>{0.0f, 0.0f, 0.0f});
     AllocateStore(m_avColumn[0], nVertex);
     AllocateStore(m_avColumn[1], nVertex);
     AllocateStore(m_avColumn[2], nTriangle);
@@ -251,9 +247,9 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::SetVertex(int64_t iVertex, float fX,
 {
     if (iVertex < 0 || iVertex > MaxIndex<TIndex>() || iVertex >= m_nFrozenVertex ||
         static_cast<size_t>(iVertex / BLOCK) >= m_vVertexBlock.size() ||
-        m_vVertexBlock[static_cast<size_t>(iVertex / BLOCK)].size() < 3 * static_cast<size_t>(iVertex % BLOCK + 1))
+        m_vVertexBlock[static_cast<size_t>(iVertex / BLOCK)].size() < static_cast<size_t>(iVertex % BLOCK + 1))
         return MogEpFail();
-    float* af = &m_vVertexBlock[static_cast<size_t>(iVertex / BLOCK)][3 * static_cast<size_t>(iVertex % BLOCK)];
+    float* af = m_vVertexBlock[static_cast<size_t>(iVertex / BLOCK)][static_cast<size_t>(iVertex % BLOCK)].data();
     af[0] = fX;
     af[1] = fY;
     af[2] = fZ;
@@ -271,9 +267,9 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::SetTriangle(int64_t iTriangle, int64
             return MogEpFail();
     if (iTriangle < 0 || iTriangle > MaxIndex<TIndex>() || iTriangle >= m_nFrozenTriangle ||
         static_cast<size_t>(iTriangle / BLOCK) >= m_vTriangleBlock.size() ||
-        m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)].size() < 3 * static_cast<size_t>(iTriangle % BLOCK + 1))
+        m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)].size() < static_cast<size_t>(iTriangle % BLOCK + 1))
         return MogEpFail();
-    TIndex* ai = &m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)][3 * static_cast<size_t>(iTriangle % BLOCK)];
+    TIndex* ai = m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)][static_cast<size_t>(iTriangle % BLOCK)].data();
     ai[0] = static_cast<TIndex>(iA);
     ai[1] = static_cast<TIndex>(iB);
     ai[2] = static_cast<TIndex>(iC);
@@ -283,7 +279,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::SetTriangle(int64_t iTriangle, int64
 template <class TIndex>
 const float* KxmEpMultiTriangleCreatorCore<TIndex>::VertexAt(int64_t i) const
 {
-    return &m_vVertexBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
+    return m_vVertexBlock[static_cast<size_t>(i / BLOCK)][static_cast<size_t>(i % BLOCK)].data();
 }
 
 template <class TIndex>
@@ -487,7 +483,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     KxmEpBulkTriangles zGroups;
     zGroups.viGroupStart.assign(static_cast<size_t>(nSection) + 1, 0);
     auto fnCorners = [&](int64_t i) {
-        return &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
+        return m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][static_cast<size_t>(i % BLOCK)].data();
     };
     for (int64_t i = 0; i < T; ++i) {
         const TIndex* ai = fnCorners(i);
@@ -567,7 +563,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
                 zSection.m_vdPosition.push_back(af[j]);
         }
     }
-    std::vector<std::vector<float>>().swap(m_vVertexBlock);
+    std::vector<std::vector<std::array<float, 3>>>().swap(m_vVertexBlock);
     z.m_anTotal[0] = V;
     z.m_bValid = true;
     std::vector<int64_t> vLocalTriangleId;
@@ -628,7 +624,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     }
     // The grouped corners stand for the triangles from here on.
     if (bDense)
-        std::vector<std::vector<TIndex>>().swap(m_vTriangleBlock);
+        std::vector<std::vector<std::array<TIndex, 3>>>().swap(m_vTriangleBlock);
     z.m_bBulkLoading = true;
     z.AcquireSectionHold();
     const int64_t nBuilt = bDense && m_bBulkPath ? z.BulkAddTriangles(zGroups) : 0;
@@ -732,10 +728,11 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
     // (Block by block, without a branch per corner: a negative corner is
     // out of range as unsigned.)
     for (TCount i0 = 0; i0 < T; i0 += static_cast<TCount>(BLOCK)) {
-        const TIndex* ai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
+        const std::array<TIndex, 3>* pai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
         const size_t n = static_cast<size_t>(std::min(static_cast<TCount>(BLOCK), static_cast<TCount>(T - i0)));
         bool bBad = false;
-        for (size_t i = 0; i < n; ++i, ai += 3) {
+        for (size_t i = 0; i < n; ++i) {
+            const TIndex* ai = pai[i].data();
             const bool bOut = (static_cast<TCount>(ai[0]) >= V) | (static_cast<TCount>(ai[1]) >= V) | (static_cast<TCount>(ai[2]) >= V);
             const bool bUnset = (ai[0] & ai[1] & ai[2]) < 0;
             bBad |= bOut & !bUnset;
@@ -768,12 +765,12 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
     std::vector<int64_t> vLocalVertexId;
     std::vector<int64_t>& vVertexId = pvVertexId != nullptr ? *pvVertexId : vLocalVertexId;
     if (!Split(0, nSection - 1, nSection, 0, static_cast<int64_t>(V), afBox)) {
-        std::vector<std::vector<float>>().swap(m_vVertexBlock);
+        std::vector<std::vector<std::array<float, 3>>>().swap(m_vVertexBlock);
         return false;
     }
     if (!Fill(vVertexId, pvTriangleId))
         return false;
-    std::vector<std::vector<TIndex>>().swap(m_vTriangleBlock);
+    std::vector<std::vector<std::array<TIndex, 3>>>().swap(m_vTriangleBlock);
     std::vector<PermutedVertex>().swap(m_vPermutation);
     std::vector<int64_t>().swap(m_viShareStart);
     m_bCreated = true;
