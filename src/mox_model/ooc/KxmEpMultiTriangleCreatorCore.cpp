@@ -530,15 +530,23 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     // Each section takes its share of vertices after its placeholder, in
     // index order: the rows take their room once and each vertex is
     // appended to its section's rows (written once, no zeroing first).
+    // Each cursor also keeps the bounds of its section's vertices in row
+    // order (Widen's rule), for the boxes of the one-pass build.
     struct Cursor {
         KxmEpSection* pzSection;
         uint32_t iSlot;
+        float afBound[6];
     };
     std::vector<Cursor> vzCursor(static_cast<size_t>(nSection));
+    bool bOnlyPlaceholders = true;
     for (int64_t s = 0; s < nSection; ++s) {
         KxmEpSection& zSection = *z.GetSection(s);
         const size_t nShare = static_cast<size_t>(fnShare(s));
-        vzCursor[static_cast<size_t>(s)] = {&zSection, static_cast<uint32_t>(zSection.m_vVertex.size())};
+        Cursor& zCursor = vzCursor[static_cast<size_t>(s)];
+        zCursor.pzSection = &zSection;
+        zCursor.iSlot = static_cast<uint32_t>(zSection.m_vVertex.size());
+        EmptyBox(zCursor.afBound);
+        bOnlyPlaceholders = bOnlyPlaceholders && zCursor.iSlot == 1 && zSection.m_vVertex[0].iEdge == KXM_EP_ID_DELETED;
         GrowRowTo(zSection.m_vVertex, zSection.m_vVertex.size() + nShare);
         if (bFloat)
             GrowRowTo(zSection.m_vfPosition, zSection.m_vfPosition.size() + 3 * nShare);
@@ -562,6 +570,14 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
             if (bDouble)
                 zSection.m_vdPosition.push_back(af[j]);
         }
+        Widen(zCursor.afBound, af);
+    }
+    // The rows held only their placeholders before: the bounds cover every
+    // live record.
+    if (bOnlyPlaceholders) {
+        zGroups.vfVertexBound.resize(6 * static_cast<size_t>(nSection));
+        for (int64_t s = 0; s < nSection; ++s)
+            std::copy_n(vzCursor[static_cast<size_t>(s)].afBound, 6, &zGroups.vfVertexBound[6 * static_cast<size_t>(s)]);
     }
     std::vector<std::vector<std::array<float, 3>>>().swap(m_vVertexBlock);
     z.m_anTotal[0] = V;
