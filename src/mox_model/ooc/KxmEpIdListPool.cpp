@@ -15,7 +15,7 @@ constexpr uint32_t PROBES = 100;
 } // namespace
 
 KxmEpIdListPool::KxmEpIdListPool(uint32_t nList, uint32_t nSeparateReserve)
-    : m_vList(nList), m_vInUse(nList, 0), m_iCursor(0), m_nSeparateReserve(nSeparateReserve)
+    : m_vList(nList), m_vInUse(nList, 0), m_iCursor(0), m_nSeparateReserve(nSeparateReserve), m_nTaken(0)
 {
     for (std::vector<int64_t>& v : m_vList)
         v.reserve(POOL_RESERVE);
@@ -42,12 +42,14 @@ std::vector<int64_t>* KxmEpIdListPool::Take()
         if (m_vInUse[i] == 0) {
             m_vInUse[i] = 1;
             m_iCursor = i + 1 < n ? i + 1 : 0;
+            ++m_nTaken;
             return &m_vList[i];
         }
         i = i + 1 < n ? i + 1 : 0;
     }
     std::vector<int64_t>* pvList = new std::vector<int64_t>();
     pvList->reserve(m_nSeparateReserve);
+    ++m_nTaken;
     return pvList;
 }
 
@@ -63,11 +65,15 @@ void KxmEpIdListPool::GiveBack(std::vector<int64_t>* pvList)
     if (IsPooled(pvList)) {
         const uint32_t i = static_cast<uint32_t>(pvList - &m_vList.front());
         pvList->clear();
+        // (A free list given back again is not counted twice.)
+        if (m_vInUse[i] != 0)
+            --m_nTaken;
         m_vInUse[i] = 0;
         m_iCursor = i;
         return;
     }
     delete pvList;
+    --m_nTaken;
 }
 
 } // namespace mox

@@ -21,6 +21,9 @@ public:
     void GiveBack(std::vector<int64_t>* pvList);
     bool IsPooled(const std::vector<int64_t>* pvList) const;
     uint32_t GetPoolSize() const { return static_cast<uint32_t>(m_vList.size()); }
+    // Lists taken and not given back, pooled or separate: none out means no
+    // record anywhere holds one, so a section can skip looking for them.
+    uint64_t GetTakenCount() const { return m_nTaken; }
 
 private:
     KxmEpIdListPool(uint32_t nList, uint32_t nSeparateReserve);
@@ -29,6 +32,7 @@ private:
     std::vector<uint8_t> m_vInUse;
     uint32_t m_iCursor;
     uint32_t m_nSeparateReserve;
+    uint64_t m_nTaken;
 };
 
 } // namespace mox

@@ -18,8 +18,55 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mox {
+
+// The stops among n elements of a block, the t-th of them at iFrom + nStep
+// * t: ai gets their places in scan order, the count is returned. A left
+// scan (nStep 1) stops at !(x < fPivot), a right one (nStep -1) at !(x >
+// fPivot), NaN stopping both. ai has room for n entries.
+template <int A, int STEP, class TRecord>
+inline int64_t KxmEpBlockStops(const TRecord* pz, int64_t iFrom, int64_t n, float fPivot, int64_t* ai)
+{
+    int64_t nStop = 0;
+    int64_t t = 0;
+#if defined(__SSE2__)
+    // Four at a time: the lanes' mask picks the stops; all four places are
+    // written (within the t + 4 seen so far), the count moves past the stops.
+    struct Lanes {
+        uint8_t anCount[16];
+        alignas(16) int64_t aanStep[16][4];
+        constexpr Lanes() : anCount(), aanStep()
+        {
+            for (int nMask = 0; nMask < 16; ++nMask)
+                for (int k = 0; k < 4; ++k)
+                    if ((nMask >> k) & 1)
+                        aanStep[nMask][anCount[nMask]++] = STEP * k;
+        }
+    };
+    static constexpr Lanes zLanes{};
+    const __m128 zPivot = _mm_set1_ps(fPivot);
+    for (; t + 4 <= n; t += 4) {
+        const int64_t i = iFrom + STEP * t;
+        const __m128 z = _mm_setr_ps(pz[i].af[A], pz[i + STEP].af[A], pz[i + 2 * STEP].af[A], pz[i + 3 * STEP].af[A]);
+        const int nMask = _mm_movemask_ps(STEP > 0 ? _mm_cmpnlt_ps(z, zPivot) : _mm_cmpngt_ps(z, zPivot));
+        const __m128i zBase = _mm_set1_epi64x(i);
+        const __m128i* pzStep = reinterpret_cast<const __m128i*>(zLanes.aanStep[nMask]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ai + nStop), _mm_add_epi64(zBase, _mm_load_si128(pzStep)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ai + nStop + 2), _mm_add_epi64(zBase, _mm_load_si128(pzStep + 1)));
+        nStop += zLanes.anCount[nMask];
+    }
+#endif
+    for (; t < n; ++t) {
+        const int64_t i = iFrom + STEP * t;
+        ai[nStop] = i;
+        nStop += STEP > 0 ? !(pz[i].af[A] < fPivot) : !(pz[i].af[A] > fPivot);
+    }
+    return nStop;
+}
 
 // One pass over [lo, hi] around fPivot, an element of that range: *pi and
 // *pj get where the scans stop when they have crossed.
@@ -37,11 +84,8 @@ void KxmEpHoarePass(TRecord* pz, int64_t lo, int64_t hi, float fPivot, int64_t* 
             if (iScanLeft > iScanRight)
                 break;
             const int64_t n = std::min(BLOCK, iScanRight - iScanLeft + 1);
-            nLeft = kLeft = 0;
-            for (int64_t t = 0; t < n; ++t) {
-                aiLeft[nLeft] = iScanLeft + t;
-                nLeft += !(pz[iScanLeft + t].af[A] < fPivot);
-            }
+            kLeft = 0;
+            nLeft = KxmEpBlockStops<A, 1>(pz, iScanLeft, n, fPivot, aiLeft);
             iScanLeft += n;
             continue;
         }
@@ -49,11 +93,8 @@ void KxmEpHoarePass(TRecord* pz, int64_t lo, int64_t hi, float fPivot, int64_t* 
             if (iScanLeft > iScanRight)
                 break;
             const int64_t n = std::min(BLOCK, iScanRight - iScanLeft + 1);
-            nRight = kRight = 0;
-            for (int64_t t = 0; t < n; ++t) {
-                aiRight[nRight] = iScanRight - t;
-                nRight += !(pz[iScanRight - t].af[A] > fPivot);
-            }
+            kRight = 0;
+            nRight = KxmEpBlockStops<A, -1>(pz, iScanRight, n, fPivot, aiRight);
             iScanRight -= n;
             continue;
         }

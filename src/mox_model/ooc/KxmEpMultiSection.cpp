@@ -313,6 +313,7 @@ bool KxmEpMultiSection::PrepareSection(int64_t iSection, bool bRead) const
         if (!pzSection->m_bChanged && s_pfnSectionChangeHook != nullptr && pzSection->m_bAttached)
             s_pfnSectionChangeHook(pzSection->m_pOwnerTag);
         pzSection->m_bChanged = true;
+        pzSection->m_bBoxFromBuild = false;
         pzSection->InvalidateGrids();
     }
     return true;

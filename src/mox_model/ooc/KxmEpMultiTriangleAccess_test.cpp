@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -291,6 +292,86 @@ TEST(KxmEpMultiTriangleAccessTest, PooledListsAndTheirOverflow)
     EXPECT_TRUE(p->empty());
     EXPECT_GE(p->capacity(), 10u);
     zPool.GiveBack(p);
+}
+
+// The pools count what they hand out: a list given back, pooled or
+// separate, leaves the count; a free pooled list given back again does not
+// take it lower.
+TEST(KxmEpMultiTriangleAccessTest, PoolsCountTheListsTheyHandOut)
+{
+    for (KxmEpIdListPool* pzPool : {&KxmEpIdListPool::VertexPool(), &KxmEpIdListPool::EdgePool()}) {
+        const uint64_t n0 = pzPool->GetTakenCount();
+        std::vector<std::vector<int64_t>*> vTaken;
+        for (uint32_t i = 0; i < pzPool->GetPoolSize() + 1; ++i)
+            vTaken.push_back(pzPool->Take());
+        EXPECT_EQ(pzPool->GetTakenCount(), n0 + vTaken.size());
+        pzPool->GiveBack(nullptr);
+        EXPECT_EQ(pzPool->GetTakenCount(), n0 + vTaken.size());
+        std::vector<int64_t>* pvPooled = nullptr;
+        for (std::vector<int64_t>* p : vTaken) {
+            pzPool->GiveBack(p);
+            if (pzPool->IsPooled(p))
+                pvPooled = p;
+        }
+        EXPECT_EQ(pzPool->GetTakenCount(), n0);
+        ASSERT_NE(pvPooled, nullptr);
+        pzPool->GiveBack(pvPooled);
+        EXPECT_EQ(pzPool->GetTakenCount(), n0);
+    }
+}
+
+// A set whose records hold lists gives every one back when it goes, in both
+// builds, with more lists than a pool holds, and beside another set that
+// keeps its own (the count stays up while that one lives).
+TEST(KxmEpMultiTriangleAccessTest, ListsGoBackToTheirPoolsWhenTheSetGoes)
+{
+    // nFin edges of three triangles each: the edges list their triangles,
+    // the ends list their edges.
+    auto fnFins = [](int nFin, bool bBulk) {
+        std::unique_ptr<KxmTriangleSet> pzSet(new KxmTriangleSet(1));
+        KxmEpMultiTriangleCreator32 zCreator(true, -1, -1);
+        zCreator.SetBulkPath(bBulk);
+        for (int k = 0; k < nFin; ++k) {
+            const float x = static_cast<float>(k % 200) * 3.0f, y = static_cast<float>(k / 200) * 3.0f;
+            const float aaf[5][3] = {{x, y, 0}, {x + 1, y, 0}, {x, y + 1, 0}, {x, y - 1, 0}, {x, y, 1}};
+            for (const auto& af : aaf)
+                EXPECT_TRUE(zCreator.AddVertex(af[0], af[1], af[2], nullptr));
+            const int32_t a = 5 * k;
+            for (int32_t t = 2; t < 5; ++t)
+                EXPECT_TRUE(zCreator.AddTriangle(a, a + 1, a + t, nullptr));
+        }
+        EXPECT_TRUE(zCreator.Create(pzSet.get(), nullptr, nullptr));
+        EXPECT_EQ(pzSet->CountEdges(), 7 * int64_t(nFin));
+        return pzSet;
+    };
+    KxmEpIdListPool& zVertexPool = KxmEpIdListPool::VertexPool();
+    KxmEpIdListPool& zEdgePool = KxmEpIdListPool::EdgePool();
+    const struct {
+        const char* acName;
+        int nFin;
+        bool bBulk;
+    } aCase[] = {
+        {"a few fins, one pass", 30, true},
+        {"a few fins, editing path", 30, false},
+        {"more fins than the pools hold, one pass", 16000, true},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const uint64_t nVertex0 = zVertexPool.GetTakenCount(), nEdge0 = zEdgePool.GetTakenCount();
+        {
+            const std::unique_ptr<KxmTriangleSet> pzKept = fnFins(c.nFin, c.bBulk);
+            const uint64_t nVertex1 = zVertexPool.GetTakenCount(), nEdge1 = zEdgePool.GetTakenCount();
+            EXPECT_GE(nEdge1, nEdge0 + static_cast<uint64_t>(c.nFin));
+            EXPECT_GE(nVertex1, nVertex0 + 2 * static_cast<uint64_t>(c.nFin));
+            // A second set comes and goes: the kept set's lists stay out.
+            fnFins(c.nFin, c.bBulk).reset();
+            EXPECT_EQ(zVertexPool.GetTakenCount(), nVertex1);
+            EXPECT_EQ(zEdgePool.GetTakenCount(), nEdge1);
+            EXPECT_TRUE(pzKept->CheckContent());
+        }
+        EXPECT_EQ(zVertexPool.GetTakenCount(), nVertex0);
+        EXPECT_EQ(zEdgePool.GetTakenCount(), nEdge0);
+    }
 }
 
 } // namespace mox

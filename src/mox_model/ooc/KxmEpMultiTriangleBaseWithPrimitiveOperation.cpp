@@ -187,9 +187,13 @@ void KxmEpMultiTriangleBaseWithPrimitiveOperation::FinishSections()
         if (pz == nullptr || !pz->m_bChanged)
             continue;
         pz->m_bChanged = false;
-        pz->m_bBoxDirty = true;
-        if (!pz->RecomputeBox())
-            MogCallEpErrorHook();
+        // (A box the one-pass build formed is the one a scan would give.)
+        if (!pz->m_bBoxFromBuild) {
+            pz->m_bBoxDirty = true;
+            if (!pz->RecomputeBox())
+                MogCallEpErrorHook();
+        }
+        pz->m_bBoxFromBuild = false;
         NotifySectionChange(s, false);
         int64_t iTop = s;
         for (int64_t k = 0; k <= GetSectionCount() && iTop >= 0 && GetSection(iTop) != nullptr &&

@@ -51,6 +51,10 @@ struct KxmEpBulkTriangles {
     std::vector<int64_t> viGroupStart;
     KxmEpScratchVector<int32_t> viCorner;
     std::vector<int32_t> vnCorner;
+    // Optional, 6 per section: the bounds (min x y z, max x y z) of the
+    // vertex records its rows hold, taken in row order as the box scan
+    // takes them. With them a build of every section forms the boxes.
+    std::vector<float> vfVertexBound;
 };
 
 class KxmEpMultiTriangleBaseWithPrimitiveOperation : public KxmEpMultiTriangleBaseWithPrimitiveAccess {

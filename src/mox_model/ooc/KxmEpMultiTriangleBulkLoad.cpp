@@ -228,6 +228,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
     }
     const int32_t nVertex = viVertexStart.back();
     const int32_t nTriangle = static_cast<int32_t>(zInput.viCorner.size() / 3);
+    const bool bBounds = zInput.vfVertexBound.size() == 6 * static_cast<size_t>(nSection);
     const int32_t* aiCorner = zInput.viCorner.data();
     // Per vertex: its section and local index, the copy it has in the
     // section of the current scope (0xFFFF: none yet), the last scope that
@@ -493,6 +494,16 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
                 z.m_vfPosition.push_back(static_cast<float>(ad[j]));
             if (bDouble)
                 z.m_vdPosition.push_back(ad[j]);
+        }
+        // The copy widens its section's bounds after the records before it
+        // (the box scan reads it as a float either way).
+        if (bBounds) {
+            float* af = &zInput.vfVertexBound[6 * static_cast<size_t>(s)];
+            for (size_t j = 0; j < 3; ++j) {
+                const float f = static_cast<float>(ad[j]);
+                af[j] = std::min(af[j], f);
+                af[j + 3] = std::max(af[j + 3], f);
+            }
         }
         zPlace.iCopySection = static_cast<uint16_t>(s);
         zPlace.iCopyLocal = static_cast<uint16_t>(n);
@@ -921,6 +932,18 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         for (; j < vMoreTriangle.size() && vMoreTriangle[j].first == e; ++j)
             v.push_back(vMoreTriangle[j].second);
     }
+    // With every section built and nothing else held open, the sections the
+    // build changed take their boxes from the bounds, which hold every
+    // record they have: their finish keeps them.
+    if (bBounds && nBuilt == nSection && m_nHoldCount == 1)
+        for (int64_t s = 0; s < nSection; ++s) {
+            KxmEpSection& z = *m_vpzSection[static_cast<size_t>(s)];
+            if (!z.m_bChanged || z.HasChildren())
+                continue;
+            const float* af = &zInput.vfVertexBound[6 * static_cast<size_t>(s)];
+            z.TakeBounds(af, af + 3, z.m_vVertex.size() > 1);
+            z.m_bBoxFromBuild = true;
+        }
     return nBuilt;
 }
 

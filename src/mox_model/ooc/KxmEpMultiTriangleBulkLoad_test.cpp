@@ -6,6 +6,7 @@
 #include "mox_model/ooc/KxmEpArchiveTestSupport.h"
 #include "mox_model/ooc/KxmEpMultiTriangleCreator.h"
 #include "mox_model/ooc/KxmEpMultiTriangleCreator32.h"
+#include "mox_model/ooc/KxmEpSection.h"
 #include "mox_model/ooc/KxmEpSectionArchive.h"
 #include "mox_model/ooc/KxmEpTriangleTestSupport.h"
 #include "mox_model/ooc/KxmTriangleSet.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
@@ -242,6 +244,23 @@ Mesh Shuffled(Mesh z, uint32_t nSeed)
     return z;
 }
 
+// The grid moved so that a row and a column lie on the axes, every zero
+// coordinate given a random sign: the bounds that keep the first of two
+// equal values then show the order in which the vertices were read.
+Mesh SignedZeros(int nx, int ny, uint32_t nSeed)
+{
+    Mesh z = Grid(nx, ny);
+    std::mt19937 gen(nSeed);
+    for (auto& a : z.vPoint) {
+        a[0] -= static_cast<float>(nx / 2);
+        a[1] -= static_cast<float>(ny / 3);
+        for (float& f : a)
+            if (f == 0.0f && gen() % 2 == 0)
+                f = -0.0f;
+    }
+    return z;
+}
+
 // A grid with nExtra random triangles among the vertices of its far
 // nPatch x nPatch corner: one section's scope meets more sides than the
 // bounds decide, so they are paired and counted first.
@@ -290,6 +309,7 @@ TEST(KxmEpMultiTriangleBulkLoadTest, BuildsTheSameStorageAsTheGeneralPath)
         {"triangle soup in random order", [] { return Shuffled(Soup(50, 7000, 13), 5); }, false, false},
         {"a crowded section counted side by side", [] { return Crowded(100, 20, 9000); }, false, false},
         {"a crowded section that splits", [] { return Crowded(100, 20, 15000); }, false, false},
+        {"signed zeros in random order", [] { return Shuffled(SignedZeros(150, 120, 8), 9); }, false, false},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -382,5 +402,84 @@ TEST(KxmEpMultiTriangleBulkLoadTest, IdentifiersOfUnsetTrianglesAndOfLargeGroups
         ASSERT_EQ(zBulk.vTriangle.size(), z.vTriangle.size());
         for (size_t i = 0; i < z.vTriangle.size(); ++i)
             EXPECT_EQ(zBulk.vTriangle[i] < 0, c.nUnsetEvery > 0 && i % static_cast<size_t>(c.nUnsetEvery) == 0) << i;
+    }
+}
+
+// Create checks every corner before it builds: one outside the vertices
+// (past the last, or negative beside a set corner) fails the whole input,
+// wherever its triangle lies among the pages of triangles; three negative
+// corners mark a triangle that is left out.
+TEST(KxmEpMultiTriangleBulkLoadTest, CornersOutsideTheVerticesFailTheBuild)
+{
+    const Mesh zGrid = Grid(200, 200);
+    const int32_t V = static_cast<int32_t>(zGrid.vPoint.size());
+    const size_t nLast = zGrid.vTriangle.size() - 1;
+    const struct {
+        const char* acName;
+        size_t iTriangle;
+        std::array<int32_t, 3> aiCorner;
+        bool bCreated;
+    } aCase[] = {
+        {"one past the last vertex", 5, {0, 1, V}, false},
+        {"the last vertex", 5, {0, 1, V - 1}, true},
+        {"one negative corner", 5, {-1, 0, 1}, false},
+        {"two negative corners", 5, {-1, -1, 2}, false},
+        {"three negative corners", 5, {-1, -1, -1}, true},
+        {"past the last vertex on the second page", 70000, {V, 0, 1}, false},
+        {"a negative corner in the last triangle", nLast, {3, -1, 4}, false},
+    };
+    for (const auto& c : aCase) {
+        for (bool bWide : {false, true}) {
+            SCOPED_TRACE(std::string(c.acName) + (bWide ? ", 64-bit counters" : ", 32-bit counters"));
+            Mesh z = zGrid;
+            z.vTriangle[c.iTriangle] = c.aiCorner;
+            const Built zBuilt = Build(z, true, false, bWide);
+            EXPECT_EQ(zBuilt.bCreated, c.bCreated);
+            if (!c.bCreated)
+                continue;
+            ASSERT_EQ(zBuilt.vTriangle.size(), z.vTriangle.size());
+            EXPECT_EQ(zBuilt.vTriangle[c.iTriangle] < 0, c.aiCorner[0] < 0);
+            EXPECT_GE(zBuilt.vTriangle[c.iTriangle + 1], 0);
+        }
+    }
+}
+
+// The one-pass build forms the boxes of the sections it changed: each is,
+// bit for bit, the box a scan of the section's records gives (signed zeros
+// included, copies of vertices from other sections too), and no section
+// keeps the mark that its box came from the build.
+TEST(KxmEpMultiTriangleBulkLoadTest, BoxesAreThoseAScanOfTheRecordsGives)
+{
+    const struct {
+        const char* acName;
+        std::function<Mesh()> fnMesh;
+        bool bDouble;
+        bool bWide;
+    } aCase[] = {
+        {"signed zeros", [] { return SignedZeros(200, 160, 1); }, false, false},
+        {"signed zeros in random order", [] { return Shuffled(SignedZeros(200, 160, 2), 3); }, false, false},
+        {"signed zeros, double coordinates", [] { return Shuffled(SignedZeros(160, 120, 4), 5); }, true, false},
+        {"signed zeros, 64-bit creator", [] { return Shuffled(SignedZeros(160, 120, 6), 7); }, false, true},
+        {"grid with fins in random order", [] { return Shuffled(GridWithFins(70), 4); }, false, false},
+        {"triangle soup", [] { return Soup(60, 9000, 7); }, false, false},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const Built z = Build(c.fnMesh(), true, c.bDouble, c.bWide);
+        ASSERT_TRUE(z.bCreated);
+        EXPECT_TRUE(z.bOnePass);
+        KxmTriangleSet& zSet = *z.pzSet;
+        ASSERT_GT(zSet.GetSectionCount(), 1);
+        for (int64_t s = 0; s < zSet.GetSectionCount(); ++s) {
+            KxmEpSection* pz = zSet.GetSection(s);
+            ASSERT_NE(pz, nullptr);
+            EXPECT_FALSE(pz->m_bBoxFromBuild) << s;
+            EXPECT_FALSE(pz->m_bBoxDirty) << s;
+            float afBuilt[6];
+            std::memcpy(afBuilt, pz->m_afBox, sizeof(afBuilt));
+            pz->m_bBoxDirty = true;
+            ASSERT_TRUE(pz->RecomputeBox());
+            EXPECT_EQ(std::memcmp(afBuilt, pz->m_afBox, sizeof(afBuilt)), 0) << s;
+        }
     }
 }

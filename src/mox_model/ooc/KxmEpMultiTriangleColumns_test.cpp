@@ -2,8 +2,11 @@
 
 #include "hdr/testing/FuzzSeed.h"
 #include "mox_model/ooc/KxmEpAdditionalData.h"
+#include "mox_model/ooc/KxmEpArchiveTestSupport.h"
 #include "mox_model/ooc/KxmEpMultiTriangleCreator.h"
+#include "mox_model/ooc/KxmEpMultiTriangleCreator32.h"
 #include "mox_model/ooc/KxmEpPrimitiveId.h"
+#include "mox_model/ooc/KxmEpSectionArchive.h"
 #include "mox_model/ooc/KxmEpTriangleTestSupport.h"
 #include "mox_model/ooc/KxmMultiTrianglePrimitiveMap.h"
 #include "mox_model/ooc/KxmMultiTrianglePrimitiveSet.h"
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -290,6 +294,90 @@ TEST(KxmEpMultiTriangleColumnsTest, CreatorRefusesBadCallsThroughTheHook)
         const int nBefore = zHook.Calls();
         EXPECT_FALSE(c.fnCall());
         EXPECT_GT(zHook.Calls(), nBefore);
+    }
+}
+
+// An add refused for a value of the wrong length, at the first and last
+// entries of a page and of the next, leaves no trace: the grid built around
+// those refusals stores what one built without them stores, for both
+// counter widths, with adds with and without values mixed on each page.
+TEST(KxmEpMultiTriangleColumnsTest, CreatorRefusalsAtPageEdgesLeaveNoTrace)
+{
+    constexpr int n = 260;
+    const std::set<int64_t> vnEdge = {0, 65535, 65536, 131071, 131072};
+    auto fnValue = [](int64_t i) {
+        return KxmEpAttributeValueList{{"Colour", {1, static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), 0, 0}}};
+    };
+    const KxmEpAttributeValueList vBad = {{"Colour", {1, 2}}};
+    auto fnBuild = [&](auto& zCreator, bool bRefusals, std::vector<int64_t>& vVertex, std::vector<int64_t>& vTriangle) {
+        std::unique_ptr<KxmTriangleSet> pzSet(new KxmTriangleSet(1));
+        EXPECT_TRUE(zCreator.SetAttributeDefinitions({{"Colour", 1}}, {}, {{"Colour", 1}}, {}));
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) {
+                const int64_t v = zCreator.GetVertexCount();
+                if (bRefusals && vnEdge.count(v) != 0) {
+                    int64_t iGot = 7;
+                    EXPECT_FALSE(zCreator.AddVertex(0.5f, 0.5f, 9.0f, &iGot, &vBad));
+                    EXPECT_EQ(iGot, -1);
+                    EXPECT_EQ(zCreator.GetVertexCount(), v);
+                }
+                const KxmEpAttributeValueList vValue = fnValue(v);
+                int64_t iGot = -1;
+                EXPECT_TRUE(zCreator.AddVertex(static_cast<float>(i), static_cast<float>(j), static_cast<float>((i * j) % 5),
+                                               &iGot, v % 3 == 0 ? &vValue : nullptr));
+                EXPECT_EQ(iGot, v);
+            }
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                const int32_t a = j * (n + 1) + i, b = a + 1, c = a + n + 2, d = a + n + 1;
+                for (const auto& ai : {std::array<int32_t, 3>{a, b, c}, std::array<int32_t, 3>{a, c, d}}) {
+                    const int64_t t = zCreator.GetTriangleCount();
+                    if (bRefusals && vnEdge.count(t) != 0) {
+                        EXPECT_FALSE(zCreator.AddTriangle(ai[1], ai[2], ai[0], nullptr, &vBad));
+                        EXPECT_EQ(zCreator.GetTriangleCount(), t);
+                    }
+                    const KxmEpAttributeValueList vValue = fnValue(t);
+                    EXPECT_TRUE(zCreator.AddTriangle(ai[0], ai[1], ai[2], nullptr, t % 2 == 0 ? &vValue : nullptr));
+                }
+            }
+        EXPECT_TRUE(zCreator.Create(pzSet.get(), &vVertex, &vTriangle));
+        return pzSet;
+    };
+    for (bool bWide : {false, true}) {
+        SCOPED_TRACE(bWide ? "64-bit counters" : "32-bit counters");
+        std::vector<int64_t> avVertex[2], avTriangle[2];
+        QrvBytes avBytes[2];
+        for (int k = 0; k < 2; ++k) {
+            std::unique_ptr<KxmTriangleSet> pzSet;
+            if (bWide) {
+                KxmEpMultiTriangleCreator zCreator(true, -1, -1);
+                pzSet = fnBuild(zCreator, k == 1, avVertex[k], avTriangle[k]);
+            } else {
+                KxmEpMultiTriangleCreator32 zCreator(true, -1, -1);
+                pzSet = fnBuild(zCreator, k == 1, avVertex[k], avTriangle[k]);
+            }
+            ASSERT_EQ(avVertex[k].size(), size_t(n + 1) * (n + 1));
+            ASSERT_EQ(avTriangle[k].size(), 2 * size_t(n) * n);
+            // The values at the page edges are those of their own adds.
+            int32_t iColour = -1;
+            ASSERT_TRUE(pzSet->FindAttributeColumn(0, "Colour", &iColour));
+            for (int64_t v : {int64_t(65535), int64_t(65536), int64_t(65538)}) {
+                int32_t iValue = -1;
+                EXPECT_EQ(pzSet->GetAttributeValue(0, avVertex[k][static_cast<size_t>(v)], iColour, &iValue), v % 3 == 0);
+                if (v % 3 == 0) {
+                    EXPECT_EQ(iValue, static_cast<int32_t>(v & 0xFFFF));
+                }
+            }
+            float af[3] = {0, 0, 0};
+            ASSERT_TRUE(pzSet->GetVertexPosition(avVertex[k][65536], af));
+            EXPECT_EQ(af[0], static_cast<float>(65536 % (n + 1)));
+            EXPECT_EQ(af[1], static_cast<float>(65536 / (n + 1)));
+            avBytes[k] = QrvArchiveStore([&](KxmArchive& ar) { WriteMultiSection(ar, *pzSet, true); });
+        }
+        EXPECT_GT(avBytes[0].size(), 0u);
+        EXPECT_TRUE(avBytes[0] == avBytes[1]);
+        EXPECT_EQ(avVertex[0], avVertex[1]);
+        EXPECT_EQ(avTriangle[0], avTriangle[1]);
     }
 }
 

@@ -159,20 +159,18 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendVertex(float fX, float fY, flo
         return MogEpFail();
     const int64_t c = m_nVertex;
     // Appended pages fill as they go: every entry is written once.
-    if (m_vVertexBlock.empty() || m_vVertexBlock.back().size() == 3 * static_cast<size_t>(BLOCK)) {
+    if (m_vVertexBlock.empty() || m_vVertexBlock.back().size() == static_cast<size_t>(BLOCK)) {
         if (m_vVertexBlock.empty())
             m_vVertexBlock.reserve(static_cast<size_t>(BLOCK));
         m_vVertexBlock.emplace_back();
-        m_vVertexBlock.back().reserve(3 * static_cast<size_t>(BLOCK));
+        m_vVertexBlock.back().reserve(static_cast<size_t>(BLOCK));
     }
-    std::vector<float>& vBlock = m_vVertexBlock.back();
-    vBlock.push_back(fX);
-    vBlock.push_back(fY);
-    vBlock.push_back(fZ);
-    Widen(m_afBox, &vBlock[vBlock.size() - 3]);
+    std::vector<std::array<float, 3>>& vBlock = m_vVertexBlock.back();
+    vBlock.push_back({fX, fY, fZ});
+    Widen(m_afBox, vBlock.back().data());
     if ((pvAttribute != nullptr || pvWork != nullptr) &&
         (!StoreValues(m_avColumn[0], pvAttribute, c) || !StoreValues(m_avColumn[1], pvWork, c))) {
-        vBlock.resize(vBlock.size() - 3);
+        vBlock.pop_back();
         return false;
     }
     if (piVertex != nullptr)
@@ -191,19 +189,17 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendTriangle(TIndex iA, TIndex iB,
     if (m_nFrozenTriangle >= 0 || m_nTriangle == MaxIndex<TIndex>())
         return MogEpFail();
     const int64_t c = m_nTriangle;
-    if (m_vTriangleBlock.empty() || m_vTriangleBlock.back().size() == 3 * static_cast<size_t>(BLOCK)) {
+    if (m_vTriangleBlock.empty() || m_vTriangleBlock.back().size() == static_cast<size_t>(BLOCK)) {
         if (m_vTriangleBlock.empty())
             m_vTriangleBlock.reserve(static_cast<size_t>(BLOCK));
         m_vTriangleBlock.emplace_back();
-        m_vTriangleBlock.back().reserve(3 * static_cast<size_t>(BLOCK));
+        m_vTriangleBlock.back().reserve(static_cast<size_t>(BLOCK));
     }
-    std::vector<TIndex>& vBlock = m_vTriangleBlock.back();
-    vBlock.push_back(iA);
-    vBlock.push_back(iB);
-    vBlock.push_back(iC);
+    std::vector<std::array<TIndex, 3>>& vBlock = m_vTriangleBlock.back();
+    vBlock.push_back({iA, iB, iC});
     if ((pvAttribute != nullptr || pvWork != nullptr) &&
         (!StoreValues(m_avColumn[2], pvAttribute, c) || !StoreValues(m_avColumn[3], pvWork, c))) {
-        vBlock.resize(vBlock.size() - 3);
+        vBlock.pop_back();
         return false;
     }
     if (piTriangle != nullptr)
@@ -233,10 +229,10 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::SetCounts(int64_t nTriangle, int64_t
     m_nFrozenVertex = static_cast<TIndex>(nVertex);
     m_vTriangleBlock.clear();
     for (int64_t r = nTriangle; r > 0; r -= BLOCK)
-        m_vTriangleBlock.emplace_back(3 * static_cast<size_t>(std::min(r, BLOCK)), -1);
+        m_vTriangleBlock.emplace_back(static_cast<size_t>(std::min(r, BLOCK)), std::array<TIndex, 3>{-1, -1, -1});
     m_vVertexBlock.clear();
     for (int64_t r = nVertex; r > 0; r -= BLOCK)
-        m_vVertexBlock.emplace_back(3 * static_cast<size_t>(std::min(r, BLOCK)), 0.0f);
+        m_vVertexBlock.emplace_back(static_cast<size_t>(std::min(r, BLOCK)), std::array<float, 3>{0.0f, 0.0f, 0.0f});
     AllocateStore(m_avColumn[0], nVertex);
     AllocateStore(m_avColumn[1], nVertex);
     AllocateStore(m_avColumn[2], nTriangle);
@@ -251,9 +247,9 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::SetVertex(int64_t iVertex, float fX,
 {
     if (iVertex < 0 || iVertex > MaxIndex<TIndex>() || iVertex >= m_nFrozenVertex ||
         static_cast<size_t>(iVertex / BLOCK) >= m_vVertexBlock.size() ||
-        m_vVertexBlock[static_cast<size_t>(iVertex / BLOCK)].size() < 3 * static_cast<size_t>(iVertex % BLOCK + 1))
+        m_vVertexBlock[static_cast<size_t>(iVertex / BLOCK)].size() < static_cast<size_t>(iVertex % BLOCK + 1))
         return MogEpFail();
-    float* af = &m_vVertexBlock[static_cast<size_t>(iVertex / BLOCK)][3 * static_cast<size_t>(iVertex % BLOCK)];
+    float* af = m_vVertexBlock[static_cast<size_t>(iVertex / BLOCK)][static_cast<size_t>(iVertex % BLOCK)].data();
     af[0] = fX;
     af[1] = fY;
     af[2] = fZ;
@@ -271,9 +267,9 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::SetTriangle(int64_t iTriangle, int64
             return MogEpFail();
     if (iTriangle < 0 || iTriangle > MaxIndex<TIndex>() || iTriangle >= m_nFrozenTriangle ||
         static_cast<size_t>(iTriangle / BLOCK) >= m_vTriangleBlock.size() ||
-        m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)].size() < 3 * static_cast<size_t>(iTriangle % BLOCK + 1))
+        m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)].size() < static_cast<size_t>(iTriangle % BLOCK + 1))
         return MogEpFail();
-    TIndex* ai = &m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)][3 * static_cast<size_t>(iTriangle % BLOCK)];
+    TIndex* ai = m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)][static_cast<size_t>(iTriangle % BLOCK)].data();
     ai[0] = static_cast<TIndex>(iA);
     ai[1] = static_cast<TIndex>(iB);
     ai[2] = static_cast<TIndex>(iC);
@@ -283,7 +279,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::SetTriangle(int64_t iTriangle, int64
 template <class TIndex>
 const float* KxmEpMultiTriangleCreatorCore<TIndex>::VertexAt(int64_t i) const
 {
-    return &m_vVertexBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
+    return m_vVertexBlock[static_cast<size_t>(i / BLOCK)][static_cast<size_t>(i % BLOCK)].data();
 }
 
 template <class TIndex>
@@ -487,7 +483,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     KxmEpBulkTriangles zGroups;
     zGroups.viGroupStart.assign(static_cast<size_t>(nSection) + 1, 0);
     auto fnCorners = [&](int64_t i) {
-        return &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
+        return m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][static_cast<size_t>(i % BLOCK)].data();
     };
     for (int64_t i = 0; i < T; ++i) {
         const TIndex* ai = fnCorners(i);
@@ -532,55 +528,58 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
         GrowRowTo(zSection.m_vTriangleCorner, nTriangle);
     };
     // Each section takes its share of vertices after its placeholder, in
-    // index order: the rows take their length once (empty records, as
-    // appending makes them) and each vertex fills the next slot of its
-    // section, its coordinates after those already in the row.
+    // index order: the rows take their room once and each vertex is
+    // appended to its section's rows (written once, no zeroing first).
+    // Each cursor also keeps the bounds of its section's vertices in row
+    // order (Widen's rule), for the boxes of the one-pass build.
     struct Cursor {
         KxmEpSection* pzSection;
         uint32_t iSlot;
-        size_t iFloat;
-        size_t iDouble;
+        float afBound[6];
     };
     std::vector<Cursor> vzCursor(static_cast<size_t>(nSection));
+    bool bOnlyPlaceholders = true;
     for (int64_t s = 0; s < nSection; ++s) {
         KxmEpSection& zSection = *z.GetSection(s);
         const size_t nShare = static_cast<size_t>(fnShare(s));
-        vzCursor[static_cast<size_t>(s)] = {&zSection, static_cast<uint32_t>(zSection.m_vVertex.size()),
-                                            zSection.m_vfPosition.size(), zSection.m_vdPosition.size()};
-        // (Exact room first: a resize past the capacity would double it.)
+        Cursor& zCursor = vzCursor[static_cast<size_t>(s)];
+        zCursor.pzSection = &zSection;
+        zCursor.iSlot = static_cast<uint32_t>(zSection.m_vVertex.size());
+        EmptyBox(zCursor.afBound);
+        bOnlyPlaceholders = bOnlyPlaceholders && zCursor.iSlot == 1 && zSection.m_vVertex[0].iEdge == KXM_EP_ID_DELETED;
         GrowRowTo(zSection.m_vVertex, zSection.m_vVertex.size() + nShare);
-        zSection.m_vVertex.resize(zSection.m_vVertex.size() + nShare);
-        if (bFloat) {
+        if (bFloat)
             GrowRowTo(zSection.m_vfPosition, zSection.m_vfPosition.size() + 3 * nShare);
-            zSection.m_vfPosition.resize(zSection.m_vfPosition.size() + 3 * nShare);
-        }
-        if (bDouble) {
+        if (bDouble)
             GrowRowTo(zSection.m_vdPosition, zSection.m_vdPosition.size() + 3 * nShare);
-            zSection.m_vdPosition.resize(zSection.m_vdPosition.size() + 3 * nShare);
-        }
         zSection.m_anLive[0] += fnShare(s);
     }
     for (int64_t i = 0; i < V; ++i) {
         const int64_t s = vVertexId[static_cast<size_t>(i)];
         Cursor& zCursor = vzCursor[static_cast<size_t>(s)];
         KxmEpSection& zSection = *zCursor.pzSection;
+        // (The slot is the row's next one: its room is there.)
         const uint32_t k = zCursor.iSlot++;
         const int64_t iId = MogEpMakeId(s, static_cast<int64_t>(k) & 0xFFFF);
-        KxmEpSectionVertex& zRecord = zSection.m_vVertex.data()[k];
-        zRecord.iFirst = iId;
-        zRecord.iEdge = KXM_EP_ID_NONE;
+        zSection.m_vVertex.push_back({iId, 0, KXM_EP_ID_NONE, nullptr});
         vVertexId[static_cast<size_t>(i)] = iId;
         const float* af = VertexAt(i);
-        if (bFloat) {
-            std::copy_n(af, 3, zSection.m_vfPosition.data() + zCursor.iFloat);
-            zCursor.iFloat += 3;
+        for (int j = 0; j < 3; ++j) {
+            if (bFloat)
+                zSection.m_vfPosition.push_back(af[j]);
+            if (bDouble)
+                zSection.m_vdPosition.push_back(af[j]);
         }
-        if (bDouble) {
-            std::copy_n(af, 3, zSection.m_vdPosition.data() + zCursor.iDouble);
-            zCursor.iDouble += 3;
-        }
+        Widen(zCursor.afBound, af);
     }
-    std::vector<std::vector<float>>().swap(m_vVertexBlock);
+    // The rows held only their placeholders before: the bounds cover every
+    // live record.
+    if (bOnlyPlaceholders) {
+        zGroups.vfVertexBound.resize(6 * static_cast<size_t>(nSection));
+        for (int64_t s = 0; s < nSection; ++s)
+            std::copy_n(vzCursor[static_cast<size_t>(s)].afBound, 6, &zGroups.vfVertexBound[6 * static_cast<size_t>(s)]);
+    }
+    std::vector<std::vector<std::array<float, 3>>>().swap(m_vVertexBlock);
     z.m_anTotal[0] = V;
     z.m_bValid = true;
     std::vector<int64_t> vLocalTriangleId;
@@ -641,7 +640,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     }
     // The grouped corners stand for the triangles from here on.
     if (bDense)
-        std::vector<std::vector<TIndex>>().swap(m_vTriangleBlock);
+        std::vector<std::vector<std::array<TIndex, 3>>>().swap(m_vTriangleBlock);
     z.m_bBulkLoading = true;
     z.AcquireSectionHold();
     const int64_t nBuilt = bDense && m_bBulkPath ? z.BulkAddTriangles(zGroups) : 0;
@@ -650,13 +649,12 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     if (nBuilt == nSection)
         KxmEpScratchVector<int32_t>().swap(zGroups.viCorner);
     if (bGroupOnly) {
-        // (Each entry is written once after the resize.)
-        vTriangleId.resize(static_cast<size_t>(T));
-        int64_t* piTriangleId = vTriangleId.data();
+        // (Appended in order: each entry is written once.)
+        vTriangleId.reserve(static_cast<size_t>(T));
         std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
         for (int64_t i = 0; i < T; ++i) {
             const uint16_t s = vnTriangleGroup[static_cast<size_t>(i)];
-            piTriangleId[i] = s != NO_GROUP ? fnGroupedId(s, viAt[s]++) : -1;
+            vTriangleId.push_back(s != NO_GROUP ? fnGroupedId(s, viAt[s]++) : -1);
         }
         std::vector<uint16_t>().swap(vnTriangleGroup);
     }
@@ -743,13 +741,20 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
     const TCount V = static_cast<TCount>(m_nFrozenVertex);
     // A corner outside the vertices rejects the whole input (a triangle
     // that was never set has three negative corners and is left out).
-    for (TCount i = 0; i < T; ++i) {
-        const TIndex* ai = &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
-        if (ai[0] < 0 && ai[1] < 0 && ai[2] < 0)
-            continue;
-        for (int k = 0; k < 3; ++k)
-            if (ai[k] < 0 || static_cast<TCount>(ai[k]) >= V)
-                return MogEpFail();
+    // (Block by block, without a branch per corner: a negative corner is
+    // out of range as unsigned.)
+    for (TCount i0 = 0; i0 < T; i0 += static_cast<TCount>(BLOCK)) {
+        const std::array<TIndex, 3>* pai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
+        const size_t n = static_cast<size_t>(std::min(static_cast<TCount>(BLOCK), static_cast<TCount>(T - i0)));
+        bool bBad = false;
+        for (size_t i = 0; i < n; ++i) {
+            const TIndex* ai = pai[i].data();
+            const bool bOut = (static_cast<TCount>(ai[0]) >= V) | (static_cast<TCount>(ai[1]) >= V) | (static_cast<TCount>(ai[2]) >= V);
+            const bool bUnset = (ai[0] & ai[1] & ai[2]) < 0;
+            bBad |= bOut & !bUnset;
+        }
+        if (bBad)
+            return MogEpFail();
     }
     m_pzTarget = pzTarget;
     const TCount n = std::max(T, static_cast<TCount>(2 * V)) / 3200;
@@ -776,12 +781,12 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
     std::vector<int64_t> vLocalVertexId;
     std::vector<int64_t>& vVertexId = pvVertexId != nullptr ? *pvVertexId : vLocalVertexId;
     if (!Split(0, nSection - 1, nSection, 0, static_cast<int64_t>(V), afBox)) {
-        std::vector<std::vector<float>>().swap(m_vVertexBlock);
+        std::vector<std::vector<std::array<float, 3>>>().swap(m_vVertexBlock);
         return false;
     }
     if (!Fill(vVertexId, pvTriangleId))
         return false;
-    std::vector<std::vector<TIndex>>().swap(m_vTriangleBlock);
+    std::vector<std::vector<std::array<TIndex, 3>>>().swap(m_vTriangleBlock);
     std::vector<PermutedVertex>().swap(m_vPermutation);
     std::vector<int64_t>().swap(m_viShareStart);
     m_bCreated = true;

@@ -8,6 +8,7 @@
 #include "mox_model/ooc/KxmEpAttributeDefinition.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -83,8 +84,10 @@ private:
     TIndex m_nFrozenVertex;
     TIndex m_nTriangle;
     TIndex m_nVertex;
-    std::vector<std::vector<float>> m_vVertexBlock;
-    std::vector<std::vector<TIndex>> m_vTriangleBlock;
+    // A page entry is a whole vertex or triangle, so that an add checks
+    // the page's room once.
+    std::vector<std::vector<std::array<float, 3>>> m_vVertexBlock;
+    std::vector<std::vector<std::array<TIndex, 3>>> m_vTriangleBlock;
     // The permutation of the partition with each vertex's coordinates, so
     // that the median search reads them in place.
     struct PermutedVertex {
@@ -112,12 +115,9 @@ inline bool KxmEpMultiTriangleCreatorCore<TIndex>::AddVertex(float fX, float fY,
                                                              const KxmEpAttributeValueList* pvWork)
 {
     if (pvAttribute != nullptr || pvWork != nullptr || m_nFrozenVertex >= 0 || m_vVertexBlock.empty() ||
-        m_vVertexBlock.back().size() >= 3 * PAGE || m_nVertex == std::numeric_limits<TIndex>::max())
+        m_vVertexBlock.back().size() >= PAGE || m_nVertex == std::numeric_limits<TIndex>::max())
         return AppendVertex(fX, fY, fZ, piVertex, pvAttribute, pvWork);
-    std::vector<float>& vBlock = m_vVertexBlock.back();
-    vBlock.push_back(fX);
-    vBlock.push_back(fY);
-    vBlock.push_back(fZ);
+    m_vVertexBlock.back().push_back({fX, fY, fZ});
     // (Widen's rule: a coordinate replaces a bound only when it is smaller
     // or larger.)
     const float af[3] = {fX, fY, fZ};
@@ -137,12 +137,9 @@ inline bool KxmEpMultiTriangleCreatorCore<TIndex>::AddTriangle(TIndex iA, TIndex
                                                                const KxmEpAttributeValueList* pvWork)
 {
     if (pvAttribute != nullptr || pvWork != nullptr || m_nFrozenTriangle >= 0 || m_vTriangleBlock.empty() ||
-        m_vTriangleBlock.back().size() >= 3 * PAGE || m_nTriangle == std::numeric_limits<TIndex>::max())
+        m_vTriangleBlock.back().size() >= PAGE || m_nTriangle == std::numeric_limits<TIndex>::max())
         return AppendTriangle(iA, iB, iC, piTriangle, pvAttribute, pvWork);
-    std::vector<TIndex>& vBlock = m_vTriangleBlock.back();
-    vBlock.push_back(iA);
-    vBlock.push_back(iB);
-    vBlock.push_back(iC);
+    m_vTriangleBlock.back().push_back({iA, iB, iC});
     if (piTriangle != nullptr)
         *piTriangle = m_nTriangle;
     ++m_nTriangle;

@@ -61,20 +61,23 @@ KxmEpSection::KxmEpSection()
     : m_pMultiSection(nullptr), m_iExternalCursor(0), m_anLive{0, 0, 0}, m_aiSlotHint{0, 0, 0}, m_bBoxDirty(false),
       m_nIndex(-1), m_nParent(-1), m_nChild1(-1), m_nChild2(-1), m_abGridBuilt{false, false, false},
       m_pOwnerTag(nullptr), m_bAttached(false), m_aanMapPresence{}, m_aanSetPresence{}, m_apzColumns{},
-      m_bChanged(false)
+      m_bChanged(false), m_bBoxFromBuild(false)
 {
     SetEmptyBox(m_afBox);
 }
 
 KxmEpSection::~KxmEpSection()
 {
-    // Most records hold no list: only those that do reach the pools.
-    for (KxmEpSectionVertex& zVertex : m_vVertex)
-        if (zVertex.pvEdge != nullptr)
-            KxmEpIdListPool::VertexPool().GiveBack(zVertex.pvEdge);
-    for (KxmEpSectionEdge& zEdge : m_vEdge)
-        if (zEdge.pvTriangle != nullptr)
-            KxmEpIdListPool::EdgePool().GiveBack(zEdge.pvTriangle);
+    // Most records hold no list: only those that do reach the pools, and
+    // with no list out of a pool no record holds one of it.
+    if (KxmEpIdListPool::VertexPool().GetTakenCount() != 0)
+        for (KxmEpSectionVertex& zVertex : m_vVertex)
+            if (zVertex.pvEdge != nullptr)
+                KxmEpIdListPool::VertexPool().GiveBack(zVertex.pvEdge);
+    if (KxmEpIdListPool::EdgePool().GetTakenCount() != 0)
+        for (KxmEpSectionEdge& zEdge : m_vEdge)
+            if (zEdge.pvTriangle != nullptr)
+                KxmEpIdListPool::EdgePool().GiveBack(zEdge.pvTriangle);
     for (auto& apzFamily : m_apzColumns)
         for (KxmEpOutOfCoreAdditionalData*& pzColumns : apzFamily) {
             if (pzColumns != nullptr)
@@ -501,6 +504,15 @@ bool KxmEpSection::RecomputeBox()
                 fnScan(*pz);
         }
     }
+    std::memcpy(m_afBox, afOld, sizeof(afOld));
+    TakeBounds(afMin, afMax, bAny);
+    return true;
+}
+
+void KxmEpSection::TakeBounds(const float* afMin, const float* afMax, bool bAny)
+{
+    float afOld[6];
+    std::memcpy(afOld, m_afBox, sizeof(afOld));
     for (int j = 0; j < 3; ++j) {
         m_afBox[j] = afMin[j];
         m_afBox[j + 3] = afMax[j];
@@ -522,7 +534,6 @@ bool KxmEpSection::RecomputeBox()
             m_afBox[j] = m_afBox[j + 3] = bOldEmpty ? 0.0f : (afOld[j] + afOld[j + 3]) / 2;
     }
     m_bBoxDirty = false;
-    return true;
 }
 
 bool KxmEpSection::Recount(int64_t)

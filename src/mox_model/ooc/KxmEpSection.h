@@ -106,6 +106,9 @@ public:
     // Box of the live vertices (of the subtree for a top-level leaf that
     // was split); clears the dirty flag.
     bool RecomputeBox();
+    // The box from the bounds of the live vertices (none when !bAny), as
+    // RecomputeBox forms it; clears the dirty flag.
+    void TakeBounds(const float* afMin, const float* afMax, bool bAny);
     // Live counts from the slots.
     bool Recount(int64_t iSection);
     bool Refresh(int64_t iSection);
@@ -244,6 +247,9 @@ public:
     // [family: 0 attribute, 1 work data][kind]; made on first use.
     KxmEpOutOfCoreAdditionalData* m_apzColumns[2][3];
     bool m_bChanged;
+    // The one-pass build formed the box of this edit: its finish keeps it
+    // (a write after the build clears this).
+    bool m_bBoxFromBuild;
 
 private:
     uint32_t FindFreeSlot(uint32_t nKind, uint32_t nSlot, uint32_t nFirst);
