@@ -1,6 +1,7 @@
 #include "vuq_mesh/bsp_tree/KBspTree.h"
 
 #include "vuq_mesh/bsp_tree/st_BspPoolAccess.h"
+#include "vuq_mesh/polygon/st_ThreadSpare.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -159,39 +160,30 @@ struct StBuildArrays {
             v.clear();
     }
 };
-// A build after the thread's own objects went (at exit) keeps its own.
-thread_local bool t_bSpareBuildArraysGone = false;
-struct StSpareBuildArrays {
-    StBuildArrays z;
-    bool bHeld = false;
-    ~StSpareBuildArrays() { t_bSpareBuildArraysGone = true; }
-};
-thread_local StSpareBuildArrays t_zSpareBuildArrays;
+using StBuildArraysSpare = StThreadSpare<StBuildArrays>;
 
 } // namespace
 
 struct KBspTree::BuildCache {
     explicit BuildCache(const KBspPolygonPool& zPool) : zPool(zPool)
     {
-        if (!t_bSpareBuildArraysGone && t_zSpareBuildArrays.bHeld) {
-            Swap(t_zSpareBuildArrays.z);
-            t_zSpareBuildArrays.bHeld = false;
-        }
+        StBuildArrays z;
+        if (StBuildArraysSpare::Take(z))
+            Swap(z);
         Sync();
     }
     BuildCache(const BuildCache&) = delete;
     BuildCache& operator=(const BuildCache&) = delete;
     ~BuildCache()
     {
-        if (t_bSpareBuildArraysGone || t_zSpareBuildArrays.bHeld)
+        if (!StBuildArraysSpare::CanKeep())
             return;
         StBuildArrays z;
         Swap(z);
         if (z.Bytes() > ST_SPARE_BUILD_BYTES)
             return;
         z.Clear();
-        std::swap(t_zSpareBuildArrays.z, z);
-        t_zSpareBuildArrays.bHeld = true;
+        StBuildArraysSpare::Keep(z);
     }
     void Swap(StBuildArrays& z)
     {

@@ -14,6 +14,7 @@
 #include "vuq_mesh/ax_CreateMesh/ax_CreateMesh.h"
 #include "vuq_mesh/polygon/st_PolygonPlane.h"
 #include "vuq_mesh/polygon/st_PolygonSplit.h"
+#include "vuq_mesh/polygon/st_ThreadSpare.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -273,30 +274,21 @@ struct StSparePolygonArrays {
     std::vector<KBspPoolPolygon> aPolygon;
     std::vector<KBspPolygonNormal> aPolygonNormal;
     std::vector<KBspPolygonPlane> aPolygonPlane;
-    bool bHeld = false;
 };
-// A pool destroyed after the thread's own objects (a static one at exit)
-// finds the spare arrays gone and frees its own.
-thread_local bool t_bSparePolygonArraysGone = false;
-struct StSpareHolder {
-    StSparePolygonArrays z;
-    ~StSpareHolder() { t_bSparePolygonArraysGone = true; }
-};
-thread_local StSpareHolder t_zSparePolygonArrays;
+using StPolygonArraysSpare = StThreadSpare<StSparePolygonArrays>;
 
 } // namespace
 
 KBspPolygonPool::KBspPolygonPool()
 {
-    if (t_bSparePolygonArraysGone || !t_zSparePolygonArrays.z.bHeld)
-        return;
-    StSparePolygonArrays& z = t_zSparePolygonArrays.z;
-    m_aPoint.swap(z.aPoint);
-    m_aiVertex.swap(z.aiVertex);
-    m_aPolygon.swap(z.aPolygon);
-    m_aPolygonNormal.swap(z.aPolygonNormal);
-    m_aPolygonPlane.swap(z.aPolygonPlane);
-    z.bHeld = false;
+    StSparePolygonArrays z;
+    if (StPolygonArraysSpare::Take(z)) {
+        m_aPoint.swap(z.aPoint);
+        m_aiVertex.swap(z.aiVertex);
+        m_aPolygon.swap(z.aPolygon);
+        m_aPolygonNormal.swap(z.aPolygonNormal);
+        m_aPolygonPlane.swap(z.aPolygonPlane);
+    }
 }
 
 KBspPolygonPool::~KBspPolygonPool()
@@ -308,19 +300,19 @@ KBspPolygonPool::~KBspPolygonPool()
                           m_aPolygon.capacity() * sizeof(KBspPoolPolygon) +
                           m_aPolygonNormal.capacity() * sizeof(KBspPolygonNormal) +
                           m_aPolygonPlane.capacity() * sizeof(KBspPolygonPlane);
-    if (!t_bSparePolygonArraysGone && !t_zSparePolygonArrays.z.bHeld && nBytes <= ST_SPARE_BYTES) {
-        StSparePolygonArrays& z = t_zSparePolygonArrays.z;
-        m_aPoint.clear();
-        m_aiVertex.clear();
-        m_aPolygon.clear();
-        m_aPolygonNormal.clear();
-        m_aPolygonPlane.clear();
+    if (nBytes <= ST_SPARE_BYTES && StPolygonArraysSpare::CanKeep()) {
+        StSparePolygonArrays z;
         m_aPoint.swap(z.aPoint);
         m_aiVertex.swap(z.aiVertex);
         m_aPolygon.swap(z.aPolygon);
         m_aPolygonNormal.swap(z.aPolygonNormal);
         m_aPolygonPlane.swap(z.aPolygonPlane);
-        z.bHeld = true;
+        z.aPoint.clear();
+        z.aiVertex.clear();
+        z.aPolygon.clear();
+        z.aPolygonNormal.clear();
+        z.aPolygonPlane.clear();
+        StPolygonArraysSpare::Keep(z);
     }
     st_Free(m_apzFace);
     st_Free(m_apzEdge);
