@@ -27,10 +27,12 @@ using namespace mox;
 
 namespace {
 
-struct Mesh {
-    std::vector<std::array<float, 3>> vPoint;
-    std::vector<std::array<int32_t, 3>> vTriangle;
-};
+using Mesh = QrvMesh;
+
+Mesh Grid(int nx, int ny)
+{
+    return QrvGridMesh(nx, ny);
+}
 
 struct Built {
     std::unique_ptr<KxmTriangleSet> pzSet;
@@ -129,22 +131,6 @@ void ExpectSameBuild(const Mesh& zMesh, bool bDouble = false, bool bWide = false
             EXPECT_EQ(a.IsNonManifoldEdge(aiEdgeA[k]), b.IsNonManifoldEdge(aiEdgeB[k]));
         }
     }
-}
-
-// nx by ny quads in z = 0, two triangles each.
-Mesh Grid(int nx, int ny)
-{
-    Mesh z;
-    for (int j = 0; j <= ny; ++j)
-        for (int i = 0; i <= nx; ++i)
-            z.vPoint.push_back({float(i), float(j), 0.0f});
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
-            const int32_t a = j * (nx + 1) + i, b = a + 1, c = a + nx + 2, d = a + nx + 1;
-            z.vTriangle.push_back({a, b, c});
-            z.vTriangle.push_back({a, c, d});
-        }
-    return z;
 }
 
 // A grid with fins: every fifth diagonal gets one or two more triangles to

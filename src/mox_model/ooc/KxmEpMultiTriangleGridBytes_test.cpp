@@ -5,6 +5,7 @@
 #include "mox_model/ooc/KxmEpArchiveTestSupport.h"
 #include "mox_model/ooc/KxmEpMultiTriangleCreator32.h"
 #include "mox_model/ooc/KxmEpSectionArchive.h"
+#include "mox_model/ooc/KxmEpTriangleTestSupport.h"
 #include "mox_model/ooc/KxmTriangleSet.h"
 
 #include <gtest/gtest.h>
@@ -20,25 +21,11 @@ using namespace mox;
 
 namespace {
 
-struct Mesh {
-    std::vector<std::array<float, 3>> vPoint;
-    std::vector<std::array<int32_t, 3>> vTriangle;
-};
+using Mesh = QrvMesh;
 
-// n by n quads, two triangles each, in the order the grid benchmark adds them.
 Mesh Grid(int n)
 {
-    Mesh z;
-    for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i)
-            z.vPoint.push_back({static_cast<float>(i), static_cast<float>(j), 0.0f});
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            const int32_t a = j * (n + 1) + i, b = a + 1, c = a + n + 2, d = a + n + 1;
-            z.vTriangle.push_back({a, b, c});
-            z.vTriangle.push_back({a, c, d});
-        }
-    return z;
+    return QrvGridMesh(n, n);
 }
 
 // A lattice in shuffled vertex and triangle order, its coordinates on a

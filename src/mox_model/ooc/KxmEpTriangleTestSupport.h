@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -33,6 +35,29 @@ struct QrvTriangleHookCounter {
     int Calls() const { return QrvTriangleHookCalls(); }
     mox::KxmEpErrorHookFunc pfnPrevious;
 };
+
+// A mesh as plain lists: points and their corner triples.
+struct QrvMesh {
+    std::vector<std::array<float, 3>> vPoint;
+    std::vector<std::array<int32_t, 3>> vTriangle;
+};
+
+// The same grid as QrvMakeGrid as plain lists, in the order the grid
+// benchmark adds it.
+inline QrvMesh QrvGridMesh(int nx, int ny)
+{
+    QrvMesh z;
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i)
+            z.vPoint.push_back({static_cast<float>(i), static_cast<float>(j), 0.0f});
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const int32_t a = j * (nx + 1) + i, b = a + 1, c = a + nx + 2, d = a + nx + 1;
+            z.vTriangle.push_back({a, b, c});
+            z.vTriangle.push_back({a, c, d});
+        }
+    return z;
+}
 
 // A grid of nx by ny unit quads in z = 0, two triangles each: vertex (i, j)
 // is number j (nx + 1) + i, quad (i, j) gives (a, b, c) and (a, c, d).
