@@ -55,7 +55,7 @@ struct UuidEntry {
 // the pool with the map.
 class NodePool {
 public:
-    static constexpr size_t SLOT = 64;
+    static constexpr size_t SLOT = 48;
     NodePool() = default;
     NodePool(const NodePool&) = delete;
     NodePool& operator=(const NodePool&) = delete;
@@ -98,36 +98,157 @@ private:
     std::vector<void*> m_vChunks;
 };
 
-// Single objects that fit a slot come from the pool (the map's nodes); the
-// bucket arrays from the common heap.
-template <class T> struct NodeAllocator {
-    using value_type = T;
-    NodePool* pPool;
-    explicit NodeAllocator(NodePool* p) : pPool(p) {}
-    template <class U> NodeAllocator(const NodeAllocator<U>& z) : pPool(z.pPool) {}
-    static bool Pooled(size_t n)
-    {
-        return n == 1 && sizeof(T) <= NodePool::SLOT && alignof(T) <= alignof(std::max_align_t);
-    }
-    T* allocate(size_t n)
-    {
-        if (Pooled(n))
-            return static_cast<T*>(pPool->Take());
-        return std::allocator<T>().allocate(n);
-    }
-    void deallocate(T* p, size_t n)
-    {
-        if (Pooled(n))
-            pPool->Give(p);
-        else
-            std::allocator<T>().deallocate(p, n);
-    }
-    template <class U> bool operator==(const NodeAllocator<U>& z) const { return pPool == z.pPool; }
-    template <class U> bool operator!=(const NodeAllocator<U>& z) const { return pPool != z.pPool; }
-};
+// Chained buckets that point straight at their first entry: a lookup reads
+// the bucket and then the entries of its id, one memory miss less than going
+// through the entry before them. Entries of one id stay next to each other,
+// the newest first; growing the table keeps that order.
+class UuidMap {
+public:
+    struct Node {
+        Node* pNext;
+        PersistId first;
+        UuidEntry second;
+    };
+    static_assert(sizeof(Node) <= NodePool::SLOT, "an entry fits a pool slot");
 
-using UuidMap = std::unordered_multimap<PersistId, UuidEntry, PersistIdHash, std::equal_to<PersistId>,
-                                        NodeAllocator<std::pair<const PersistId, UuidEntry>>>;
+    // Walks the entries of one bucket's chain.
+    class iterator {
+    public:
+        iterator() = default;
+        explicit iterator(Node* p) : m_p(p) {}
+        Node& operator*() const { return *m_p; }
+        Node* operator->() const { return m_p; }
+        iterator& operator++()
+        {
+            m_p = m_p->pNext;
+            return *this;
+        }
+        bool operator==(const iterator& z) const { return m_p == z.m_p; }
+        bool operator!=(const iterator& z) const { return m_p != z.m_p; }
+
+    private:
+        friend class UuidMap;
+        Node* m_p = nullptr;
+    };
+
+    explicit UuidMap(NodePool* pPool) : m_pPool(pPool), m_vBuckets(8, nullptr) {}
+    UuidMap(const UuidMap&) = delete;
+    UuidMap& operator=(const UuidMap&) = delete;
+    ~UuidMap()
+    {
+        for (Node* p : m_vBuckets) {
+            while (p != nullptr) {
+                Node* pNext = p->pNext;
+                m_pPool->Give(p);
+                p = pNext;
+            }
+        }
+    }
+
+    std::pair<iterator, iterator> equal_range(const PersistId& zKey) const
+    {
+        Node* p = m_vBuckets[BucketOf(zKey)];
+        while (p != nullptr && p->first != zKey)
+            p = p->pNext;
+        Node* pEnd = p;
+        while (pEnd != nullptr && pEnd->first == zKey)
+            pEnd = pEnd->pNext;
+        return {iterator(p), iterator(pEnd)};
+    }
+
+    size_t count(const PersistId& zKey) const
+    {
+        size_t n = 0;
+        const auto zRange = equal_range(zKey);
+        for (auto it = zRange.first; it != zRange.second; ++it)
+            ++n;
+        return n;
+    }
+
+    void emplace(const PersistId& zKey, const UuidEntry& zEntry)
+    {
+        if (m_nSize + 1 > m_vBuckets.size())
+            Grow();
+        Node* pNode = static_cast<Node*>(m_pPool->Take());
+        pNode->first = zKey;
+        pNode->second = zEntry;
+        // Before the entries of the same id, or at the head of the chain.
+        Node** ppLink = &m_vBuckets[BucketOf(zKey)];
+        Node** ppHead = ppLink;
+        while (*ppLink != nullptr && (*ppLink)->first != zKey)
+            ppLink = &(*ppLink)->pNext;
+        if (*ppLink == nullptr)
+            ppLink = ppHead;
+        pNode->pNext = *ppLink;
+        *ppLink = pNode;
+        ++m_nSize;
+    }
+
+    // The entry after the erased one in its chain.
+    iterator erase(iterator it)
+    {
+        Node* pNode = it.m_p;
+        Node** ppLink = &m_vBuckets[BucketOf(pNode->first)];
+        while (*ppLink != pNode)
+            ppLink = &(*ppLink)->pNext;
+        *ppLink = pNode->pNext;
+        m_pPool->Give(pNode);
+        --m_nSize;
+        return iterator(*ppLink);
+    }
+
+    // Every entry in table order, the entries of one id together.
+    template <class F> void ForEach(F fn) const
+    {
+        for (Node* p : m_vBuckets)
+            for (; p != nullptr; p = p->pNext)
+                fn(*p);
+    }
+
+    template <class F> void EraseIf(F fnPred)
+    {
+        for (Node*& rHead : m_vBuckets) {
+            Node** ppLink = &rHead;
+            while (*ppLink != nullptr) {
+                Node* pNode = *ppLink;
+                if (fnPred(*pNode)) {
+                    *ppLink = pNode->pNext;
+                    m_pPool->Give(pNode);
+                    --m_nSize;
+                } else {
+                    ppLink = &pNode->pNext;
+                }
+            }
+        }
+    }
+
+private:
+    size_t BucketOf(const PersistId& zKey) const { return PersistIdHash()(zKey) & (m_vBuckets.size() - 1); }
+
+    // Doubles the buckets: each chain splits into two, each part in its old order.
+    void Grow()
+    {
+        const size_t nOld = m_vBuckets.size();
+        std::vector<Node*> vNew(nOld * 2, nullptr);
+        for (size_t i = 0; i < nOld; ++i) {
+            Node** appTail[2] = {&vNew[i], &vNew[i + nOld]};
+            for (Node* p = m_vBuckets[i]; p != nullptr;) {
+                Node* pNext = p->pNext;
+                const size_t iSide = (PersistIdHash()(p->first) & nOld) != 0 ? 1 : 0;
+                *appTail[iSide] = p;
+                appTail[iSide] = &p->pNext;
+                p = pNext;
+            }
+            *appTail[0] = nullptr;
+            *appTail[1] = nullptr;
+        }
+        m_vBuckets.swap(vNew);
+    }
+
+    NodePool* m_pPool;
+    std::vector<Node*> m_vBuckets; // a power of two long
+    size_t m_nSize = 0;
+};
 
 PersistId st_ToKey(const uint8_t* aucId)
 {
@@ -169,10 +290,8 @@ void st_TellDuplicate(KxmModelSession* pSession, KxmElement* pElement, const std
 class HeaderManagerImpl {
 public:
     HeaderManagerImpl()
-        : m_zUuidMap(8, PersistIdHash(), std::equal_to<PersistId>(),
-                     NodeAllocator<std::pair<const PersistId, UuidEntry>>(&m_zNodePool))
+        : m_zUuidMap(&m_zNodePool)
     {
-        m_zUuidMap.max_load_factor(1.0f);
         s_bAlive = true;
     }
     virtual ~HeaderManagerImpl()
@@ -465,15 +584,13 @@ void KxmHeaderManager::RemoveFromUuidMapInModelToBeDestroyed(KxmModelSession* pz
         // By the session kept in the entry: the objects of other sessions may
         // be changing on other threads. An entry whose object is gone goes
         // too, so that no entry outlives its session.
-        for (auto it = pImpl->m_zUuidMap.begin(); it != pImpl->m_zUuidMap.end();) {
-            if (it->second.m_pSession == pzModelSession) {
-                if (it->second.m_ucState == STATE_UNLOADED)
-                    pImpl->DropUnloaded(it->second.m_pHeader);
-                it = pImpl->m_zUuidMap.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        pImpl->m_zUuidMap.EraseIf([&](const UuidMap::Node& rNode) {
+            if (rNode.second.m_pSession != pzModelSession)
+                return false;
+            if (rNode.second.m_ucState == STATE_UNLOADED)
+                pImpl->DropUnloaded(rNode.second.m_pHeader);
+            return true;
+        });
     });
 }
 
@@ -493,17 +610,17 @@ void KxmHeaderManager::CollectWithDuplicatedUuid(std::vector<std::vector<KxmObje
                 vvGroups.push_back(vGroup);
             vGroup.clear();
         };
-        for (const auto& rPair : pImpl->m_zUuidMap) {
+        pImpl->m_zUuidMap.ForEach([&](const UuidMap::Node& rPair) {
             const UuidEntry& rEntry = rPair.second;
             if (rEntry.m_ucState != STATE_LIVE || (pSession != nullptr && rEntry.m_pSession != pSession) ||
                 rEntry.m_pHeader->GetObject() == nullptr)
-                continue;
+                return;
             if (pGroupKey == nullptr || *pGroupKey != rPair.first) {
                 zFlush();
                 pGroupKey = &rPair.first;
             }
             vGroup.push_back(static_cast<KxmObjectHeaderEx*>(rEntry.m_pHeader));
-        }
+        });
         zFlush();
     });
 }

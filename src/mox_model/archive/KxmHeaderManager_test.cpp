@@ -210,6 +210,77 @@ TEST_F(KxmHeaderManagerTest, TolerantSessionKeepsDuplicatesUntilCheckingResumes)
     EXPECT_NE(s_vCalls[0].strFirst, s_vCalls[0].strSecond);
 }
 
+// Groups of one id built while the table grows many times over, then thinned
+// at their head, middle and tail: each group keeps its members together, the
+// newest first, and an id left with one member is no group.
+TEST_F(KxmHeaderManagerTest, GroupsOfOneIdKeepTheirOrderAsTheMapGrowsAndShrinks)
+{
+    m_pzSession->SetPersistIdDuplicationCheckFlags(1);
+    struct Case {
+        size_t nMembers;
+        std::vector<size_t> vDropped; // by the order the members took the id
+    };
+    const std::vector<Case> vCases = {
+        {2, {}}, {3, {0}}, {4, {3}}, {5, {2}}, {6, {0, 5}}, {3, {0, 1}}, {7, {1, 3, 5}},
+    };
+    std::vector<std::vector<KxmSmartPtr<TstHmElement>>> vvzGroups(vCases.size());
+    std::vector<KxmSmartPtr<TstHmElement>> vzOthers;
+    for (size_t nRound = 0; nRound < 7; ++nRound) {
+        for (size_t i = 0; i < vCases.size(); ++i) {
+            if (nRound >= vCases[i].nMembers)
+                continue;
+            KxmSmartPtr<TstHmElement> pz = NewElement();
+            if (nRound > 0) {
+                bool bDuplicated = true;
+                pz->SetPersistId(IdOf(vvzGroups[i].front()), &bDuplicated);
+                EXPECT_FALSE(bDuplicated);
+            }
+            vvzGroups[i].push_back(pz);
+        }
+        // Others in between, so that the table grows between the members.
+        for (int k = 0; k < 700; ++k)
+            vzOthers.push_back(NewElement());
+    }
+    std::vector<std::vector<uint8_t>> vvucIds;
+    for (const auto& vzGroup : vvzGroups)
+        vvucIds.push_back(vzGroup.front()->GetPersistIdBinary());
+    for (size_t i = 0; i < vCases.size(); ++i)
+        for (size_t iDrop : vCases[i].vDropped)
+            vvzGroups[i][iDrop] = nullptr;
+    for (size_t k = 0; k < vzOthers.size(); k += 3)
+        vzOthers[k] = nullptr;
+
+    const auto vvFound = KxmObject::CollectObjectsWithDuplicatedPersistId(m_pzSession.Get());
+    std::vector<bool> vbSeen(vCases.size(), false);
+    for (const auto& vFound : vvFound) {
+        ASSERT_FALSE(vFound.empty());
+        const std::vector<uint8_t> vucId = vFound.front()->GetPersistIdBinary();
+        size_t i = 0;
+        while (i < vvucIds.size() && vvucIds[i] != vucId)
+            ++i;
+        ASSERT_LT(i, vvucIds.size()) << "a group no case made";
+        EXPECT_FALSE(vbSeen[i]) << "case " << i << " split";
+        vbSeen[i] = true;
+        std::vector<KxmObject*> vExpected;
+        for (size_t j = vvzGroups[i].size(); j-- > 0;)
+            if (!vvzGroups[i][j].IsNull())
+                vExpected.push_back(vvzGroups[i][j].Get());
+        EXPECT_EQ(vExpected, vFound) << "case " << i;
+    }
+    for (size_t i = 0; i < vCases.size(); ++i) {
+        const size_t nLeft = vCases[i].nMembers - vCases[i].vDropped.size();
+        EXPECT_EQ(nLeft >= 2, vbSeen[i]) << "case " << i;
+        EXPECT_EQ(nLeft, KxmHeaderManager::GetUuidMapEntryCount(vvucIds[i].data())) << "case " << i;
+    }
+    bool bAmbiguous = true;
+    for (const KxmSmartPtr<TstHmElement>& pz : vzOthers) {
+        if (pz.IsNull())
+            continue;
+        ASSERT_EQ(pz.Get(), KxmObject::FromUuid(m_pzSession.Get(), IdOf(pz), bAmbiguous));
+        EXPECT_FALSE(bAmbiguous);
+    }
+}
+
 TEST_F(KxmHeaderManagerTest, EntriesOfOtherSessionsAreNoDuplicates)
 {
     KxmModelSessionPtr pzOther = st_NewSession();
