@@ -131,7 +131,7 @@ public:
         Node* m_p = nullptr;
     };
 
-    explicit UuidMap(NodePool* pPool) : m_pPool(pPool), m_vBuckets(8, nullptr) {}
+    explicit UuidMap(NodePool* pPool) : m_pPool(pPool), m_vBuckets(size_t(1) << 3, nullptr), m_nShift(64 - 3) {}
     UuidMap(const UuidMap&) = delete;
     UuidMap& operator=(const UuidMap&) = delete;
     ~UuidMap()
@@ -223,18 +223,26 @@ public:
     }
 
 private:
-    size_t BucketOf(const PersistId& zKey) const { return PersistIdHash()(zKey) & (m_vBuckets.size() - 1); }
+    // The top bits of the mixed hash: ids that differ only in a few bytes
+    // (read from files, not drawn here) still spread over the buckets.
+    static uint64_t Mixed(const PersistId& zKey)
+    {
+        return static_cast<uint64_t>(PersistIdHash()(zKey)) * 0x9E3779B97F4A7C15ull;
+    }
+    size_t BucketOf(const PersistId& zKey) const { return static_cast<size_t>(Mixed(zKey) >> m_nShift); }
 
-    // Doubles the buckets: each chain splits into two, each part in its old order.
+    // Doubles the buckets: each chain splits into two (bucket i into 2i and
+    // 2i + 1, by the next bit of the mixed hash), each part in its old order.
     void Grow()
     {
         const size_t nOld = m_vBuckets.size();
+        const unsigned nShift = m_nShift - 1;
         std::vector<Node*> vNew(nOld * 2, nullptr);
         for (size_t i = 0; i < nOld; ++i) {
-            Node** appTail[2] = {&vNew[i], &vNew[i + nOld]};
+            Node** appTail[2] = {&vNew[2 * i], &vNew[2 * i + 1]};
             for (Node* p = m_vBuckets[i]; p != nullptr;) {
                 Node* pNext = p->pNext;
-                const size_t iSide = (PersistIdHash()(p->first) & nOld) != 0 ? 1 : 0;
+                const size_t iSide = static_cast<size_t>(Mixed(p->first) >> nShift) & 1u;
                 *appTail[iSide] = p;
                 appTail[iSide] = &p->pNext;
                 p = pNext;
@@ -243,10 +251,12 @@ private:
             *appTail[1] = nullptr;
         }
         m_vBuckets.swap(vNew);
+        m_nShift = nShift;
     }
 
     NodePool* m_pPool;
-    std::vector<Node*> m_vBuckets; // a power of two long
+    std::vector<Node*> m_vBuckets; // 2^(64 - m_nShift) long
+    unsigned m_nShift;
     size_t m_nSize = 0;
 };
 
