@@ -134,11 +134,16 @@ namespace {
 // beyond ST_SPARE_BUILD_BYTES is given back.
 constexpr size_t ST_SPARE_BUILD_BYTES = size_t(32) << 20;
 struct StBuildArrays {
+    // The copied vertices; by polygon the first of its vertices (i >= 0: in
+    // the pool's points, else -1 - i: in adXyz) and their count.
     std::vector<double> adXyz;
     std::vector<int32_t> aiFirst;
     std::vector<int32_t> anVertex;
     std::vector<std::array<double, 6>> aBox;
     std::vector<char> abFaceId;
+    // Sides by list position, in buffers named by number: a result changes
+    // hands by swapping two numbers (swapping vectors would read their ends
+    // while the stores of a resize are in flight).
     std::array<std::vector<signed char>, 6> aaiSideBuf;
 
     size_t Bytes() const
@@ -164,7 +169,7 @@ using StBuildArraysSpare = StThreadSpare<StBuildArrays>;
 
 } // namespace
 
-struct KBspTree::BuildCache {
+struct KBspTree::BuildCache : StBuildArrays {
     explicit BuildCache(const KBspPolygonPool& zPool) : zPool(zPool)
     {
         StBuildArrays z;
@@ -185,16 +190,7 @@ struct KBspTree::BuildCache {
         z.Clear();
         StBuildArraysSpare::Keep(z);
     }
-    void Swap(StBuildArrays& z)
-    {
-        adXyz.swap(z.adXyz);
-        aiFirst.swap(z.aiFirst);
-        anVertex.swap(z.anVertex);
-        aBox.swap(z.aBox);
-        abFaceId.swap(z.abFaceId);
-        for (size_t i = 0; i < aaiSideBuf.size(); ++i)
-            aaiSideBuf[i].swap(z.aaiSideBuf[i]);
-    }
+    void Swap(StBuildArrays& z) { std::swap(static_cast<StBuildArrays&>(*this), z); }
 
     void Sync()
     {
@@ -302,19 +298,8 @@ struct KBspTree::BuildCache {
 
     const KBspPolygonPool& zPool;
     const double* pdPool = nullptr;
-    // The copied vertices; by polygon the first of its vertices (i >= 0: in
-    // the pool's points, else -1 - i: in adXyz) and their count.
-    std::vector<double> adXyz;
-    std::vector<int32_t> aiFirst;
-    std::vector<int32_t> anVertex;
-    std::vector<std::array<double, 6>> aBox;
-    std::vector<char> abFaceId;
-    // Sides by list position, in buffers named by number: a result changes
-    // hands by swapping two numbers (swapping vectors would read their ends
-    // while the stores of a resize are in flight). iSide: the candidate
-    // being scored; iKept: the one kept, which the distribution then takes
-    // as it is.
-    std::array<std::vector<signed char>, 6> aaiSideBuf;
+    // The side buffers of the candidate being scored (iSide) and of the one
+    // kept (iKept), which the distribution then takes as it is.
     size_t iSide = 0;
     size_t iKept = 1;
     // The axis planes' sides, and those of the best of them.
