@@ -337,15 +337,6 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
     EdgeLists zLists(vnListData.data(), nListCapacity, static_cast<size_t>(nRoom));
     auto fnList = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return zLists.At(vVertex[static_cast<size_t>(v)].iListStart); };
     auto fnListSize = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return static_cast<int32_t>(vVertex[static_cast<size_t>(v)].nList); };
-    auto fnAppend = [&](int32_t v, int32_t e) KXM_EP_INLINE_LAMBDA {
-        Vertex& zVertex = vVertex[static_cast<size_t>(v)];
-        if (zVertex.nList == zVertex.nListRoom) {
-            const uint32_t nNewRoom = std::max(2u, 2u * zVertex.nListRoom);
-            zVertex.iListStart = zLists.Move(zVertex.iListStart, zVertex.nList, nNewRoom);
-            zVertex.nListRoom = static_cast<uint16_t>(nNewRoom);
-        }
-        zLists.At(zVertex.iListStart)[zVertex.nList++] = e;
-    };
 
     int32_t nEdgeAll = 0;
     std::vector<int32_t> viEdgeStart(static_cast<size_t>(nSection) + 1, 0);
@@ -706,6 +697,40 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         const uint32_t nEdgeSlot0 = static_cast<uint32_t>(z.m_vEdge.size());
         const uint32_t nTriangleSlot0 = static_cast<uint32_t>(z.m_vTriangle.size());
         const int32_t iOwnFirst = viVertexStart[static_cast<size_t>(s)];
+        // The loop reaches the vertices and the edge data through local
+        // copies of their places, which stay put during the scope: the
+        // byte-wide stores to the forms could otherwise change the captured
+        // originals, and the compiler would reload them after each one.
+        Vertex* const azVertex = vVertex.data();
+        int32_t* const anEdge = pnEdge;
+        auto fnEdgeHere = [anEdge, aiEdgeStart](int32_t iId) KXM_EP_INLINE_LAMBDA {
+            return anEdge + EDGE_DATA * static_cast<size_t>(aiEdgeStart[iId >> KXM_EP_LOCAL_BITS] + (iId & (KXM_EP_SECTION_SIZE - 1)));
+        };
+        // fnFindEdge, giving the edge's data too.
+        auto fnFindHere = [azVertex, &zLists, fnEdgeHere](int32_t a, int32_t b, int32_t** ppData) KXM_EP_INLINE_LAMBDA {
+            const Vertex& zA = azVertex[static_cast<size_t>(a)];
+            if ((zA.nHighEnds & (1u << (b & 7))) == 0)
+                return -1;
+            const int32_t* pFirst = zLists.At(zA.iListStart);
+            for (const int32_t* pAt = pFirst + zA.nList; pAt != pFirst;) {
+                const int32_t e = *--pAt;
+                int32_t* zData = fnEdgeHere(e);
+                if (zData[1] == b) {
+                    *ppData = zData;
+                    return e;
+                }
+            }
+            return -1;
+        };
+        auto fnAppendHere = [azVertex, &zLists](int32_t v, int32_t e) KXM_EP_INLINE_LAMBDA {
+            Vertex& zVertex = azVertex[static_cast<size_t>(v)];
+            if (zVertex.nList == zVertex.nListRoom) {
+                const uint32_t nNewRoom = std::max(2u, 2u * zVertex.nListRoom);
+                zVertex.iListStart = zLists.Move(zVertex.iListStart, zVertex.nList, nNewRoom);
+                zVertex.nListRoom = static_cast<uint16_t>(nNewRoom);
+            }
+            zLists.At(zVertex.iListStart)[zVertex.nList++] = e;
+        };
         for (int64_t p = f; p < l; ++p) {
             const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
             // The local index of each corner in this section, 0 until its
@@ -713,7 +738,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
             // ends of each new side, then the corners).
             uint16_t aiLocal[3];
             for (int k = 0; k < 3; ++k) {
-                const Vertex& zVertex = vVertex[static_cast<size_t>(m[k])];
+                const Vertex& zVertex = azVertex[static_cast<size_t>(m[k])];
                 aiLocal[k] = zVertex.iSection == s      ? static_cast<uint16_t>(m[k] - iOwnFirst + 1)
                              : zVertex.iCopySection == s ? zVertex.iCopyLocal
                                                          : 0;
@@ -721,9 +746,10 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
             // The sides: the edge of each pair made by an earlier triangle,
             // or -1 for a new one.
             int32_t aiSide[3];
+            int32_t* apnData[3];
             for (int k = 0; k < 3; ++k) {
                 const int k1 = k == 2 ? 0 : k + 1;
-                aiSide[k] = m[k] < m[k1] ? fnFindEdge(m[k], m[k1]) : fnFindEdge(m[k1], m[k]);
+                aiSide[k] = fnFindHere(std::min(m[k], m[k1]), std::max(m[k], m[k1]), &apnData[k]);
             }
             const bool abNew[3] = {aiSide[0] < 0, aiSide[1] < 0, aiSide[2] < 0};
             const uint16_t iTriangleLocal = static_cast<uint16_t>(nTriangleSlot0 + static_cast<uint32_t>(p - f));
@@ -732,7 +758,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
                 const int32_t e = aiSide[k];
                 if (e < 0)
                     continue;
-                int32_t* zData = fnEdge(e);
+                int32_t* zData = apnData[k];
                 if (zData[0] < 0) {
                     // Its second triangle, the first to join it in this
                     // scope.
@@ -770,21 +796,21 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
                 aiEnds[0] = aiLocal[kA];
                 aiEnds[1] = aiLocal[kB];
                 aiSide[k] = static_cast<int32_t>(MogEpMakeId(s, nEdgeSlot));
-                int32_t* zNew = pnEdge + EDGE_DATA * static_cast<size_t>(nEdgeAll++);
+                int32_t* zNew = anEdge + EDGE_DATA * static_cast<size_t>(nEdgeAll++);
                 zNew[0] = NO_TRIANGLE;
                 zNew[1] = b;
-                vVertex[static_cast<size_t>(a)].nHighEnds |= static_cast<uint8_t>(1u << (b & 7));
+                azVertex[static_cast<size_t>(a)].nHighEnds |= static_cast<uint8_t>(1u << (b & 7));
             }
             // Each corner lists the two sides at it. An existing edge is in
             // the lists of both its ends since the triangle that made it.
             for (int k = 0; k < 3; ++k) {
                 const int kPrev = k == 0 ? 2 : k - 1;
                 if (abNew[k])
-                    fnAppend(m[k], aiSide[k]);
+                    fnAppendHere(m[k], aiSide[k]);
                 if (abNew[kPrev]) {
-                    fnAppend(m[k], aiSide[kPrev]);
+                    fnAppendHere(m[k], aiSide[kPrev]);
                     if (abNew[k]) {
-                        uint8_t& nForm = vVertex[static_cast<size_t>(m[k])].nForm;
+                        uint8_t& nForm = azVertex[static_cast<size_t>(m[k])].nForm;
                         nForm |= (nForm & ONE_PART) != 0 ? SEVERAL_PARTS : ONE_PART;
                     }
                 }
