@@ -731,12 +731,15 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
             }
             zLists.At(zVertex.iListStart)[zVertex.nList++] = e;
         };
+        // (The loops over a triangle's three corners or sides are unrolled:
+        // with each index a constant, the small arrays stay in registers.)
         for (int64_t p = f; p < l; ++p) {
             const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
             // The local index of each corner in this section, 0 until its
             // copy is made (in the order the editing path makes them: the
             // ends of each new side, then the corners).
             uint16_t aiLocal[3];
+            #pragma GCC unroll 3
             for (int k = 0; k < 3; ++k) {
                 const Vertex& zVertex = azVertex[static_cast<size_t>(m[k])];
                 aiLocal[k] = zVertex.iSection == s      ? static_cast<uint16_t>(m[k] - iOwnFirst + 1)
@@ -746,7 +749,8 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
             // The sides: the edge of each pair made by an earlier triangle,
             // or -1 for a new one.
             int32_t aiSide[3];
-            int32_t* apnData[3];
+            int32_t* apnData[3] = {nullptr, nullptr, nullptr};
+            #pragma GCC unroll 3
             for (int k = 0; k < 3; ++k) {
                 const int k1 = k == 2 ? 0 : k + 1;
                 aiSide[k] = fnFindHere(std::min(m[k], m[k1]), std::max(m[k], m[k1]), &apnData[k]);
@@ -754,6 +758,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
             const bool abNew[3] = {aiSide[0] < 0, aiSide[1] < 0, aiSide[2] < 0};
             const uint16_t iTriangleLocal = static_cast<uint16_t>(nTriangleSlot0 + static_cast<uint32_t>(p - f));
             // Existing sides take the triangle.
+            #pragma GCC unroll 3
             for (int k = 0; k < 3; ++k) {
                 const int32_t e = aiSide[k];
                 if (e < 0)
@@ -772,6 +777,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
                 fnJoinAgain(s, f, l, p, e, zData, m[k], m[k == 2 ? 0 : k + 1]);
             }
             // New sides become edges of this section.
+            #pragma GCC unroll 3
             for (int k = 0; k < 3; ++k) {
                 if (!abNew[k])
                     continue;
@@ -803,6 +809,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
             }
             // Each corner lists the two sides at it. An existing edge is in
             // the lists of both its ends since the triangle that made it.
+            #pragma GCC unroll 3
             for (int k = 0; k < 3; ++k) {
                 const int kPrev = k == 0 ? 2 : k - 1;
                 if (abNew[k])
@@ -817,11 +824,13 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
             }
             KxmEpTriangleCorners& aiCorners = z.m_vTriangleCorner.emplace_back();
             KxmEpSectionTriangle& zTriangle = z.m_vTriangle.emplace_back();
+            #pragma GCC unroll 3
             for (int k = 0; k < 3; ++k) {
                 if (aiLocal[k] == 0)
                     aiLocal[k] = fnMakeCopy(s, m[k]);
                 aiCorners[static_cast<size_t>(k)] = aiLocal[k];
             }
+            #pragma GCC unroll 3
             for (int k = 0; k < 3; ++k)
                 zTriangle.aiEdge[k] = fnEncode(s, aiSide[k]);
         }
