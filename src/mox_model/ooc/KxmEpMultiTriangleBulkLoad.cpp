@@ -573,6 +573,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
                 bFits = false;
                 break;
             }
+            #pragma GCC unroll 3
             for (int k = 0; k < 3; ++k) {
                 Vertex& zVertex = vVertex[static_cast<size_t>(m[k])];
                 if ((zVertex.nForm & IN_SCOPE) != 0)

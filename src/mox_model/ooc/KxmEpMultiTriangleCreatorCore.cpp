@@ -564,6 +564,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
         zSection.m_vVertex.push_back({iId, 0, KXM_EP_ID_NONE, nullptr});
         vVertexId[static_cast<size_t>(i)] = iId;
         const float* af = VertexAt(i);
+        #pragma GCC unroll 3
         for (int j = 0; j < 3; ++j) {
             if (bFloat)
                 zSection.m_vfPosition.push_back(af[j]);
@@ -631,6 +632,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
             else
                 vTriangleId[static_cast<size_t>(i)] = fnGroupedId(s, p);
             if (bDense)
+                #pragma GCC unroll 3
                 for (int k = 0; k < 3; ++k) {
                     const int32_t d = fnDense(vVertexId[static_cast<size_t>(ai[k])]);
                     zGroups.viCorner[3 * static_cast<size_t>(p) + static_cast<size_t>(k)] = d;
