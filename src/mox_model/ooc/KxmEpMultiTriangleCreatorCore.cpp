@@ -42,6 +42,7 @@ __attribute__((always_inline))
 #endif
 inline void Widen(float* afBox, const float* afPoint)
 {
+    #pragma GCC unroll 3
     for (int j = 0; j < 3; ++j) {
         afBox[j] = std::min(afBox[j], afPoint[j]);
         afBox[j + 3] = std::max(afBox[j + 3], afPoint[j]);

@@ -121,6 +121,7 @@ inline bool KxmEpMultiTriangleCreatorCore<TIndex>::AddVertex(float fX, float fY,
     // (Widen's rule: a coordinate replaces a bound only when it is smaller
     // or larger.)
     const float af[3] = {fX, fY, fZ};
+    #pragma GCC unroll 3
     for (int j = 0; j < 3; ++j) {
         m_afBox[j] = std::min(m_afBox[j], af[j]);
         m_afBox[j + 3] = std::max(m_afBox[j + 3], af[j]);
