@@ -698,6 +698,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         const uint32_t nEdgeSlot0 = static_cast<uint32_t>(z.m_vEdge.size());
         const uint32_t nTriangleSlot0 = static_cast<uint32_t>(z.m_vTriangle.size());
         const int32_t iOwnFirst = viVertexStart[static_cast<size_t>(s)];
+        const uint32_t nOwn = static_cast<uint32_t>(nShare);
         // The loop reaches the vertices and the edge data through local
         // copies of their places, which stay put during the scope: the
         // byte-wide stores to the forms could otherwise change the captured
@@ -742,10 +743,15 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
             uint16_t aiLocal[3];
             #pragma GCC unroll 3
             for (int k = 0; k < 3; ++k) {
+                // (The section's own vertices are the range from iOwnFirst:
+                // only the others need their records.)
+                const uint32_t iOwn = static_cast<uint32_t>(m[k] - iOwnFirst);
+                if (iOwn < nOwn) {
+                    aiLocal[k] = static_cast<uint16_t>(iOwn + 1);
+                    continue;
+                }
                 const Vertex& zVertex = azVertex[static_cast<size_t>(m[k])];
-                aiLocal[k] = zVertex.iSection == s      ? static_cast<uint16_t>(m[k] - iOwnFirst + 1)
-                             : zVertex.iCopySection == s ? zVertex.iCopyLocal
-                                                         : 0;
+                aiLocal[k] = zVertex.iCopySection == s ? zVertex.iCopyLocal : 0;
             }
             // The sides: the edge of each pair made by an earlier triangle,
             // or -1 for a new one.
