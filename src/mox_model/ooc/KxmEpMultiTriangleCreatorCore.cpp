@@ -632,13 +632,14 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
                 vnTriangleGroup[static_cast<size_t>(i)] = static_cast<uint16_t>(s);
             else
                 vTriangleId[static_cast<size_t>(i)] = fnGroupedId(s, p);
-            if (bDense)
+            if (bDense) {
                 #pragma GCC unroll 3
                 for (int k = 0; k < 3; ++k) {
                     const int32_t d = fnDense(vVertexId[static_cast<size_t>(ai[k])]);
                     zGroups.viCorner[3 * static_cast<size_t>(p) + static_cast<size_t>(k)] = d;
                     ++zGroups.vnCorner[static_cast<size_t>(d)];
                 }
+            }
         }
     }
     // The grouped corners stand for the triangles from here on.
