@@ -1,6 +1,7 @@
 #include "vuq_qox3/xml/KelQox3MvqReader.h"
 
 #include "file-package/QvFilePackageExtractor.h"
+#include "file-package/QvMemberCheckAhead.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
@@ -12,6 +13,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace vuq {
 
@@ -20,6 +23,8 @@ namespace {
 const size_t HEADER_TEXT_SIZE = 80;
 const int32_t FIRST_PACKAGE_VERSION = 1;
 const int32_t LAST_PACKAGE_VERSION = 2;
+// Workers that unpack the members of referenced packages ahead of the read.
+const unsigned CHECK_AHEAD_THREADS = 4;
 
 // Closes the file on every way out.
 struct st_FileCloser {
@@ -30,6 +35,50 @@ struct st_FileCloser {
             mog_fclose(pFile);
     }
 };
+
+// A name the package can give for a file beside it: no directory, no
+// escaped character.
+bool st_IsPlainSiblingName(const std::string& strName)
+{
+    return !strName.empty() && strName != "." && strName != ".." &&
+           strName.find_first_of("/\\:&") == std::string::npos;
+}
+
+// The packages that the document's component references name (the file
+// beside the package) are queued for unpacking ahead: the reads of their
+// members that follow then find them checked. A name read amiss only costs
+// a worker's time; nothing here fails the read.
+void st_CheckReferencedPackagesAhead(const std::string& strPackagePath, const std::string& strMainPath)
+{
+    QvMemberCheckAhead* pzAhead = QvMemberCheckAhead::Current();
+    if (pzAhead == nullptr)
+        return;
+    try {
+        const std::string strPackage = KxuSystemPath(strPackagePath);
+        const size_t nSlash = strPackage.find_last_of('/');
+        const std::string strDirectory = nSlash == std::string::npos ? std::string() : strPackage.substr(0, nSlash + 1);
+        std::ifstream zIn(KxuSystemPath(strMainPath), std::ios::binary);
+        const std::string strText((std::istreambuf_iterator<char>(zIn)), std::istreambuf_iterator<char>());
+        static const char TAG[] = "<ComponentRef ";
+        static const char FILE_ATTRIBUTE[] = " file=\"";
+        for (size_t nAt = strText.find(TAG); nAt != std::string::npos; nAt = strText.find(TAG, nAt + 1)) {
+            const size_t nEnd = strText.find('>', nAt);
+            if (nEnd == std::string::npos)
+                break;
+            const size_t nFile = strText.find(FILE_ATTRIBUTE, nAt);
+            if (nFile == std::string::npos || nFile > nEnd)
+                continue;
+            const size_t nValue = nFile + sizeof(FILE_ATTRIBUTE) - 1;
+            const size_t nQuote = strText.find('"', nValue);
+            if (nQuote == std::string::npos || nQuote > nEnd)
+                continue;
+            const std::string strName = strText.substr(nValue, nQuote - nValue);
+            if (st_IsPlainSiblingName(strName))
+                pzAhead->Submit(strDirectory + strName);
+        }
+    } catch (...) {
+    }
+}
 
 } // namespace
 
@@ -118,6 +167,10 @@ void KelQox3MvqReader::ReadMvq(const mox::KxmModelSessionPtr& pzModel, const std
 {
     KXU_GUARD("KelQox3MvqReader::ReadMvq", [&] {
         KXU_ASSERT(pzQox3XmlReader != 0);
+        // The outermost read owns the workers; every one is joined when it
+        // ends, also by a failure. Encoded packages are left to the reader.
+        const QvMemberCheckAhead::Scope zCheckAhead(
+            CHECK_AHEAD_THREADS, KelTemporaryEncryptedQoxFilter::GetKeyTextFromEnvironment() == nullptr);
         const MvqFileStoragePtr pzStorage(new MvqFileStorage(strPackagePath));
         pzStorage->Initialize();
 
@@ -132,6 +185,7 @@ void KelQox3MvqReader::ReadMvq(const mox::KxmModelSessionPtr& pzModel, const std
         OnEndFindMvqAttribute();
 
         const std::string strMainPath = pzStorage->UnpackMainFile();
+        st_CheckReferencedPackagesAhead(strPackagePath, strMainPath);
         const mox::KelLocalFileXmlInputSource zSource(KxuString(strMainPath, KxuString::GetCurrentCharSetMode()));
         // Members a comp rep keeps (unloaded data) keep the storage, and
         // with it the package and its directory, after this read.
