@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <streambuf>
 
 namespace {
@@ -51,6 +52,13 @@ void QvMemberCheckAhead::RemoveFrom(std::deque<Package*>& deq, const Package* p)
     }
 }
 
+void QvMemberCheckAhead::Forget(Package* p)
+{
+    if ((p->eState != DONE && p->eState != TAKEN) || p->pExtractor != nullptr || !p->setWhole.empty())
+        return;
+    m_mapPackages.erase(Key(p->zStamp.nDevice, p->zStamp.nInode));
+}
+
 void QvMemberCheckAhead::Submit(const std::string& strPath)
 {
     try {
@@ -86,8 +94,10 @@ void QvMemberCheckAhead::Feed()
         const std::lock_guard<std::mutex> zGuard(m_zLock);
         for (auto it = m_vecOpen.begin(); it != m_vecOpen.end();) {
             if ((*it)->eState == DONE || (*it)->eState == TAKEN) {
-                vecClosed.push_back(std::move((*it)->pExtractor));
+                Package* p = *it;
+                vecClosed.push_back(std::move(p->pExtractor));
                 it = m_vecOpen.erase(it);
+                Forget(p);
             } else {
                 ++it;
             }
@@ -190,10 +200,13 @@ QvMemberCheckAhead::Answer QvMemberCheckAhead::Ask(const std::string& strPath, c
                 return UNKNOWN;
             }
             m_zDone.wait(zGuard, [&] { return zPackage.eState != RUNNING; });
-            // The file as it is now, after the unpacking.
+            // The file as it is now, after the unpacking. A member is
+            // answered once: the reader checks it once per read.
             if (zPackage.eState == DONE && Stamp(strPath, &zStamp) && zStamp == zPackage.zStamp &&
-                zPackage.setWhole.count(strMemberId) != 0)
+                zPackage.setWhole.erase(strMemberId) != 0)
                 eAnswer = WHOLE;
+            if (std::find(m_vecOpen.begin(), m_vecOpen.end(), &zPackage) == m_vecOpen.end())
+                Forget(&zPackage);
         }
         Feed();
         return eAnswer;
@@ -279,14 +292,14 @@ void QvMemberCheckAhead::Unpack(Package& zPackage, std::set<std::string>* psetWh
 {
     try {
         std::set<std::string> setWhole;
-        std::unique_ptr<char[]> pBlock(new char[READ_BLOCK]);
+        char acBlock[READ_BLOCK];
         for (const std::string& strId : zPackage.vecIds) {
             QvFilePackageStreamBuf* pBuf = nullptr;
             if (zPackage.pExtractor->GetStreamBuf(strId.c_str(), &pBuf) != 0 || pBuf == nullptr)
                 continue;
             const std::unique_ptr<std::streambuf> pStream(pBuf);
             try {
-                while (pStream->sgetn(pBlock.get(), READ_BLOCK) > 0) {
+                while (pStream->sgetn(acBlock, sizeof(acBlock)) > 0) {
                 }
                 setWhole.insert(strId);
             } catch (...) {

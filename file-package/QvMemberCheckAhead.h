@@ -61,7 +61,8 @@ public:
     // names no file, or a file queued before, is left out. Never throws.
     void Submit(const std::string& strPath);
     // Whether the member (its id as in the package) of the package at the
-    // path was found whole in the file as it is now. A package still
+    // path was found whole in the file as it is now; asked again, it is
+    // unknown. A package still
     // queued is taken back and answers unknown; one being unpacked is
     // waited for. Never throws.
     Answer Ask(const std::string& strPath, const std::string& strMemberId);
@@ -109,6 +110,9 @@ private:
     void Run();
     static void Unpack(Package& zPackage, std::set<std::string>* psetWhole);
     static void RemoveFrom(std::deque<Package*>& deq, const Package* p);
+    // Drops the entry of a package closed with nothing left to answer
+    // (under the lock).
+    void Forget(Package* p);
 
     std::mutex m_zLock;
     std::condition_variable m_zWork;

@@ -94,7 +94,7 @@ const char* Name(QvMemberCheckAhead::Answer e)
 
 // Every member but the main one answers "whole" exactly when the reader's
 // own unpacking of it succeeds; the rest answer "unknown".
-TEST(QvMemberCheckAhead, AnswersWholeExactlyForTheMembersThatUnpack)
+TEST(QvMemberCheckAheadThreads, AnswersWholeExactlyForTheMembersThatUnpack)
 {
     QrvTestDir zDir;
     const std::string strGood = zDir.File("good.tbk");
@@ -140,13 +140,17 @@ TEST(QvMemberCheckAhead, AnswersWholeExactlyForTheMembersThatUnpack)
         for (const Case& z : vecCases)
             EXPECT_STREQ(Name(z.eAnswer), Name(zAhead.Ask(z.strPath, z.strId)))
                 << nThreads << " workers, " << z.strPath << " : " << z.strId;
+        // Each answer is given once: the reader checks a member once a read.
+        EXPECT_EQ(QvMemberCheckAhead::UNKNOWN, zAhead.Ask(strGood, "body.bin"));
     }
 }
 
 // A file that changed after its members were unpacked (rewritten, spoiled
 // in place, replaced by another file, or only touched) answers "unknown",
-// so the reader looks at what the file holds now.
-TEST(QvMemberCheckAhead, AChangedFileAnswersUnknown)
+// so the reader looks at what the file holds now. A change in place within
+// the file system's clock tick is seen because the kernel stamps a file
+// looked at since its last change with a fine-grained time.
+TEST(QvMemberCheckAheadThreads, AChangedFileAnswersUnknown)
 {
     struct Case {
         const char* acName;
@@ -174,14 +178,15 @@ TEST(QvMemberCheckAhead, AChangedFileAnswersUnknown)
         zAhead.Drain();
         ASSERT_EQ(QvMemberCheckAhead::WHOLE, zAhead.Ask(strPath, "plain.bin")) << z.acName;
         z.pfnChange(strPath, strSpare);
-        EXPECT_EQ(QvMemberCheckAhead::UNKNOWN, zAhead.Ask(strPath, "plain.bin")) << z.acName;
+        // Whole before the change, never asked for.
         EXPECT_EQ(QvMemberCheckAhead::UNKNOWN, zAhead.Ask(strPath, "body.bin")) << z.acName;
+        EXPECT_EQ(QvMemberCheckAhead::UNKNOWN, zAhead.Ask(strPath, "scrambled.bin")) << z.acName;
     }
 }
 
 // Without workers, or once stopped, nothing is unpacked ahead: every
 // member is left to the reader, and asking never waits for ever.
-TEST(QvMemberCheckAhead, QueuedOrStoppedWorkIsLeftToTheReader)
+TEST(QvMemberCheckAheadThreads, QueuedOrStoppedWorkIsLeftToTheReader)
 {
     QrvTestDir zDir;
     std::vector<std::string> vecPaths;
@@ -224,7 +229,7 @@ TEST(QvMemberCheckAhead, QueuedOrStoppedWorkIsLeftToTheReader)
 
 // The outermost scope of a thread owns the one current there; the inner
 // ones and other threads see theirs, and it goes with the outer scope.
-TEST(QvMemberCheckAhead, TheOutermostScopeOwnsTheCurrentOne)
+TEST(QvMemberCheckAheadThreads, TheOutermostScopeOwnsTheCurrentOne)
 {
     EXPECT_EQ(nullptr, QvMemberCheckAhead::Current());
     {
