@@ -4,6 +4,9 @@
 #include "file-package/QvFilePackageStreamBuf.h"
 
 #include <sys/stat.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <streambuf>
@@ -250,6 +253,7 @@ void QvMemberCheckAhead::Stop() noexcept
         m_deqQueue.clear();
         vecThreads.swap(m_vecThreads);
     }
+    const bool bStarted = !vecThreads.empty();
     m_zWork.notify_all();
     for (std::thread& zThread : vecThreads)
         zThread.join();
@@ -261,6 +265,14 @@ void QvMemberCheckAhead::Stop() noexcept
             vecClosed.push_back(std::move(p->pExtractor));
         m_vecOpen.clear();
     }
+    vecClosed.clear();
+#if defined(__GLIBC__)
+    // Each worker had a heap of its own, left with the free pages of its
+    // unpacking (too few to be trimmed by themselves), which the large
+    // blocks of later threads do not take: they go back now.
+    if (bStarted)
+        malloc_trim(0);
+#endif
 }
 
 void QvMemberCheckAhead::Run()
