@@ -180,6 +180,64 @@ void QvMemberCheckAhead::Feed()
     }
 }
 
+namespace {
+
+bool st_IsPlainSiblingName(const std::string& strName)
+{
+    return !strName.empty() && strName != "." && strName != ".." &&
+           strName.find_first_of("/\\:&") == std::string::npos;
+}
+
+} // namespace
+
+void QvMemberCheckAhead::SubmitReferenced(std::istream& zText, const std::string& strDirectory, size_t nBlock)
+{
+    static const char TAG[] = "<ComponentRef ";
+    static const char FILE_ATTRIBUTE[] = " file=\"";
+    const size_t nTag = sizeof(TAG) - 1;
+    try {
+        if (nBlock == 0)
+            return;
+        std::unique_ptr<char[]> pBlock(new char[nBlock]);
+        std::string strText;
+        while (zText) {
+            zText.read(pBlock.get(), static_cast<std::streamsize>(nBlock));
+            const std::streamsize nRead = zText.gcount();
+            if (nRead <= 0)
+                break;
+            strText.append(pBlock.get(), static_cast<size_t>(nRead));
+            // Past the last tag taken, only what may begin a tag is kept.
+            size_t nKeep = strText.size() > nTag ? strText.size() - nTag : 0;
+            for (size_t nAt = strText.find(TAG); nAt != std::string::npos; nAt = strText.find(TAG, nAt + 1)) {
+                const size_t nEnd = strText.find('>', nAt);
+                if (nEnd == std::string::npos) {
+                    // The rest of the tag comes with the next block.
+                    nKeep = nAt;
+                    break;
+                }
+                if (nEnd + 1 > nKeep)
+                    nKeep = nEnd + 1;
+                const size_t nFile = strText.find(FILE_ATTRIBUTE, nAt);
+                if (nFile == std::string::npos || nFile > nEnd)
+                    continue;
+                const size_t nValue = nFile + sizeof(FILE_ATTRIBUTE) - 1;
+                const size_t nQuote = strText.find('"', nValue);
+                if (nQuote == std::string::npos || nQuote > nEnd)
+                    continue;
+                const std::string strName = strText.substr(nValue, nQuote - nValue);
+                if (st_IsPlainSiblingName(strName))
+                    Submit(strDirectory + strName);
+            }
+            strText.erase(0, nKeep);
+            // No reference is that long: a tag left open this far is none.
+            if (strText.size() > nBlock + 65536)
+                strText.clear();
+        }
+    } catch (...) {
+        // Out of memory: the members are unpacked by the reader.
+    }
+}
+
 QvMemberCheckAhead::Answer QvMemberCheckAhead::Ask(const std::string& strPath, const std::string& strMemberId)
 {
     try {

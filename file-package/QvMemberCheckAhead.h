@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <istream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -60,6 +61,12 @@ public:
     // system's form, a plain package without a byte filter). A path that
     // names no file, or a file queued before, is left out. Never throws.
     void Submit(const std::string& strPath);
+    // Submits the files beside the directory (its path with the final
+    // separator) that the component references of the XML text name
+    // (<ComponentRef ... file="name" ...>); names with a directory or an
+    // escaped character are left out. Read in blocks of the size given, so
+    // a large text costs no memory. Never throws.
+    void SubmitReferenced(std::istream& zText, const std::string& strDirectory, size_t nBlock = 65536);
     // Whether the member (its id as in the package) of the package at the
     // path was found whole in the file as it is now; asked again, it is
     // unknown. A package still

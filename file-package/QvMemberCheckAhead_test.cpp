@@ -12,8 +12,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <streambuf>
 #include <string>
+#include <thread>
 #include <vector>
 
 using qvtest::Info;
@@ -251,4 +253,43 @@ TEST(QvMemberCheckAheadThreads, TheOutermostScopeOwnsTheCurrentOne)
         EXPECT_EQ(nullptr, pOther);
     }
     EXPECT_EQ(nullptr, QvMemberCheckAhead::Current());
+}
+
+// The component references of a document name the packages to unpack
+// ahead, whatever the blocks the document is read in cut them into; other
+// names (outside the directory, escaped, or not of a reference) are left
+// to the reader.
+TEST(QvMemberCheckAheadThreads, TheReferencesOfADocumentNameThePackages)
+{
+    QrvTestDir zDir;
+    const std::string strDirectory = zDir.Path().string() + "/";
+    std::filesystem::create_directory(zDir.Path() / "sub");
+    for (const char* ac : {"p0.tbk", "p1.tbk", "p2.tbk", "p&amp;3.tbk", "sub/p4.tbk", "rep.tbk", "bare.tbk"})
+        BuildPackage(strDirectory + ac);
+    const std::string strText = "<?xml version=\"1.0\"?>\n<QOX3 version=\"3.4\">\n"
+                                "<ComponentRef id=\"c2\" ref=\"P0\" file=\"p0.tbk\"/>\n"
+                                "<ComponentRef id=\"c3\" ref=\"P1\" file=\"p1.tbk\"/><ComponentRef file=\"p2.tbk\" id=\"c4\"/>"
+                                "<ComponentRef id=\"c5\" file=\"p&amp;3.tbk\"/>\n"
+                                "<ComponentRef id=\"c6\" file=\"sub/p4.tbk\"/>\n"
+                                "<ComponentRef id=\"c7\" ref=\"bare\"/>\n"
+                                "<Rep id=\"r1\" type=\"brep\" file=\"rep.tbk\"/>\n</QOX3>\n";
+    struct Case {
+        const char* acName;
+        QvMemberCheckAhead::Answer eAnswer;
+    };
+    const std::vector<Case> vecCases = {
+        {"p0.tbk", QvMemberCheckAhead::WHOLE},       {"p1.tbk", QvMemberCheckAhead::WHOLE},
+        {"p2.tbk", QvMemberCheckAhead::WHOLE},       {"p&amp;3.tbk", QvMemberCheckAhead::UNKNOWN},
+        {"sub/p4.tbk", QvMemberCheckAhead::UNKNOWN}, {"bare.tbk", QvMemberCheckAhead::UNKNOWN},
+        {"rep.tbk", QvMemberCheckAhead::UNKNOWN},
+    };
+    for (const size_t nBlock : {size_t(1), size_t(7), size_t(13), size_t(14), size_t(64), size_t(65536)}) {
+        QvMemberCheckAhead zAhead(2);
+        std::istringstream zIn(strText);
+        zAhead.SubmitReferenced(zIn, strDirectory, nBlock);
+        zAhead.Drain();
+        for (const Case& z : vecCases)
+            EXPECT_STREQ(Name(z.eAnswer), Name(zAhead.Ask(strDirectory + z.acName, "plain.bin")))
+                << "blocks of " << nBlock << ", " << z.acName;
+    }
 }

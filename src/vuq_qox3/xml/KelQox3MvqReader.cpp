@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace vuq {
 
@@ -36,18 +35,9 @@ struct st_FileCloser {
     }
 };
 
-// A name the package can give for a file beside it: no directory, no
-// escaped character.
-bool st_IsPlainSiblingName(const std::string& strName)
-{
-    return !strName.empty() && strName != "." && strName != ".." &&
-           strName.find_first_of("/\\:&") == std::string::npos;
-}
-
 // The packages that the document's component references name (the file
 // beside the package) are queued for unpacking ahead: the reads of their
-// members that follow then find them checked. A name read amiss only costs
-// a worker's time; nothing here fails the read.
+// members that follow then find them checked. Nothing here fails the read.
 void st_CheckReferencedPackagesAhead(const std::string& strPackagePath, const std::string& strMainPath)
 {
     QvMemberCheckAhead* pzAhead = QvMemberCheckAhead::Current();
@@ -56,26 +46,8 @@ void st_CheckReferencedPackagesAhead(const std::string& strPackagePath, const st
     try {
         const std::string strPackage = KxuSystemPath(strPackagePath);
         const size_t nSlash = strPackage.find_last_of('/');
-        const std::string strDirectory = nSlash == std::string::npos ? std::string() : strPackage.substr(0, nSlash + 1);
         std::ifstream zIn(KxuSystemPath(strMainPath), std::ios::binary);
-        const std::string strText((std::istreambuf_iterator<char>(zIn)), std::istreambuf_iterator<char>());
-        static const char TAG[] = "<ComponentRef ";
-        static const char FILE_ATTRIBUTE[] = " file=\"";
-        for (size_t nAt = strText.find(TAG); nAt != std::string::npos; nAt = strText.find(TAG, nAt + 1)) {
-            const size_t nEnd = strText.find('>', nAt);
-            if (nEnd == std::string::npos)
-                break;
-            const size_t nFile = strText.find(FILE_ATTRIBUTE, nAt);
-            if (nFile == std::string::npos || nFile > nEnd)
-                continue;
-            const size_t nValue = nFile + sizeof(FILE_ATTRIBUTE) - 1;
-            const size_t nQuote = strText.find('"', nValue);
-            if (nQuote == std::string::npos || nQuote > nEnd)
-                continue;
-            const std::string strName = strText.substr(nValue, nQuote - nValue);
-            if (st_IsPlainSiblingName(strName))
-                pzAhead->Submit(strDirectory + strName);
-        }
+        pzAhead->SubmitReferenced(zIn, nSlash == std::string::npos ? std::string() : strPackage.substr(0, nSlash + 1));
     } catch (...) {
     }
 }
