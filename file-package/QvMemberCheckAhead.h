@@ -2,10 +2,10 @@
 // threads, and keeps only whether each unpacked whole. The packages are
 // opened and closed on the owner's thread (their footers use the XML
 // platform, whose count is not guarded), a few ahead at a time; a worker
-// only reads through the one it holds. A reader that must
-// find a member whole before it goes on asks here first: a member found
-// whole in the same file (same device, inode, size and change times before
-// and after the unpacking) needs no second unpacking on the reader's thread.
+// only reads through the one it holds. A reader that must find a member
+// whole before it goes on asks here first: a member found whole in the
+// same file (same device, inode, size and change times before and after
+// the unpacking) needs no second unpacking on the reader's thread.
 // Anything else (not asked for, failed, changed, an encoded package) gets
 // the answer "unknown", and the reader unpacks the member itself, so that
 // a failure is always the reader's own, raised where and as it is without
@@ -69,12 +69,11 @@ public:
     void SubmitReferenced(std::istream& zText, const std::string& strDirectory, size_t nBlock = 65536);
     // Whether the member (its id as in the package) of the package at the
     // path was found whole in the file as it is now; asked again, it is
-    // unknown. A package still
-    // queued is taken back and answers unknown; one being unpacked is
-    // waited for. Never throws.
+    // unknown. A package still queued is taken back and answers unknown;
+    // one being unpacked is waited for. Never throws.
     Answer Ask(const std::string& strPath, const std::string& strMemberId);
-    // Blocks until the workers have nothing queued or running (at once
-    // when there are none).
+    // Opens what waits and blocks until the workers have nothing queued or
+    // running (at once when there are none).
     void Drain();
     // Drops what is queued, lets the running packages finish and joins the
     // workers; Submit queues nothing afterwards.
