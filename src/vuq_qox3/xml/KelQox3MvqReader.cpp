@@ -1,6 +1,7 @@
 #include "vuq_qox3/xml/KelQox3MvqReader.h"
 
 #include "file-package/QvFilePackageExtractor.h"
+#include "file-package/QvMemberCheckAhead.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 namespace vuq {
 
@@ -20,6 +22,8 @@ namespace {
 const size_t HEADER_TEXT_SIZE = 80;
 const int32_t FIRST_PACKAGE_VERSION = 1;
 const int32_t LAST_PACKAGE_VERSION = 2;
+// Workers that unpack the members of referenced packages ahead of the read.
+const unsigned CHECK_AHEAD_THREADS = 4;
 
 // Closes the file on every way out.
 struct st_FileCloser {
@@ -30,6 +34,23 @@ struct st_FileCloser {
             mog_fclose(pFile);
     }
 };
+
+// The packages that the document's component references name (the file
+// beside the package) are queued for unpacking ahead: the reads of their
+// members that follow then find them checked. Nothing here fails the read.
+void st_CheckReferencedPackagesAhead(const std::string& strPackagePath, const std::string& strMainPath)
+{
+    QvMemberCheckAhead* pzAhead = QvMemberCheckAhead::Current();
+    if (pzAhead == nullptr)
+        return;
+    try {
+        const std::string strPackage = KxuSystemPath(strPackagePath);
+        const size_t nSlash = strPackage.find_last_of('/');
+        std::ifstream zIn(KxuSystemPath(strMainPath), std::ios::binary);
+        pzAhead->SubmitReferenced(zIn, nSlash == std::string::npos ? std::string() : strPackage.substr(0, nSlash + 1));
+    } catch (...) {
+    }
+}
 
 } // namespace
 
@@ -118,6 +139,10 @@ void KelQox3MvqReader::ReadMvq(const mox::KxmModelSessionPtr& pzModel, const std
 {
     KXU_GUARD("KelQox3MvqReader::ReadMvq", [&] {
         KXU_ASSERT(pzQox3XmlReader != 0);
+        // The outermost read owns the workers; every one is joined when it
+        // ends, also by a failure. Encoded packages are left to the reader.
+        const QvMemberCheckAhead::Scope zCheckAhead(
+            CHECK_AHEAD_THREADS, KelTemporaryEncryptedQoxFilter::GetKeyTextFromEnvironment() == nullptr);
         const MvqFileStoragePtr pzStorage(new MvqFileStorage(strPackagePath));
         pzStorage->Initialize();
 
@@ -132,6 +157,7 @@ void KelQox3MvqReader::ReadMvq(const mox::KxmModelSessionPtr& pzModel, const std
         OnEndFindMvqAttribute();
 
         const std::string strMainPath = pzStorage->UnpackMainFile();
+        st_CheckReferencedPackagesAhead(strPackagePath, strMainPath);
         const mox::KelLocalFileXmlInputSource zSource(KxuString(strMainPath, KxuString::GetCurrentCharSetMode()));
         // Members a comp rep keeps (unloaded data) keep the storage, and
         // with it the package and its directory, after this read.

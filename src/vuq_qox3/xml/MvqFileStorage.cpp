@@ -1,6 +1,7 @@
 #include "vuq_qox3/xml/MvqFileStorage.h"
 
 #include "file-package/QvFilePackageStreamBuf.h"
+#include "file-package/QvMemberCheckAhead.h"
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
@@ -49,6 +50,7 @@ void MvqFileStorage::Initialize()
         if (acKeyText != nullptr) {
             m_zFilter.SetKey(acKeyText);
             zOption.m_pRawFileFilter = &m_zFilter;
+            m_bFiltered = true;
         }
         if (m_zExtractor.Open(&zOption) != 0)
             throw KxuRuntimeErrorWithMsg("Failed to Start Unpacking", __FILE__, __LINE__);
@@ -81,6 +83,19 @@ void MvqFileStorage::CheckMember(const std::string& strFileId)
     KXU_GUARD("MvqFileStorage::CheckMember", [&] {
         // A member that cannot be unpacked would fail only when it is
         // loaded, long after the package has been read: it fails the read.
+        QvMemberCheckAhead* pzAhead = m_bFiltered ? nullptr : QvMemberCheckAhead::Current();
+        if (pzAhead != nullptr &&
+            pzAhead->Ask(KxuSystemPath(m_strPackagePath), st_ToAcp(strFileId)) == QvMemberCheckAhead::WHOLE) {
+            // Found whole in this very file by a worker. The stream is still
+            // opened, so that a member the package cannot serve now fails
+            // as before.
+            try {
+                const std::unique_ptr<std::streambuf> pzBuf(OpenStreamBuf(strFileId));
+            } catch (...) {
+                throw KxuRuntimeErrorWithMsg("Failed to Unpack File", __FILE__, __LINE__);
+            }
+            return;
+        }
         try {
             const std::unique_ptr<std::streambuf> pzBuf(OpenStreamBuf(strFileId));
             char acBlock[COPY_BLOCK_SIZE];

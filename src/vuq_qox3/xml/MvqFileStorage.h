@@ -64,6 +64,7 @@ private:
     std::string m_strPackagePath;
     // Declared before the extractor: the extractor uses it until it goes.
     KelTemporaryEncryptedQoxFilter m_zFilter;
+    bool m_bFiltered = false;
     QvFilePackageExtractor m_zExtractor;
     KxuTemporaryDirectory m_zTempDir;
 };
