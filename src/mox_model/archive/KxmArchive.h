@@ -285,6 +285,9 @@ private:
     int32_t m_iPropertyKeyMode = -1;
     // IsKnownToTarget by class, for the target table as it is.
     mutable KxmPointerHashMap<bool> m_zKnownToTarget;
+    // Loading: the type of each typed hook, by its index when the mapper's
+    // indices are dense (null for entries of other kinds), else by pointer.
+    std::vector<const void*> m_vHookTypeOfIndex;
     KxmPointerHashMap<const void*> m_zHookTypes;
     KxmPointerHashMap<bool> m_zReadObjects;
     // Loading: the headers of the objects made for the top object being
