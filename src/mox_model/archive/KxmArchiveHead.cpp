@@ -14,6 +14,8 @@
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/misc/MogSystemDescription.h"
 
+#include <algorithm>
+
 namespace mox {
 
 namespace {
@@ -393,8 +395,11 @@ uint64_t KxmArchive::MapTypedHookPointer(const void* pHook, bool bInUse, const v
         // A part registers thousands of hooks: a slot by index is set and
         // found without hashing, and the table grows by copying only.
         const uint64_t nIndex = MapVoidPointer(pHook, bInUse);
-        if (nIndex >= m_vHookTypeOfIndex.size())
-            m_vHookTypeOfIndex.resize(static_cast<size_t>(nIndex) + 1, nullptr);
+        if (nIndex >= m_vHookTypeOfIndex.size()) {
+            // Doubled ahead: the indices of a part come one after another.
+            const size_t nSize = std::max<size_t>(static_cast<size_t>(nIndex) + 1, 2 * m_vHookTypeOfIndex.size());
+            m_vHookTypeOfIndex.resize(std::max<size_t>(nSize, 64), nullptr);
+        }
         m_vHookTypeOfIndex[static_cast<size_t>(nIndex)] = pTypeKey;
         return nIndex;
     });
