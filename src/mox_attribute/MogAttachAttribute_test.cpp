@@ -46,6 +46,33 @@ protected:
     static KxmSmartPtr<KxmCompRep> Make0() { return {}; }
 };
 
+// Where the type code says the body is the element's own owner, the owner
+// is the body the whole look-up finds; uses, the rep itself and components
+// find theirs otherwise.
+TEST_F(AttachAttributeTest, TypeCodesWhoseBodyIsTheOwnerAgreeWithTheLookUp)
+{
+    const struct {
+        const char* acWhat;
+        KxmSmartPtr<KxmElement> pzElement;
+        bool bOwnerIsBody;
+    } aCases[] = {
+        {"face", m_zBrep.pzFace, true},          {"loop", m_zBrep.pzLoop, true},
+        {"shell", m_zBrep.pzShell, true},        {"volume", m_zBrep.pzVolume, true},
+        {"edge", m_zBrep.pzEdge, true},          {"trimmed edge", m_zBrep.pzTEdge, false},
+        {"face use", m_zBrep.pzTFace, false},    {"the rep", m_pzRep, false},
+        {"a component", m_pzPart, false},
+    };
+    for (const auto& c : aCases) {
+        EXPECT_EQ(MogIsBodyTheOwnerOfTypeCode(c.pzElement->GetObjectTypeCode()), c.bOwnerIsBody) << c.acWhat;
+        if (!c.bOwnerIsBody)
+            continue;
+        KxmSmartPtr<KxmCompRep> pzOwner;
+        c.pzElement->GetElementOwner().DynamicCast(pzOwner);
+        EXPECT_EQ(pzOwner.Get(), m_pzRep.Get()) << c.acWhat;
+        EXPECT_EQ(BodyOf(c.pzElement).pBody, m_pzRep.Get()) << c.acWhat;
+    }
+}
+
 TEST_F(AttachAttributeTest, TheBodyOfAnElementIsTheRepresentationThatHoldsIt)
 {
     const KxmObject* pRep = m_pzRep.Get();

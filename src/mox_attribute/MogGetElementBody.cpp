@@ -39,6 +39,24 @@ KxmSmartPtr<KxmElement> st_ParentOf(const KxmSmartPtr<KxmElement>& pzElement,
 
 } // namespace
 
+bool MogIsBodyTheOwnerOfTypeCode(uint8_t uCode)
+{
+    switch (uCode) {
+    case 0:
+    case 2:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 12:
+    case 13:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void MogGetElementBody(const KxmSmartPtr<KxmElement>& pzElement, KxmSmartPtr<KxmCompRep>* ppzCompRep,
                        bool* pbIsModelAttribute, bool* pbIsBrepElement)
 {
@@ -52,6 +70,10 @@ void MogGetElementBody(const KxmSmartPtr<KxmElement>& pzElement, KxmSmartPtr<Kxm
         KXU_ASSERT(!pzElement.IsNull());
 
         const uint8_t uCode = pzElement->GetObjectTypeCode();
+        if (MogIsBodyTheOwnerOfTypeCode(uCode)) {
+            *ppzCompRep = st_OwnerCompRep(pzElement);
+            return;
+        }
         switch (uCode) {
         case 14: {
             KxmSmartPtr<KxmCompRep> pzCompRep;
@@ -70,17 +92,6 @@ void MogGetElementBody(const KxmSmartPtr<KxmElement>& pzElement, KxmSmartPtr<Kxm
             break;
         case 7:
             *ppzCompRep = st_OwnerCompRep(st_ParentOf(pzElement, &KxmBrepTFace::GetShell));
-            break;
-        case 0:
-        case 2:
-        case 4:
-        case 5:
-        case 6:
-        case 8:
-        case 9:
-        case 12:
-        case 13:
-            *ppzCompRep = st_OwnerCompRep(pzElement);
             break;
         default: {
             KxmSmartPtr<KxmCompRep> pzCompRep;

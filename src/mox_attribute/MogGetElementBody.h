@@ -16,6 +16,10 @@ class KxmCompRep;
 // elements (a representation itself is its own body).
 void MogGetElementBody(const KxmSmartPtr<KxmElement>& pzElement, KxmSmartPtr<KxmCompRep>* ppzCompRep,
                        bool* pbIsModelAttribute, bool* pbIsBrepElement);
+// Whether the body of an element of this object type code is the element's
+// owner itself, as MogGetElementBody finds it (the owner must be a
+// representation).
+bool MogIsBodyTheOwnerOfTypeCode(uint8_t uCode);
 // The body all the elements share; none (with the matching flag cleared)
 // when one of them is no B-rep element or two bodies differ.
 void MogGetElementCommonBody(int32_t nCount, const KxmSmartPtr<KxmElement>* apzElement,

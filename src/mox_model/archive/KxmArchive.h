@@ -167,7 +167,7 @@ public:
     const std::string& RememberPropertyKeyText(int32_t iCode, const std::string& strKey);
 
     // Loading: whether the object was created by this archive.
-    bool IsObjectReadHere(const KxmObject* pObject) const { return m_zReadObjects.Contains(pObject); }
+    bool IsObjectReadHere(const KxmObject* pObject) const;
 
     // Tags: a reference to index n (objects and hook pointers) or a class
     // reference; the short forms up to 0x7FFFFFFE, then 0x7FFFFFFF and 64 bits.
@@ -285,8 +285,15 @@ private:
     int32_t m_iPropertyKeyMode = -1;
     // IsKnownToTarget by class, for the target table as it is.
     mutable KxmPointerHashMap<bool> m_zKnownToTarget;
+    // Loading: the type of each typed hook, by its index when the mapper's
+    // indices are dense (null for entries of other kinds), else by pointer.
+    std::vector<const void*> m_vHookTypeOfIndex;
     KxmPointerHashMap<const void*> m_zHookTypes;
-    KxmPointerHashMap<bool> m_zReadObjects;
+    // The objects created here in order; only memento reads ask whether an
+    // object is among them, so the set is made from the list when asked.
+    std::vector<const KxmObject*> m_vReadObjects;
+    mutable KxmPointerHashMap<bool> m_zReadObjects;
+    mutable size_t m_nReadObjectsInSet = 0;
     // Loading: the headers of the objects made for the top object being
     // read (the mapper holds each until the archive ends).
     std::vector<KxmObjectHeader*> m_vTopReadHeaders;

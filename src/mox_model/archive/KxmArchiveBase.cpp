@@ -226,7 +226,11 @@ void KxmArchiveBase::CheckRemaining(uint64_t nCount, uint64_t nItemSize)
 {
     if (!IsLoading() || nCount == 0 || nItemSize == 0)
         return;
-    // Division keeps the product from overflowing.
+    // The bytes in the buffer are still to be read: most counts fit in them
+    // without asking the file. Division keeps the product from overflowing.
+    const uint64_t nBuffered = static_cast<uint64_t>(m_pLimit - m_pCursor);
+    if (nCount <= nBuffered / nItemSize)
+        return;
     if (nCount > GetRemainingBytes() / nItemSize)
         MogThrowArchiveException(KxmArchiveException::endOfFile, m_strFilePath);
 }

@@ -14,6 +14,8 @@
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/misc/MogSystemDescription.h"
 
+#include <algorithm>
+
 namespace mox {
 
 namespace {
@@ -384,20 +386,41 @@ uint64_t KxmArchive::MapTypedHookPointer(const void* pHook, bool bInUse, const v
 {
     return KXU_GUARD("KxmArchive::MapTypedHookPointer", [&]() -> uint64_t {
         KXU_ASSERT(pHook != NULL);
-        if (IsLoading())
+        if (!IsLoading())
+            return MapVoidPointer(pHook, bInUse);
+        if (!Mapper()->HasDenseLoadIndices()) {
             m_zHookTypes.Set(pHook, pTypeKey);
-        return MapVoidPointer(pHook, bInUse);
+            return MapVoidPointer(pHook, bInUse);
+        }
+        // A part registers thousands of hooks: a slot by index is set and
+        // found without hashing, and the table grows by copying only.
+        const uint64_t nIndex = MapVoidPointer(pHook, bInUse);
+        if (nIndex >= m_vHookTypeOfIndex.size()) {
+            // Doubled ahead: the indices of a part come one after another.
+            const size_t nSize = std::max<size_t>(static_cast<size_t>(nIndex) + 1, 2 * m_vHookTypeOfIndex.size());
+            m_vHookTypeOfIndex.resize(std::max<size_t>(nSize, 64), nullptr);
+        }
+        m_vHookTypeOfIndex[static_cast<size_t>(nIndex)] = pTypeKey;
+        return nIndex;
     });
 }
 
 void* KxmArchive::ReadTypedHookPointer(const void* pTypeKey)
 {
     return KXU_GUARD("KxmArchive::ReadTypedHookPointer", [&]() -> void* {
-        void* pHook = ReadVoidPointer();
+        uint64_t nTag = 0;
+        ReadClassEx(nullptr, nullptr, &nTag);
+        void* pHook = GetVoidPointerFromIndex(nTag);
         if (pHook == nullptr || pHook == UNKNOWN_OBJECT)
             return nullptr;
-        const void* const* ppType = m_zHookTypes.Find(pHook);
-        if (ppType == nullptr || *ppType != pTypeKey)
+        const void* pType = nullptr;
+        if (Mapper()->HasDenseLoadIndices()) {
+            if (nTag < m_vHookTypeOfIndex.size())
+                pType = m_vHookTypeOfIndex[static_cast<size_t>(nTag)];
+        } else if (const void* const* ppType = m_zHookTypes.Find(pHook)) {
+            pType = *ppType;
+        }
+        if (pType == nullptr || pType != pTypeKey)
             MogThrowArchiveException(KxmArchiveException::badClass, GetFilePath());
         return pHook;
     });

@@ -51,6 +51,9 @@ public:
     virtual KxuString OnMapPointerSymbol(KxmSymbolDefinable* pzPointer) = 0;
     virtual KxuString OnGetPointerSymbol(KxmSymbolDefinable* pzPointer) = 0;
     virtual KxmSymbolDefinable* OnGetPointerFromSymbol(const KxuString& strSymbol) = 0;
+    // Whether, loading, the n-th entry mapped gets index n: the archive may
+    // then keep what it knows of an entry in a table by index.
+    virtual bool HasDenseLoadIndices() const { return false; }
 
     KxmArchive* GetArchive() const { return m_pArchive; }
 
@@ -86,6 +89,7 @@ public:
     KxuString OnMapPointerSymbol(KxmSymbolDefinable* pzPointer) override;
     KxuString OnGetPointerSymbol(KxmSymbolDefinable* pzPointer) override;
     KxmSymbolDefinable* OnGetPointerFromSymbol(const KxuString& strSymbol) override;
+    bool HasDenseLoadIndices() const override { return true; }
 
     // The symbol the object makes; empty for null.
     KxuString MakePointerSymbol(KxmSymbolDefinable* pzDefinable);

@@ -383,7 +383,7 @@ KxmObject* KxmArchive::ReadObjectEx(const KxmRuntimeClass* pzExpectedClass, KxmO
             fnEndBlock();
             return nullptr;
         }
-        m_zReadObjects.Set(pObject, true);
+        m_vReadObjects.push_back(pObject);
         if (!m_bMementoMode)
             m_vTopReadHeaders.push_back(pObject->GetObjectHeader());
         pObject->SerializeContents(*this);
@@ -421,6 +421,13 @@ KxmObject* KxmArchive::ReadObjectEx(const KxmRuntimeClass* pzExpectedClass, KxmO
         }
         return pObject;
     });
+}
+
+bool KxmArchive::IsObjectReadHere(const KxmObject* pObject) const
+{
+    for (; m_nReadObjectsInSet < m_vReadObjects.size(); ++m_nReadObjectsInSet)
+        m_zReadObjects.Set(m_vReadObjects[m_nReadObjectsInSet], true);
+    return m_zReadObjects.Contains(pObject);
 }
 
 void KxmArchive::MapObject(const KxmSmartPtr<KxmObject>& pzObject)

@@ -5,6 +5,7 @@
 #include "mox_model/archive/KxmArchiveObjectsTestSupport.h"
 #include "mox_model/archive/KxmArchiveTestClasses.h"
 #include "mox_model/archive/KxmCollectObject.h"
+#include "mox_model/archive/KxmUndoArchiveMapper.h"
 #include "mox_model/object/KxmElement.h"
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/scope/KxmGenericRUHList.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -642,6 +644,96 @@ TEST(KxmArchiveHookTest, HookReferencesAreUsedOnlyAsHooksOfTheirType)
         ar.MapTypedHookPointer(&iHook, true, &s_cKeyA);
         EXPECT_EQ(ar.ReadTypedHookPointer(&s_cKeyA), &iHook);
         EXPECT_EQ(ArchiveCause([&] { ar.ReadTypedHookPointer(&s_cKeyB); }), KxmArchiveException::badClass);
+    });
+}
+
+// Hooks registered among other entries, some typed, some not; each read
+// names a hook and the type it is asked as. The document mapper counts
+// indices up, the undo mapper takes the pointers as indices: with both a
+// hook is found only as the type it was registered with.
+TEST(KxmArchiveHookTest, TypedHookReadsAnswerByTheTypeOfRegistration)
+{
+    TstFamily zFamily;
+    static const char s_cKeyA = 0, s_cKeyB = 0;
+    int aiHook[5] = {};
+    int iColor = 0;
+    // Registration order; a null key registers the hook without type.
+    const struct {
+        int iHook;
+        const char* pKey;
+    } aRegistered[] = {{0, &s_cKeyA}, {-1, nullptr}, {1, &s_cKeyB}, {2, &s_cKeyA}, {-1, nullptr},
+                       {3, nullptr},  {4, &s_cKeyB}};
+    const struct {
+        int iHook;
+        const char* pKey;
+        bool bFound;
+    } aRead[] = {{0, &s_cKeyA, true},  {1, &s_cKeyB, true},  {2, &s_cKeyA, true}, {4, &s_cKeyB, true},
+                 {1, &s_cKeyA, false}, {0, &s_cKeyB, false}, {3, &s_cKeyA, false}, {3, &s_cKeyB, false},
+                 {4, &s_cKeyA, false}, {0, &s_cKeyA, true}};
+    auto fnPointer = [&](int iHook) -> const void* { return iHook < 0 ? &iColor : &aiHook[iHook]; };
+    for (const bool bUndo : {false, true}) {
+        SCOPED_TRACE(bUndo ? "undo mapper" : "document mapper");
+        const uint32_t nMemento = bUndo ? uint32_t(KxmArchive::MODE_MEMENTO) : 0u;
+        auto fnMapper = [&]() -> std::unique_ptr<KxmDocArchiveMapper> {
+            if (bUndo)
+                return std::unique_ptr<KxmDocArchiveMapper>(new KxmUndoArchiveMapper);
+            return std::unique_ptr<KxmDocArchiveMapper>(new KxmDocArchiveMapper);
+        };
+        KxuMemFile f(1024, nullptr);
+        {
+            std::unique_ptr<KxmDocArchiveMapper> pMapper = fnMapper();
+            KxmArchive ar(&f, KxmArchive::MODE_STORE | nMemento, pMapper.get(), zFamily.Get(), 2, TstTable(), 4096,
+                          true);
+            for (const auto& r : aRegistered)
+                ar.MapVoidPointer(fnPointer(r.iHook), true);
+            for (const auto& r : aRead)
+                ar.WriteVoidPointer(fnPointer(r.iHook));
+            ar.Close();
+        }
+        f.OnSeek(0, KxuFile::FROM_BEGIN);
+        std::unique_ptr<KxmDocArchiveMapper> pMapper = fnMapper();
+        KxmArchive ar(&f, KxmArchive::MODE_LOAD | nMemento, pMapper.get(), zFamily.Get(), 2, KxmLibInfoTable(),
+                      4096, true);
+        for (const auto& r : aRegistered) {
+            if (r.pKey != nullptr)
+                ar.MapTypedHookPointer(fnPointer(r.iHook), true, r.pKey);
+            else
+                ar.MapVoidPointer(fnPointer(r.iHook), true);
+        }
+        for (const auto& r : aRead) {
+            SCOPED_TRACE(r.iHook);
+            if (r.bFound)
+                EXPECT_EQ(ar.ReadTypedHookPointer(r.pKey), fnPointer(r.iHook));
+            else
+                EXPECT_EQ(ArchiveCause([&] { ar.ReadTypedHookPointer(r.pKey); }), KxmArchiveException::badClass);
+        }
+    }
+}
+
+// The set of objects read here is made when first asked; objects read after
+// that question join it all the same.
+TEST(KxmArchiveObjectTest, ObjectsReadHereAreKnownWhenAskedBetweenTopObjects)
+{
+    TstFamily zFamily;
+    Graph g1 = MakeGraph(zFamily);
+    Graph g2 = MakeGraph(zFamily);
+    Bytes v = Store(zFamily, TstTable(), [&](KxmArchive& ar) { ar << g1.pzOwner << g2.pzOwner; });
+    Load(zFamily, v, [&](KxmArchive& ar) {
+        KxmSmartPtr<ArcTstOwner> pzFirst, pzSecond;
+        ar >> pzFirst;
+        ASSERT_FALSE(pzFirst.IsNull());
+        EXPECT_TRUE(ar.IsObjectReadHere(pzFirst.Get()));
+        EXPECT_FALSE(ar.IsObjectReadHere(g1.pzOwner.Get()));
+        ar >> pzSecond;
+        ASSERT_FALSE(pzSecond.IsNull());
+        for (const KxmSmartPtr<ArcTstOwner>& pzRead : {pzFirst, pzSecond}) {
+            EXPECT_TRUE(ar.IsObjectReadHere(pzRead.Get()));
+            for (const KxmSmartPtr<ArcTstNode>& pzNode : pzRead->m_zNodes.CollectMembers())
+                EXPECT_TRUE(ar.IsObjectReadHere(pzNode.Get()));
+        }
+        for (const KxmSmartPtr<ArcTstNode>& pzNode : g2.vzNodes)
+            EXPECT_FALSE(ar.IsObjectReadHere(pzNode.Get()));
+        EXPECT_FALSE(ar.IsObjectReadHere(nullptr));
     });
 }
 

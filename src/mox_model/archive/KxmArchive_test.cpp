@@ -363,6 +363,40 @@ TEST(KxmArchive, ReadsBeyondTheDataThrowEndOfFile)
     });
 }
 
+// Counts against what is left of 100 bytes after some are read, through a
+// 16-byte buffer: answered from the buffer where the count fits in it, from
+// the file where it does not, and the same at every edge.
+TEST(KxmArchive, RemainingChecksAgreeInsideAndBeyondTheBuffer)
+{
+    LogOn on;
+    const Bytes v(100, 7);
+    const uint64_t nHuge = uint64_t(1) << 62;
+    const struct {
+        uint64_t nRead, nCount, nItemSize;
+        bool bFits;
+    } aCases[] = {
+        {0, 100, 1, true},   {0, 101, 1, false},  {0, 12, 8, true},    {0, 13, 8, false},
+        {1, 15, 1, true},    {1, 16, 1, true},    {1, 99, 1, true},    {1, 100, 1, false},
+        {10, 6, 1, true},    {10, 90, 1, true},   {10, 91, 1, false},  {10, 45, 2, true},
+        {10, 46, 2, false},  {99, 1, 1, true},    {99, 2, 1, false},   {100, 1, 1, false},
+        {100, 0, 1, true},   {50, 0, 0, true},    {50, nHuge, 4, false}, {0, 1, nHuge, false},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(testing::Message() << "read " << c.nRead << ", " << c.nCount << " of " << c.nItemSize);
+        KxuMemFile f(1024, nullptr);
+        f.OnWrite(v.data(), v.size());
+        f.OnSeek(0, KxuFile::FROM_BEGIN);
+        KxmArchive ar(&f, KxmArchive::MODE_LOAD, 16);
+        Bytes vRead(static_cast<size_t>(c.nRead) + 1);
+        ASSERT_EQ(ar.Read(vRead.data(), c.nRead), c.nRead);
+        if (c.bFits)
+            EXPECT_NO_THROW(ar.CheckRemaining(c.nCount, c.nItemSize));
+        else
+            EXPECT_EQ(KxmArchiveException::endOfFile, CauseOf([&] { ar.CheckRemaining(c.nCount, c.nItemSize); }));
+        EXPECT_EQ(ar.GetRemainingBytes(), 100 - c.nRead);
+    }
+}
+
 TEST(KxmArchive, RawTransfersCrossTheBufferInBothDirections)
 {
     Bytes vData(10000);

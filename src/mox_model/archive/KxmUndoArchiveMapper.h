@@ -30,6 +30,8 @@ public:
     uint32_t OnMapMeaningCode(int32_t iCode) override;
     int32_t OnGetMeaningCode(uint32_t nIndex) override;
     uint32_t OnGetMeaningCodeIndex(int32_t iCode) override;
+    // Hook indices are the pointers themselves.
+    bool HasDenseLoadIndices() const override { return false; }
 };
 
 } // namespace mox

@@ -13,7 +13,7 @@ KxmObject* MogCreateObjectWithoutThrowPostCreate(KxmObjectFamily* pzFamily, int3
 {
     return KXU_GUARD("MogCreateObjectWithoutThrowPostCreate", [&]() -> KxmObject* {
         KXU_ASSERT(pzFamily != NULL);
-        KxmRuntimeClassTablePtr pzRuntimeClassTable = pzFamily->GetRuntimeClassTable();
+        const KxmRuntimeClassTablePtr& pzRuntimeClassTable = pzFamily->GetRuntimeClassTable();
         KXU_ASSERT(!pzRuntimeClassTable.IsNull());
         KXU_ASSERT(iClassId > 0);
         KxmRuntimeClass* pzClass =

@@ -40,15 +40,28 @@ std::string MogPersistIdFromBinary(const std::vector<uint8_t>& vucId)
 
 namespace {
 
+// Ids are random: digits and letters alternate at random, and a chain of
+// comparisons would guess wrong at every other character. A table does not.
+struct HexTable {
+    int8_t ac[256];
+    constexpr HexTable() : ac()
+    {
+        for (int i = 0; i < 256; ++i)
+            ac[i] = -1;
+        for (int i = 0; i < 10; ++i)
+            ac['0' + i] = static_cast<int8_t>(i);
+        for (int i = 0; i < 6; ++i) {
+            ac['a' + i] = static_cast<int8_t>(10 + i);
+            ac['A' + i] = static_cast<int8_t>(10 + i);
+        }
+    }
+};
+
+constexpr HexTable s_zHexTable;
+
 int st_HexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return s_zHexTable.ac[static_cast<unsigned char>(c)];
 }
 
 // The form every id is written in, "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx",

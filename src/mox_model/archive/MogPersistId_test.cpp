@@ -63,6 +63,34 @@ TEST(MogPersistId, WrittenFormsReadAsTheGeneratorReadsThem)
     }
 }
 
+// Every byte value in the place of a digit, first and last place: read or
+// refused just as the generator does.
+TEST(MogPersistId, EveryByteInADigitPlaceReadsAsTheGeneratorReadsIt)
+{
+    const std::string strKnown = "f47ac10b-58cc-4372-a567-0e02b2c3d479";
+    for (const size_t iPlace : {size_t(0), size_t(17), size_t(35)}) {
+        for (int c = 0; c < 256; ++c) {
+            std::string str = strKnown;
+            str[iPlace] = static_cast<char>(c);
+            bool bGeneratorReads = true;
+            std::vector<uint8_t> vucExpected;
+            try {
+                const boost::uuids::uuid zId = boost::uuids::string_generator()(str);
+                vucExpected.assign(zId.begin(), zId.end());
+            } catch (const std::runtime_error&) {
+                bGeneratorReads = false;
+            }
+            SCOPED_TRACE(testing::Message() << "place " << iPlace << " byte " << c);
+            if (bGeneratorReads) {
+                EXPECT_EQ(MogPersistIdToBinary(str), vucExpected);
+            } else {
+                KxmTestErrorStack zStack;
+                EXPECT_THROW(MogPersistIdToBinary(str), KxuRuntimeError);
+            }
+        }
+    }
+}
+
 TEST(MogPersistId, MalformedTextFailsWithTheParserText)
 {
     const char* const aacBad[] = {"f47ac10b-58cc-4372-a567-0e02b2c3d47", "", "not a uuid at all",

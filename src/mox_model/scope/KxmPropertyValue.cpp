@@ -1080,8 +1080,10 @@ KxmArchive& operator>>(KxmArchive& ar, KxmPropertyValue& value)
         default:
             KXU_THROW("Invalid property value");
         }
-        zRead.m_eType = eType;
-        value = zRead;
+        // Handed over, not copied: the value was emptied above.
+        value.m_eType = eType;
+        value.m_zValue = z;
+        z.uRaw = 0;
         return ar;
     });
 }

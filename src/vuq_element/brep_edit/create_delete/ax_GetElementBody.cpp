@@ -65,15 +65,19 @@ int ax_GetElementBody(AX_ELEMENT* pzElm, _AX_BODY** ppzBody)
         if (pzElement.IsNull() || pzElement->IsDeletedObject())
             return AX_ELEMENT_BODY_NONE;
         // A B-rep element outside every comp rep belongs to no body.
-        if (st_IsBrepKind(pzCarrier->m_eTypeSelf)) {
-            KxmSmartPtr<mox::KxmCompRep> pzOwner;
-            pzElement->GetElementOwner().DynamicCast(pzOwner);
-            if (pzOwner.IsNull())
-                return AX_ELEMENT_BODY_NONE;
-        }
         KxmSmartPtr<mox::KxmCompRep> pzCompRep;
+        if (st_IsBrepKind(pzCarrier->m_eTypeSelf)) {
+            pzElement->GetElementOwner().DynamicCast(pzCompRep);
+            if (pzCompRep.IsNull())
+                return AX_ELEMENT_BODY_NONE;
+            // The owner found is the body already: the owner walk is not
+            // made a second time.
+            if (!mox::MogIsBodyTheOwnerOfTypeCode(pzElement->GetObjectTypeCode()))
+                pzCompRep.Release();
+        }
         bool bModelAttribute = false, bBrep = false;
-        mox::MogGetElementBody(pzElement, &pzCompRep, &bModelAttribute, &bBrep);
+        if (pzCompRep.IsNull())
+            mox::MogGetElementBody(pzElement, &pzCompRep, &bModelAttribute, &bBrep);
         if (pzCompRep.IsNull()) {
             if (bModelAttribute) {
                 (void)ax_Fail(acName, AX_ELEMENT_BODY_MODEL_ATTRIBUTE, "model attribute");
