@@ -168,6 +168,29 @@ uint64_t KxmArchive::ReadCompactSize()
     return KXU_GUARD("KxmArchive::ReadCompactSize", [&] { return ReadCompact<uint64_t>(); });
 }
 
+bool KxmArchive::PrefixBufferedBytesWithSize(KxuFile* pFile, bool b64)
+{
+    const uint64_t nSize = GetBufferedCount();
+    uint8_t ab[1 + sizeof(uint64_t)];
+    size_t nPrefix = 0;
+    if (m_bCompact) {
+        if (nSize < COMPACT_ESCAPE)
+            ab[nPrefix++] = static_cast<uint8_t>(nSize);
+        else
+            ab[nPrefix++] = COMPACT_ESCAPE;
+    }
+    if (nPrefix == 0 || ab[0] == COMPACT_ESCAPE) {
+        if (b64) {
+            Encode<uint64_t>(nSize, m_bWriteLittleEndian, ab + nPrefix);
+            nPrefix += sizeof(uint64_t);
+        } else {
+            Encode<uint32_t>(static_cast<uint32_t>(nSize), m_bWriteLittleEndian, ab + nPrefix);
+            nPrefix += sizeof(uint32_t);
+        }
+    }
+    return RedirectWithPrefix(pFile, ab, nPrefix);
+}
+
 void KxmArchive::WriteByte(uint8_t by)
 {
     KXU_GUARD("KxmArchive::WriteByte", [&] { PutBytes(&by, 1); });

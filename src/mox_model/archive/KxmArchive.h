@@ -199,6 +199,11 @@ public:
     void WriteCompactUInt32(uint32_t n);
     uint32_t ReadCompactUInt32();
     void WriteCompactSize(uint64_t n);
+    // Storing: makes pFile current again with the compact size of the
+    // buffered bytes (WriteCompactSize when b64, else WriteCompactUInt32)
+    // before them, as a sized block ending writes it. False, with nothing
+    // changed, when they do not fit the buffer together.
+    bool PrefixBufferedBytesWithSize(KxuFile* pFile, bool b64);
     uint64_t ReadCompactSize();
 
     void WriteByte(uint8_t by);

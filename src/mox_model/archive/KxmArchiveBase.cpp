@@ -205,6 +205,20 @@ KxuFile* KxmArchiveBase::RedirectTo(KxuFile* pFile)
     return pPrevious;
 }
 
+bool KxmArchiveBase::RedirectWithPrefix(KxuFile* pFile, const uint8_t* pPrefix, size_t nPrefix)
+{
+    KXU_ASSERT(IsStoring() && m_pCursor != nullptr);
+    uint8_t* pStart = m_pBuffer.get();
+    const size_t nBuffered = static_cast<size_t>(m_pCursor - pStart);
+    if (nPrefix > static_cast<size_t>(m_pLimit - m_pCursor))
+        return false;
+    std::memmove(pStart + nPrefix, pStart, nBuffered);
+    std::memcpy(pStart, pPrefix, nPrefix);
+    m_pCursor += nPrefix;
+    m_pCurrentFile = pFile;
+    return true;
+}
+
 uint64_t KxmArchiveBase::GetLogicalPosition()
 {
     KXU_ASSERT(m_pCurrentFile != NULL);
@@ -259,13 +273,11 @@ std::map<const KxmRuntimeClass*, int32_t>& KxmArchiveBase::GetClassSchemaMap()
     return *m_pClassSchemaMap;
 }
 
-void KxmArchiveBase::PutBytes(const uint8_t* pBytes, size_t n)
+void KxmArchiveBase::PutBytesAfterFlush(const uint8_t* pBytes, size_t n)
 {
     KXU_ASSERT(m_pCurrentFile != NULL && IsStoring());
-    if (static_cast<size_t>(m_pLimit - m_pCursor) < n)
-        Flush();
-    std::memcpy(m_pCursor, pBytes, n);
-    m_pCursor += n;
+    Flush();
+    PutBytesInBuffer(pBytes, n);
 }
 
 const uint8_t* KxmArchiveBase::TakeBytes(size_t n)

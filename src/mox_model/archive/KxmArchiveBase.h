@@ -6,6 +6,7 @@
 #include "mox_model/archive/KxmArchiveBlockFile.h"
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,17 @@ public:
     KxuFile* GetCurrentFile() const { return m_pCurrentFile; }
     // Flushes, then makes pFile current; returns the file that was current.
     KxuFile* RedirectTo(KxuFile* pFile);
+    // Storing: makes pFile current without flushing and puts the nPrefix
+    // bytes before the buffered ones, which pFile then receives after them.
+    // A sized block whose bytes never left the buffer ends so without a trip
+    // through its memory file. False, with nothing changed, when the prefix
+    // and the buffered bytes do not fit the buffer together.
+    bool RedirectWithPrefix(KxuFile* pFile, const uint8_t* pPrefix, size_t nPrefix);
+    // Storing: the bytes written since the buffer was last flushed.
+    size_t GetBufferedCount() const
+    {
+        return m_pCursor != nullptr ? static_cast<size_t>(m_pCursor - m_pBuffer.get()) : 0;
+    }
 
     // Bytes read or written so far, counted from the file's position at
     // construction onwards as the current file sees them.
@@ -79,12 +91,26 @@ public:
 
 protected:
     // Storing: copies n bytes into the buffer, flushing first when they do not fit.
-    void PutBytes(const uint8_t* pBytes, size_t n);
+    // Inline: every number an archive writes passes here.
+    void PutBytes(const uint8_t* pBytes, size_t n)
+    {
+        // Loading, a closed archive and a full buffer all take the checked way.
+        if (!IsStoring() || m_pCurrentFile == nullptr || static_cast<size_t>(m_pLimit - m_pCursor) < n)
+            PutBytesAfterFlush(pBytes, n);
+        else
+            PutBytesInBuffer(pBytes, n);
+    }
     // Loading: the next n bytes (n <= buffer size), filled when needed.
     const uint8_t* TakeBytes(size_t n);
 
 private:
     uint64_t ReadFromFile(uint8_t* pDest, uint64_t n);
+    void PutBytesInBuffer(const uint8_t* pBytes, size_t n)
+    {
+        std::memcpy(m_pCursor, pBytes, n);
+        m_pCursor += n;
+    }
+    void PutBytesAfterFlush(const uint8_t* pBytes, size_t n);
 
     std::string m_strFilePath;
     uint32_t m_nMode;

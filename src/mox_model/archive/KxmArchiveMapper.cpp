@@ -30,6 +30,7 @@ void KxmDocArchiveMapper::OnBeginArchive(KxmArchive* pArchive)
     KXU_GUARD("KxmDocArchiveMapper::OnBeginArchive", [&] {
         KXU_ASSERT(pArchive != NULL);
         KxmArchiveMapper::OnBeginArchive(pArchive);
+        m_bLoading = pArchive->IsLoading();
         // Meaning code 0 is index 0 on both sides.
         if (pArchive->IsStoring())
             m_mapMeaningCodeIndex[0] = m_nMeaningCodeCount;
@@ -64,7 +65,7 @@ void KxmDocArchiveMapper::OnEndArchive()
 uint64_t KxmDocArchiveMapper::MapPointer(const void* pVoid, uint8_t byKind, bool bRegister)
 {
     KXU_ASSERT(GetArchive() != NULL);
-    const bool bLoading = IsLoading();
+    const bool bLoading = m_bLoading;
     if (bLoading) {
         if (!m_pLoadTable) {
             m_pLoadTable.reset(new std::vector<void*>(1, nullptr));

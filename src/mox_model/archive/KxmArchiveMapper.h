@@ -104,6 +104,8 @@ private:
     bool IsLoading() const;
 
     uint64_t m_nMapCount;
+    // The archive's direction, kept at its beginning: every pointer mapped asks it.
+    bool m_bLoading = false;
     std::unique_ptr<std::vector<void*>> m_pLoadTable;
     std::unique_ptr<KxmPointerHashMap<uint64_t>> m_pStoreMap;
     std::unique_ptr<std::vector<uint8_t>> m_pLoadKinds;

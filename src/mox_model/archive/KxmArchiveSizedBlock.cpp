@@ -70,6 +70,13 @@ void KxmArchiveSizedBlockBase::End()
         return;
     m_bActive = false;
     if (m_ar.IsStoring()) {
+        // A block that never filled the buffer is still all there: its size
+        // goes before it in place.
+        if (m_ar.GetCurrentFile() == m_pMemFile.get() && m_pMemFile->OnGetLength() == 0 &&
+            m_ar.PrefixBufferedBytesWithSize(m_pPrevFile, m_b64)) {
+            m_ar.GiveBackBlockFile(std::move(m_pMemFile));
+            return;
+        }
         m_ar.Flush();
         uint64_t nSize = static_cast<uint64_t>(m_pMemFile->OnGetPosition());
         m_ar.RedirectTo(m_pPrevFile);

@@ -467,6 +467,70 @@ TEST(KxmArchive, SizedBlocksFrameAndSkipSections)
     EXPECT_EQ((Bytes{1, 0, 0, 0, 0, 0, 0, 0, 5}), w);
 }
 
+// A block is framed alike whether its bytes stayed in the 4096-byte buffer
+// or had to leave it: sizes on both sides of the compact escape and of the
+// point where size and bytes no longer fit the buffer together, alone and
+// nested, against the framing worked out by hand.
+TEST(KxmArchive, BlockSizesAroundTheBufferEdgeFrameAlike)
+{
+    auto fnPrefix = [](bool bCompact, bool b64, uint64_t n) {
+        Bytes v;
+        if (bCompact && n < 255)
+            return Bytes{static_cast<uint8_t>(n)};
+        if (bCompact)
+            v.push_back(255);
+        for (size_t i = 0; i < (b64 ? 8u : 4u); ++i)
+            v.push_back(static_cast<uint8_t>(n >> (8 * i)));
+        return v;
+    };
+    const uint64_t anSizes[] = {0, 1, 254, 255, 4086, 4087, 4091, 4092, 4095, 4096, 4097, 9000};
+    for (bool bCompact : {true, false}) {
+        for (bool b64 : {true, false}) {
+            for (uint64_t n : anSizes) {
+                SCOPED_TRACE(testing::Message() << "compact " << bCompact << " b64 " << b64 << " size " << n);
+                Bytes vData(n);
+                for (uint64_t i = 0; i < n; ++i)
+                    vData[i] = static_cast<uint8_t>(i * 7 + 1);
+                auto fnBlock = [&](KxmArchive& ar) {
+                    if (b64) {
+                        KxmArchiveSizedBlock64 b(ar);
+                        ar.Write(vData.data(), vData.size());
+                    } else {
+                        KxmArchiveSizedBlock b(ar);
+                        ar.Write(vData.data(), vData.size());
+                    }
+                };
+                Bytes vBlock = fnPrefix(bCompact, b64, n);
+                vBlock.insert(vBlock.end(), vData.begin(), vData.end());
+
+                Bytes vExpected{0x11};
+                vExpected.insert(vExpected.end(), vBlock.begin(), vBlock.end());
+                vExpected.push_back(0x22);
+                EXPECT_EQ(vExpected, Store(bCompact, [&](KxmArchive& ar) {
+                              ar.WriteByte(0x11);
+                              fnBlock(ar);
+                              ar.WriteByte(0x22);
+                          }));
+
+                // Inside an outer block, after a byte of its own.
+                Bytes vOuter{0x33};
+                vOuter.insert(vOuter.end(), vBlock.begin(), vBlock.end());
+                Bytes vNested = fnPrefix(bCompact, true, vOuter.size());
+                vNested.insert(vNested.end(), vOuter.begin(), vOuter.end());
+                vNested.push_back(0x44);
+                EXPECT_EQ(vNested, Store(bCompact, [&](KxmArchive& ar) {
+                              {
+                                  KxmArchiveSizedBlock64 outer(ar);
+                                  ar.WriteByte(0x33);
+                                  fnBlock(ar);
+                              }
+                              ar.WriteByte(0x44);
+                          }));
+            }
+        }
+    }
+}
+
 TEST(KxmArchive, BlockThatConsumedTooMuchFails)
 {
     LogOn on;

@@ -26,6 +26,7 @@ namespace mox {
 namespace {
 
 using PersistId = std::array<uint8_t, KXM_PERSIST_ID_SIZE>;
+static_assert(KXM_PERSIST_ID_SIZE == 16, "an id compares as two words");
 
 struct PersistIdHash {
     size_t operator()(const PersistId& zId) const
@@ -148,10 +149,10 @@ public:
     std::pair<iterator, iterator> equal_range(const PersistId& zKey) const
     {
         Node* p = m_vBuckets[BucketOf(zKey)];
-        while (p != nullptr && p->first != zKey)
+        while (p != nullptr && !SameId(p->first, zKey))
             p = p->pNext;
         Node* pEnd = p;
-        while (pEnd != nullptr && pEnd->first == zKey)
+        while (pEnd != nullptr && SameId(pEnd->first, zKey))
             pEnd = pEnd->pNext;
         return {iterator(p), iterator(pEnd)};
     }
@@ -175,7 +176,7 @@ public:
         // Before the entries of the same id, or at the head of the chain.
         Node** ppLink = &m_vBuckets[BucketOf(zKey)];
         Node** ppHead = ppLink;
-        while (*ppLink != nullptr && (*ppLink)->first != zKey)
+        while (*ppLink != nullptr && !SameId((*ppLink)->first, zKey))
             ppLink = &(*ppLink)->pNext;
         if (*ppLink == nullptr)
             ppLink = ppHead;
@@ -223,6 +224,17 @@ public:
     }
 
 private:
+    // Two words, not a call to memcmp: every step along a chain compares.
+    static bool SameId(const PersistId& a, const PersistId& b)
+    {
+        uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a.data(), 8);
+        std::memcpy(&a1, a.data() + 8, 8);
+        std::memcpy(&b0, b.data(), 8);
+        std::memcpy(&b1, b.data() + 8, 8);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+
     // The top bits of the mixed hash: ids that differ only in a few bytes
     // (read from files, not drawn here) still spread over the buckets.
     static uint64_t Mixed(const PersistId& zKey)

@@ -50,7 +50,8 @@ bool KxmRUHBase::IsContentsPhase(KxmArchive& ar)
 
 void KxmRUHBase::WriteObject(KxmArchive& ar, KxmObject* pObject)
 {
-    ar << KxmSmartPtr<KxmObject>(pObject);
+    // Straight to the archive: operator<< would take a second reference.
+    ar.WriteXmObject(KxmSmartPtr<KxmObject>(pObject));
 }
 
 KxmObject* KxmRUHBase::ReadObject(KxmArchive& ar)

@@ -5,6 +5,7 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 
 namespace mox {
@@ -48,28 +49,26 @@ KxmCompRepBackNetNode* KxmCompRepBackNetNode::FromObject(KxmObject* pObject)
         return nullptr;
     // A cast across the hierarchy searches the whole class graph, and every
     // relation of a part asks it. For one dynamic type the node sits at one
-    // distance from the object (or is not there): the last few types met
-    // keep theirs, per thread.
+    // distance from the object (or is not there): the types met keep theirs,
+    // per thread, in a slot picked by the type. A part meets a few dozen
+    // types in turn; a short list taken round would lose them all.
     struct Known {
         const std::type_info* pType = nullptr;
         std::ptrdiff_t iOffset = 0;
         bool bNode = false;
     };
-    constexpr size_t KNOWN_TYPES = 8;
-    thread_local Known s_azKnown[KNOWN_TYPES];
-    thread_local size_t s_nNext = 0;
+    constexpr unsigned KNOWN_BITS = 7;
+    thread_local Known s_azKnown[size_t(1) << KNOWN_BITS];
     const std::type_info* pType = &typeid(*pObject);
     char* pcObject = reinterpret_cast<char*>(pObject);
-    for (const Known& z : s_azKnown) {
-        if (z.pType == pType)
-            return z.bNode ? reinterpret_cast<KxmCompRepBackNetNode*>(pcObject + z.iOffset) : nullptr;
-    }
+    const uint64_t nMixed = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pType)) * 0x9E3779B97F4A7C15ull;
+    Known& z = s_azKnown[static_cast<size_t>(nMixed >> (64 - KNOWN_BITS))];
+    if (z.pType == pType)
+        return z.bNode ? reinterpret_cast<KxmCompRepBackNetNode*>(pcObject + z.iOffset) : nullptr;
     KxmCompRepBackNetNode* pNode = dynamic_cast<KxmCompRepBackNetNode*>(pObject);
-    Known& zNew = s_azKnown[s_nNext];
-    s_nNext = (s_nNext + 1) % KNOWN_TYPES;
-    zNew.pType = pType;
-    zNew.bNode = pNode != nullptr;
-    zNew.iOffset = pNode != nullptr ? reinterpret_cast<char*>(pNode) - pcObject : 0;
+    z.pType = pType;
+    z.bNode = pNode != nullptr;
+    z.iOffset = pNode != nullptr ? reinterpret_cast<char*>(pNode) - pcObject : 0;
     return pNode;
 }
 

@@ -77,7 +77,44 @@ int st_UpdateElementObjectHeader(void* pzElement, int iType, int32_t iId)
     });
 }
 
+// The element's entry in its owner's table follows the new id; an element
+// that was not in the table stays out of it.
+int st_SetIdInTable(AX_ELEMENT* pzElm, int iType, AX_INDEX_TABLE* pzTable, int32_t iId)
+{
+    int32_t iOld = 0;
+    ax_getidx(pzElm, &iOld);
+    const bool bRemoved = ax_DeleteElementEntryFromIndexTable2(pzTable, iOld, pzElm) == 0;
+    st_WriteId(pzElm, iType, iId);
+    if (bRemoved && ax_AddElementToIndexTable2(pzTable, iId, pzElm) != 0) {
+        ax_ErrorPush("ax_setidx", 4, "ax_AddElementToIndexTable", __FILE__, __LINE__);
+        return 4;
+    }
+    return 0;
+}
+
 } // namespace
+
+int ax_setidxInTable(void* pzElement, AX_INDEX_TABLE* pzTable, int32_t iId)
+{
+    return KXU_GUARD_RC("ax_setidxInTable", 99, [&] {
+        if (pzElement == nullptr) {
+            ax_ErrorPush("ax_setidx", 1, "NULL Pointer", __FILE__, __LINE__);
+            return 1;
+        }
+        char cType = 0;
+        if (ax_GetElementType(pzElement, &cType) != 0) {
+            ax_ErrorPush("ax_setidx", 2, "ax_GetElementType", __FILE__, __LINE__);
+            return 2;
+        }
+        const int iType = static_cast<uint8_t>(cType);
+        AX_ELEMENT* pzElm = static_cast<AX_ELEMENT*>(pzElement);
+        int bAvailable = 0;
+        if (pzTable != nullptr && ax_IsIndexTableAvailable(pzTable, &bAvailable) == 0 && bAvailable)
+            return st_SetIdInTable(pzElm, iType, pzTable, iId);
+        st_WriteId(pzElement, iType, iId);
+        return 0;
+    });
+}
 
 int ax_setidx(void* pzElement, int32_t iId)
 {
@@ -111,18 +148,8 @@ int ax_setidx(void* pzElement, int32_t iId)
             AX_INDEX_TABLE* pzTable = nullptr;
             int bAvailable = 0;
             if (ax_GetElementIndexTableOwner(pzOwner, iType, &pzTable) == 0 &&
-                ax_IsIndexTableAvailable(pzTable, &bAvailable) == 0 && bAvailable) {
-                // An element that was not in the table stays out of it.
-                int32_t iOld = 0;
-                ax_getidx(pzElm, &iOld);
-                const bool bRemoved = ax_DeleteElementEntryFromIndexTable2(pzTable, iOld, pzElm) == 0;
-                st_WriteId(pzElement, iType, iId);
-                if (bRemoved && ax_AddElementToIndexTable2(pzTable, iId, pzElm) != 0) {
-                    ax_ErrorPush("ax_setidx", 4, "ax_AddElementToIndexTable", __FILE__, __LINE__);
-                    return 4;
-                }
-                return 0;
-            }
+                ax_IsIndexTableAvailable(pzTable, &bAvailable) == 0 && bAvailable)
+                return st_SetIdInTable(pzElm, iType, pzTable, iId);
             st_WriteId(pzElement, iType, iId);
             return 0;
         }

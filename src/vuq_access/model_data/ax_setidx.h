@@ -14,4 +14,10 @@
 // "st_UpdateKxmElementObjectHeader".
 int ax_setidx(void* pzElement, int32_t iId);
 
+// ax_setidx for a B-rep element whose owner's table of its kind the caller
+// already holds (a body renumbering its own lists): the owner is not looked
+// up again for every element. 1 "NULL Pointer", 2 "ax_GetElementType", 4
+// "ax_AddElementToIndexTable".
+int ax_setidxInTable(void* pzElement, AX_INDEX_TABLE* pzTable, int32_t iId);
+
 #endif

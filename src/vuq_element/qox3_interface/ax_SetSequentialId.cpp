@@ -62,7 +62,8 @@ void st_NumberKindInBody(AX_ELEMENT* pzBody, const st_Kind& zKind, int32_t* piCo
         AX_RAISE("ax_ResetIndexTable");
     for (int i = 0; i < zList.Size(); ++i) {
         AX_ELEMENT* pzElement = zList[i];
-        if (ax_setidx(pzElement, *piCounter) != 0)
+        // The body's own list: its table is the one just emptied.
+        if (ax_setidxInTable(pzElement, pzTable, *piCounter) != 0)
             ax_Warn(acName, 0, "ax_setidx");
         ++*piCounter;
         if (ax_AddElementToIndexTable2(pzTable, -1, pzElement) != 0)

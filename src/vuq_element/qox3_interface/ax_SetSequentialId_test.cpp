@@ -8,6 +8,8 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 
+#include "vuq_access/model_data/ax_IndexTable.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 
 #include "testing/ErrorLogScope.h"
@@ -154,6 +156,48 @@ TEST_F(SequentialIdTest, AStaleTableEntryDoesNotSurvive)
     EXPECT_TRUE(TableMatchesList(pzBody, AX_TYPE_VERTEX, AX_LIST_BODY_VERTEX));
     EXPECT_NE(0, ax_CheckIndexTable(pzBody, AX_TYPE_VERTEX, 3, &pFound));
     ax_UnlockElementForListInterface(pGone, pzBody, AX_LIST_BODY_VERTEX);
+}
+
+// The body's renumbering hands its table to the id change; the change ends
+// as the one that looks the owner up: an element the table knew is found
+// under its new id, one it did not know stays out.
+TEST_F(SequentialIdTest, AnIdChangeGivenTheTableEndsAsOneThatLooksItUp)
+{
+    struct Outcome {
+        std::vector<int32_t> viIds;
+        std::vector<bool> vbFound;
+    };
+    auto fnRun = [&](bool bGivenTable) {
+        _AX_BODY* pzBody = BodyOfVertices(3);
+        const std::vector<AX_ELEMENT*> v = BrepListOf(pzBody, AX_LIST_BODY_VERTEX);
+        AX_INDEX_TABLE* pzTable = nullptr;
+        EXPECT_EQ(0, ax_GetElementIndexTable(pzBody, AX_TYPE_VERTEX, &pzTable));
+        EXPECT_EQ(0, ax_DeleteElementEntryFromIndexTable2(pzTable, BrepIdOf(v[1]), v[1]));
+        for (size_t i = 0; i < v.size(); ++i) {
+            const int32_t iId = static_cast<int32_t>(i) + 1;
+            EXPECT_EQ(0, bGivenTable ? ax_setidxInTable(v[i], pzTable, iId) : ax_setidx(v[i], iId));
+        }
+        Outcome z;
+        z.viIds = IdsOf(v);
+        for (AX_ELEMENT* p : v) {
+            AX_ELEMENT* pFound = nullptr;
+            z.vbFound.push_back(ax_CheckIndexTable(pzBody, AX_TYPE_VERTEX, BrepIdOf(p), &pFound) == 0 && pFound == p);
+        }
+        return z;
+    };
+    const Outcome zLooked = fnRun(false);
+    const Outcome zGiven = fnRun(true);
+    EXPECT_EQ(Range(1, 3), zLooked.viIds);
+    EXPECT_EQ((std::vector<bool>{true, false, true}), zLooked.vbFound);
+    EXPECT_EQ(zLooked.viIds, zGiven.viIds);
+    EXPECT_EQ(zLooked.vbFound, zGiven.vbFound);
+
+    // No table: only the id changes. No element: refused as ax_setidx does.
+    _AX_BODY* pzBody = BodyOfVertices(1);
+    AX_ELEMENT* p = BrepListOf(pzBody, AX_LIST_BODY_VERTEX)[0];
+    EXPECT_EQ(0, ax_setidxInTable(p, nullptr, 7));
+    EXPECT_EQ(7, BrepIdOf(p));
+    EXPECT_EQ(1, ax_setidxInTable(nullptr, nullptr, 7));
 }
 
 TEST_F(SequentialIdTest, TheCurrentBodyAndTheInterruptCallbackAreAsTheyWere)
