@@ -92,21 +92,31 @@ int st_SetIdInTable(AX_ELEMENT* pzElm, int iType, AX_INDEX_TABLE* pzTable, int32
     return 0;
 }
 
+// The element's type code; 1 for no element, 2 when its type cannot be
+// read (each pushed as ax_setidx's error).
+int st_ElementTypeOf(void* pzElement, int* piType)
+{
+    if (pzElement == nullptr) {
+        ax_ErrorPush("ax_setidx", 1, "NULL Pointer", __FILE__, __LINE__);
+        return 1;
+    }
+    char cType = 0;
+    if (ax_GetElementType(pzElement, &cType) != 0) {
+        ax_ErrorPush("ax_setidx", 2, "ax_GetElementType", __FILE__, __LINE__);
+        return 2;
+    }
+    *piType = static_cast<uint8_t>(cType);
+    return 0;
+}
+
 } // namespace
 
 int ax_setidxInTable(void* pzElement, AX_INDEX_TABLE* pzTable, int32_t iId)
 {
     return KXU_GUARD_RC("ax_setidxInTable", 99, [&] {
-        if (pzElement == nullptr) {
-            ax_ErrorPush("ax_setidx", 1, "NULL Pointer", __FILE__, __LINE__);
-            return 1;
-        }
-        char cType = 0;
-        if (ax_GetElementType(pzElement, &cType) != 0) {
-            ax_ErrorPush("ax_setidx", 2, "ax_GetElementType", __FILE__, __LINE__);
-            return 2;
-        }
-        const int iType = static_cast<uint8_t>(cType);
+        int iType = 0;
+        if (const int iRc = st_ElementTypeOf(pzElement, &iType))
+            return iRc;
         AX_ELEMENT* pzElm = static_cast<AX_ELEMENT*>(pzElement);
         int bAvailable = 0;
         if (pzTable != nullptr && ax_IsIndexTableAvailable(pzTable, &bAvailable) == 0 && bAvailable)
@@ -119,16 +129,9 @@ int ax_setidxInTable(void* pzElement, AX_INDEX_TABLE* pzTable, int32_t iId)
 int ax_setidx(void* pzElement, int32_t iId)
 {
     return KXU_GUARD_RC("ax_setidx", 99, [&] {
-        if (pzElement == nullptr) {
-            ax_ErrorPush("ax_setidx", 1, "NULL Pointer", __FILE__, __LINE__);
-            return 1;
-        }
-        char cType = 0;
-        if (ax_GetElementType(pzElement, &cType) != 0) {
-            ax_ErrorPush("ax_setidx", 2, "ax_GetElementType", __FILE__, __LINE__);
-            return 2;
-        }
-        const int iType = static_cast<uint8_t>(cType);
+        int iType = 0;
+        if (const int iRc = st_ElementTypeOf(pzElement, &iType))
+            return iRc;
         AX_ELEMENT* pzElm = static_cast<AX_ELEMENT*>(pzElement);
 
         // The owner of the element's table: its body for the B-rep kinds
