@@ -84,22 +84,17 @@ void MvqFileStorage::CheckMember(const std::string& strFileId)
         // A member that cannot be unpacked would fail only when it is
         // loaded, long after the package has been read: it fails the read.
         QvMemberCheckAhead* pzAhead = m_bFiltered ? nullptr : QvMemberCheckAhead::Current();
-        if (pzAhead != nullptr &&
-            pzAhead->Ask(KxuSystemPath(m_strPackagePath), st_ToAcp(strFileId)) == QvMemberCheckAhead::WHOLE) {
-            // Found whole in this very file by a worker. The stream is still
-            // opened, so that a member the package cannot serve now fails
-            // as before.
-            try {
-                const std::unique_ptr<std::streambuf> pzBuf(OpenStreamBuf(strFileId));
-            } catch (...) {
-                throw KxuRuntimeErrorWithMsg("Failed to Unpack File", __FILE__, __LINE__);
-            }
-            return;
-        }
+        const bool bFoundWhole = pzAhead != nullptr && pzAhead->Ask(KxuSystemPath(m_strPackagePath),
+                                                                    st_ToAcp(strFileId)) == QvMemberCheckAhead::WHOLE;
         try {
+            // Opened even when a worker found the member whole in this very
+            // file, so that a member the package cannot serve now fails as
+            // before.
             const std::unique_ptr<std::streambuf> pzBuf(OpenStreamBuf(strFileId));
-            char acBlock[COPY_BLOCK_SIZE];
-            while (pzBuf->sgetn(acBlock, sizeof(acBlock)) > 0) {
+            if (!bFoundWhole) {
+                char acBlock[COPY_BLOCK_SIZE];
+                while (pzBuf->sgetn(acBlock, sizeof(acBlock)) > 0) {
+                }
             }
         } catch (...) {
             throw KxuRuntimeErrorWithMsg("Failed to Unpack File", __FILE__, __LINE__);
