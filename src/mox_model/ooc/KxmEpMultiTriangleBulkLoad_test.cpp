@@ -303,6 +303,33 @@ TEST(KxmEpMultiTriangleBulkLoadTest, BuildsTheSameStorageAsTheGeneralPath)
     }
 }
 
+// A grid built in one pass has the counts worked out by hand: nx (ny + 1)
+// + ny (nx + 1) sides along the rows and columns, one diagonal a quad, and
+// every vertex and triangle, whatever its shape and the sections it spans.
+TEST(KxmEpMultiTriangleBulkLoadTest, GridsBuiltInOnePassHaveTheirExactCounts)
+{
+    const struct {
+        int nx;
+        int ny;
+        bool bWide;
+    } aCase[] = {{1, 1, false}, {1, 400, false}, {400, 1, false}, {257, 3, false},
+                 {311, 173, false}, {311, 173, true}, {64, 1025, false}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(std::to_string(c.nx) + " x " + std::to_string(c.ny));
+        const Built z = Build(Grid(c.nx, c.ny), true, false, c.bWide);
+        ASSERT_TRUE(z.bCreated);
+        EXPECT_TRUE(z.bOnePass);
+        const int64_t nx = c.nx, ny = c.ny;
+        const KxmTriangleSet& s = *z.pzSet;
+        EXPECT_EQ((nx + 1) * (ny + 1), s.CountVertices());
+        EXPECT_EQ(2 * nx * ny, s.CountTriangles());
+        EXPECT_EQ(nx * (ny + 1) + ny * (nx + 1) + nx * ny, s.CountEdges());
+        EXPECT_EQ(static_cast<size_t>((nx + 1) * (ny + 1)), z.vVertex.size());
+        EXPECT_EQ(static_cast<size_t>(2 * nx * ny), z.vTriangle.size());
+        EXPECT_TRUE(s.GetDepth() >= 3 ? s.IsValid() : s.CheckContent());
+    }
+}
+
 // The sides of the triangles of one section that lie in other sections
 // fill the first 100 external slots and more: the table grows past its
 // first window, and freed slots (edges that get a third triangle) are taken
