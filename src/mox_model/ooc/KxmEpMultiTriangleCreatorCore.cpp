@@ -474,7 +474,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
             vVertexId[static_cast<size_t>(pzPermuted[k].i)] = s;
     // The sections hold the vertex sets now: the copy of the coordinates
     // goes before the rows take their room.
-    std::vector<PermutedVertex>().swap(m_vPermutation);
+    decltype(m_vPermutation)().swap(m_vPermutation);
     // Group the triangles by the section of their first corner, in index
     // order within each group. A triangle's entry in the identifier list
     // holds, until the triangles are built, the identifier it gets when its
@@ -486,10 +486,15 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     auto fnCorners = [&](int64_t i) {
         return m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][static_cast<size_t>(i % BLOCK)].data();
     };
-    for (int64_t i = 0; i < T; ++i) {
-        const TIndex* ai = fnCorners(i);
-        if (ai[0] >= 0)
-            ++zGroups.viGroupStart[static_cast<size_t>(vVertexId[static_cast<size_t>(ai[0])]) + 1];
+    // (The triangles are read page by page, here and below.)
+    for (int64_t i0 = 0; i0 < T; i0 += BLOCK) {
+        const std::array<TIndex, 3>* pai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
+        const int64_t n = std::min(BLOCK, T - i0);
+        for (int64_t t = 0; t < n; ++t) {
+            const TIndex iA = pai[t][0];
+            if (iA >= 0)
+                ++zGroups.viGroupStart[static_cast<size_t>(vVertexId[static_cast<size_t>(iA)]) + 1];
+        }
     }
     // Rows sized close to what a section takes: its share, the placeholder
     // and an eighth for copies; its triangles; about one and a half edges
@@ -555,24 +560,35 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
             GrowRowTo(zSection.m_vdPosition, zSection.m_vdPosition.size() + 3 * nShare);
         zSection.m_anLive[0] += fnShare(s);
     }
-    for (int64_t i = 0; i < V; ++i) {
-        const int64_t s = vVertexId[static_cast<size_t>(i)];
-        Cursor& zCursor = vzCursor[static_cast<size_t>(s)];
-        KxmEpSection& zSection = *zCursor.pzSection;
-        // (The slot is the row's next one: its room is there.)
-        const uint32_t k = zCursor.iSlot++;
-        const int64_t iId = MogEpMakeId(s, static_cast<int64_t>(k) & 0xFFFF);
-        zSection.m_vVertex.push_back({iId, 0, KXM_EP_ID_NONE, nullptr});
-        vVertexId[static_cast<size_t>(i)] = iId;
-        const float* af = VertexAt(i);
-        #pragma GCC unroll 3
-        for (int j = 0; j < 3; ++j) {
-            if (bFloat)
-                zSection.m_vfPosition.push_back(af[j]);
-            if (bDouble)
-                zSection.m_vdPosition.push_back(af[j]);
+    for (int64_t i0 = 0; i0 < V; i0 += BLOCK) {
+        const std::array<float, 3>* paf = m_vVertexBlock[static_cast<size_t>(i0 / BLOCK)].data();
+        const int64_t n = std::min(BLOCK, V - i0);
+        for (int64_t t = 0; t < n; ++t) {
+            int64_t& iVertexId = vVertexId[static_cast<size_t>(i0 + t)];
+            const int64_t s = iVertexId;
+            Cursor& zCursor = vzCursor[static_cast<size_t>(s)];
+            KxmEpSection& zSection = *zCursor.pzSection;
+            // (The slot is the row's next one: its room is there.)
+            const uint32_t k = zCursor.iSlot++;
+            const int64_t iId = MogEpMakeId(s, static_cast<int64_t>(k) & 0xFFFF);
+            // Written field by field in the row: a record put together
+            // elsewhere and copied in costs a stalled load per vertex.
+            KxmEpSectionVertex& zVertex = zSection.m_vVertex.emplace_back();
+            zVertex.iFirst = iId;
+            zVertex.iLink = 0;
+            zVertex.iEdge = KXM_EP_ID_NONE;
+            zVertex.pvEdge = nullptr;
+            iVertexId = iId;
+            const float* af = paf[t].data();
+            #pragma GCC unroll 3
+            for (int j = 0; j < 3; ++j) {
+                if (bFloat)
+                    zSection.m_vfPosition.push_back(af[j]);
+                if (bDouble)
+                    zSection.m_vdPosition.push_back(af[j]);
+            }
+            Widen(zCursor.afBound, af);
         }
-        Widen(zCursor.afBound, af);
     }
     // The rows held only their placeholders before: the bounds cover every
     // live record.
@@ -594,9 +610,10 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     // the pass has given its scratch back. 0xFFFF: not added.
     const bool bGroupOnly = bDense && m_bBulkPath && nSection < 0xFFFF;
     constexpr uint16_t NO_GROUP = 0xFFFF;
-    std::vector<uint16_t> vnTriangleGroup;
+    // (Each entry is written by the grouping pass.)
+    std::vector<uint16_t, KxmEpUnzeroedAllocator<uint16_t>> vnTriangleGroup;
     if (bGroupOnly)
-        vnTriangleGroup.assign(static_cast<size_t>(T), NO_GROUP);
+        vnTriangleGroup.resize(static_cast<size_t>(T));
     else
         vTriangleId.assign(static_cast<size_t>(T), -1);
     auto fnSectionOf = [](int64_t iId) { return iId >> KXM_EP_LOCAL_BITS; };
@@ -606,8 +623,13 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     std::vector<int64_t> viVertexStart(static_cast<size_t>(nSection) + 1, 0);
     for (int64_t s = 0; s < nSection; ++s)
         viVertexStart[static_cast<size_t>(s) + 1] = viVertexStart[static_cast<size_t>(s)] + fnShare(s);
+    // The dense number of a vertex is its identifier plus the offset of the
+    // identifier's section.
+    std::vector<int64_t> viDenseOffset(static_cast<size_t>(nSection) + 1);
+    for (int64_t s = 0; s <= nSection; ++s)
+        viDenseOffset[static_cast<size_t>(s)] = viVertexStart[static_cast<size_t>(s)] - 1 - MogEpMakeId(s, 0);
     auto fnDense = [&](int64_t iId) {
-        return static_cast<int32_t>(viVertexStart[static_cast<size_t>(fnSectionOf(iId))] + MogEpLocalOf(iId) - 1);
+        return static_cast<int32_t>(iId + viDenseOffset[static_cast<size_t>(fnSectionOf(iId))]);
     };
     if (bDense) {
         zGroups.viCorner.resize(3 * static_cast<size_t>(nGrouped));
@@ -622,22 +644,35 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     };
     {
         std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
-        for (int64_t i = 0; i < T; ++i) {
-            const TIndex* ai = fnCorners(i);
-            if (ai[0] < 0)
-                continue;
-            const int64_t s = fnSectionOf(vVertexId[static_cast<size_t>(ai[0])]);
-            const int64_t p = viAt[static_cast<size_t>(s)]++;
-            if (bGroupOnly)
-                vnTriangleGroup[static_cast<size_t>(i)] = static_cast<uint16_t>(s);
-            else
-                vTriangleId[static_cast<size_t>(i)] = fnGroupedId(s, p);
-            if (bDense) {
-                #pragma GCC unroll 3
-                for (int k = 0; k < 3; ++k) {
-                    const int32_t d = fnDense(vVertexId[static_cast<size_t>(ai[k])]);
-                    zGroups.viCorner[3 * static_cast<size_t>(p) + static_cast<size_t>(k)] = d;
-                    ++zGroups.vnCorner[static_cast<size_t>(d)];
+        for (int64_t i0 = 0; i0 < T; i0 += BLOCK) {
+            const std::array<TIndex, 3>* pai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
+            const int64_t n = std::min(BLOCK, T - i0);
+            for (int64_t t = 0; t < n; ++t) {
+                const size_t i = static_cast<size_t>(i0 + t);
+                const TIndex* ai = pai[t].data();
+                if (ai[0] < 0) {
+                    if (bGroupOnly)
+                        vnTriangleGroup[i] = NO_GROUP;
+                    continue;
+                }
+                // (A first corner in range has the other two in range.)
+                const int64_t iFirst = vVertexId[static_cast<size_t>(ai[0])];
+                const int64_t s = fnSectionOf(iFirst);
+                const int64_t p = viAt[static_cast<size_t>(s)]++;
+                if (bGroupOnly)
+                    vnTriangleGroup[i] = static_cast<uint16_t>(s);
+                else
+                    vTriangleId[i] = fnGroupedId(s, p);
+                if (bDense) {
+                    const int64_t aiId[3] = {iFirst, vVertexId[static_cast<size_t>(ai[1])],
+                                             vVertexId[static_cast<size_t>(ai[2])]};
+                    int32_t* piCorner = &zGroups.viCorner[3 * static_cast<size_t>(p)];
+                    #pragma GCC unroll 3
+                    for (int k = 0; k < 3; ++k) {
+                        const int32_t d = fnDense(aiId[k]);
+                        piCorner[k] = d;
+                        ++zGroups.vnCorner[static_cast<size_t>(d)];
+                    }
                 }
             }
         }
@@ -655,12 +690,29 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     if (bGroupOnly) {
         // (Appended in order: each entry is written once.)
         vTriangleId.reserve(static_cast<size_t>(T));
-        std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
+        // Each group's identifiers run from that of its first place, up by
+        // one or (for a group too large to be local) down by one.
+        struct NextId {
+            int64_t iNext;
+            int64_t nStep;
+        };
+        std::vector<NextId> vzNext(static_cast<size_t>(nSection));
+        for (int64_t s = 0; s < nSection; ++s) {
+            const int64_t p = zGroups.viGroupStart[static_cast<size_t>(s)];
+            const bool bLocal = zGroups.viGroupStart[static_cast<size_t>(s) + 1] - p < KXM_EP_SECTION_SIZE;
+            vzNext[static_cast<size_t>(s)] = {fnGroupedId(s, p), bLocal ? 1 : -1};
+        }
         for (int64_t i = 0; i < T; ++i) {
             const uint16_t s = vnTriangleGroup[static_cast<size_t>(i)];
-            vTriangleId.push_back(s != NO_GROUP ? fnGroupedId(s, viAt[s]++) : -1);
+            int64_t iId = -1;
+            if (s != NO_GROUP) {
+                NextId& zNext = vzNext[s];
+                iId = zNext.iNext;
+                zNext.iNext += zNext.nStep;
+            }
+            vTriangleId.push_back(iId);
         }
-        std::vector<uint16_t>().swap(vnTriangleGroup);
+        decltype(vnTriangleGroup)().swap(vnTriangleGroup);
     }
     // The groups built in one pass hold their identifiers; those of the
     // others go through the general path, in grouped order.
@@ -773,11 +825,17 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
     pzTarget->m_iSectionMask = (int64_t(1) << nWidth) - 1;
     // The partition works on a copy of the coordinates, which then stands
     // for the vertices.
+    // (Page by page; every entry is written once.)
     m_vPermutation.resize(static_cast<size_t>(V));
-    for (TCount i = 0; i < V; ++i) {
-        PermutedVertex& zVertex = m_vPermutation[static_cast<size_t>(i)];
-        std::memcpy(zVertex.af, VertexAt(static_cast<int64_t>(i)), sizeof(zVertex.af));
-        zVertex.i = static_cast<TIndex>(i);
+    PermutedVertex* pzPermuted = m_vPermutation.data();
+    for (TCount i0 = 0; i0 < V; i0 += static_cast<TCount>(BLOCK)) {
+        const std::array<float, 3>* paf = m_vVertexBlock[static_cast<size_t>(i0 / BLOCK)].data();
+        const size_t n = static_cast<size_t>(std::min(static_cast<TCount>(BLOCK), static_cast<TCount>(V - i0)));
+        for (size_t i = 0; i < n; ++i) {
+            PermutedVertex& zVertex = pzPermuted[static_cast<size_t>(i0) + i];
+            std::memcpy(zVertex.af, paf[i].data(), sizeof(zVertex.af));
+            zVertex.i = static_cast<TIndex>(static_cast<size_t>(i0) + i);
+        }
     }
     m_viShareStart.assign(static_cast<size_t>(nSection) + 1, 0);
     float afBox[6];
@@ -791,7 +849,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
     if (!Fill(vVertexId, pvTriangleId))
         return false;
     std::vector<std::vector<std::array<TIndex, 3>>>().swap(m_vTriangleBlock);
-    std::vector<PermutedVertex>().swap(m_vPermutation);
+    decltype(m_vPermutation)().swap(m_vPermutation);
     std::vector<int64_t>().swap(m_viShareStart);
     m_bCreated = true;
     pzTarget->OnCreate();
