@@ -81,7 +81,7 @@ constexpr int64_t MaxIndex()
 template <class TIndex>
 KxmEpMultiTriangleCreatorCore<TIndex>::KxmEpMultiTriangleCreatorCore(bool bCompactId, int64_t nMaxTriangle, int64_t nMaxVertex)
     : m_bCompactId(bCompactId), m_nMaxTriangle(nMaxTriangle), m_nMaxVertex(nMaxVertex), m_nFrozenTriangle(-1),
-      m_nFrozenVertex(-1), m_nTriangle(0), m_nVertex(0), m_pzTarget(nullptr), m_bCreated(false), m_bBulkPath(true), m_bBulkUsed(false)
+      m_nFrozenVertex(-1), m_nTriangle(0), m_nVertex(0), m_nVertexRoom(0), m_nTriangleRoom(0), m_pzTarget(nullptr), m_bCreated(false), m_bBulkPath(true), m_bBulkUsed(false)
 {
     static_assert(static_cast<size_t>(BLOCK) == PAGE, "the inline adds fill the same pages");
     EmptyBox(m_afBox);
@@ -150,6 +150,19 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::StoreValues(std::vector<Column>& vCo
 }
 
 template <class TIndex>
+void KxmEpMultiTriangleCreatorCore<TIndex>::UpdateRoom()
+{
+    m_nVertexRoom = 0;
+    if (m_nFrozenVertex < 0 && !m_vVertexBlock.empty())
+        m_nVertexRoom = std::min(BLOCK - static_cast<int64_t>(m_vVertexBlock.back().size()),
+                                 MaxIndex<TIndex>() - static_cast<int64_t>(m_nVertex));
+    m_nTriangleRoom = 0;
+    if (m_nFrozenTriangle < 0 && !m_vTriangleBlock.empty())
+        m_nTriangleRoom = std::min(BLOCK - static_cast<int64_t>(m_vTriangleBlock.back().size()),
+                                   MaxIndex<TIndex>() - static_cast<int64_t>(m_nTriangle));
+}
+
+template <class TIndex>
 bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendVertex(float fX, float fY, float fZ, int64_t* piVertex,
                                                          const KxmEpAttributeValueList* pvAttribute,
                                                          const KxmEpAttributeValueList* pvWork)
@@ -172,11 +185,13 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendVertex(float fX, float fY, flo
     if ((pvAttribute != nullptr || pvWork != nullptr) &&
         (!StoreValues(m_avColumn[0], pvAttribute, c) || !StoreValues(m_avColumn[1], pvWork, c))) {
         vBlock.pop_back();
+        UpdateRoom();
         return false;
     }
     if (piVertex != nullptr)
         *piVertex = c;
     ++m_nVertex;
+    UpdateRoom();
     return true;
 }
 
@@ -201,11 +216,13 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendTriangle(TIndex iA, TIndex iB,
     if ((pvAttribute != nullptr || pvWork != nullptr) &&
         (!StoreValues(m_avColumn[2], pvAttribute, c) || !StoreValues(m_avColumn[3], pvWork, c))) {
         vBlock.pop_back();
+        UpdateRoom();
         return false;
     }
     if (piTriangle != nullptr)
         *piTriangle = c;
     ++m_nTriangle;
+    UpdateRoom();
     return true;
 }
 
@@ -228,6 +245,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::SetCounts(int64_t nTriangle, int64_t
         return MogEpFail();
     m_nFrozenTriangle = static_cast<TIndex>(nTriangle);
     m_nFrozenVertex = static_cast<TIndex>(nVertex);
+    UpdateRoom();
     m_vTriangleBlock.clear();
     for (int64_t r = nTriangle; r > 0; r -= BLOCK)
         m_vTriangleBlock.emplace_back(static_cast<size_t>(std::min(r, BLOCK)), std::array<TIndex, 3>{-1, -1, -1});
@@ -778,6 +796,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
             return MogEpFail();
         m_nFrozenTriangle = m_nTriangle;
         m_nFrozenVertex = m_nVertex;
+        UpdateRoom();
     }
     if ((m_nMaxTriangle >= 0 && m_nFrozenTriangle > m_nMaxTriangle) ||
         (m_nMaxVertex >= 0 && m_nFrozenVertex > m_nMaxVertex))

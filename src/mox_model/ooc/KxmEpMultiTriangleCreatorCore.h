@@ -95,6 +95,11 @@ private:
         std::vector<std::vector<uint8_t>> vBlock;
     };
 
+    // The adds that the inline forms may take before the out-of-line ones
+    // look again: no more than the current page and the counters hold,
+    // none once the counts are fixed.
+    void UpdateRoom();
+
     bool StoreValues(std::vector<Column>& vColumn, const KxmEpAttributeValueList* pvValue, int64_t i);
     void AllocateStore(std::vector<Column>& vColumn, int64_t n);
     // afBox: the box of the range, as BoxOf gives it.
@@ -111,6 +116,9 @@ private:
     TIndex m_nFrozenVertex;
     TIndex m_nTriangle;
     TIndex m_nVertex;
+    // At most the room that UpdateRoom gives, 0 sending an add out of line.
+    int64_t m_nVertexRoom;
+    int64_t m_nTriangleRoom;
     // A page entry is a whole vertex or triangle, so that an add checks
     // the page's room once.
     std::vector<std::vector<std::array<float, 3>>> m_vVertexBlock;
@@ -141,10 +149,15 @@ inline bool KxmEpMultiTriangleCreatorCore<TIndex>::AddVertex(float fX, float fY,
                                                              const KxmEpAttributeValueList* pvAttribute,
                                                              const KxmEpAttributeValueList* pvWork)
 {
-    if (pvAttribute != nullptr || pvWork != nullptr || m_nFrozenVertex >= 0 || m_vVertexBlock.empty() ||
-        m_vVertexBlock.back().size() >= PAGE || m_nVertex == std::numeric_limits<TIndex>::max())
+    if (pvAttribute != nullptr || pvWork != nullptr || m_nVertexRoom == 0)
         return AppendVertex(fX, fY, fZ, piVertex, pvAttribute, pvWork);
-    m_vVertexBlock.back().push_back({fX, fY, fZ});
+    --m_nVertexRoom;
+    // (Written in place: an entry put together elsewhere and copied in
+    // costs a stalled load per add.)
+    std::array<float, 3>& afEntry = m_vVertexBlock.back().emplace_back();
+    afEntry[0] = fX;
+    afEntry[1] = fY;
+    afEntry[2] = fZ;
     // (Widen's rule: a coordinate replaces a bound only when it is smaller
     // or larger.)
     const float af[3] = {fX, fY, fZ};
@@ -164,10 +177,13 @@ inline bool KxmEpMultiTriangleCreatorCore<TIndex>::AddTriangle(TIndex iA, TIndex
                                                                const KxmEpAttributeValueList* pvAttribute,
                                                                const KxmEpAttributeValueList* pvWork)
 {
-    if (pvAttribute != nullptr || pvWork != nullptr || m_nFrozenTriangle >= 0 || m_vTriangleBlock.empty() ||
-        m_vTriangleBlock.back().size() >= PAGE || m_nTriangle == std::numeric_limits<TIndex>::max())
+    if (pvAttribute != nullptr || pvWork != nullptr || m_nTriangleRoom == 0)
         return AppendTriangle(iA, iB, iC, piTriangle, pvAttribute, pvWork);
-    m_vTriangleBlock.back().push_back({iA, iB, iC});
+    --m_nTriangleRoom;
+    std::array<TIndex, 3>& aiEntry = m_vTriangleBlock.back().emplace_back();
+    aiEntry[0] = iA;
+    aiEntry[1] = iB;
+    aiEntry[2] = iC;
     if (piTriangle != nullptr)
         *piTriangle = m_nTriangle;
     ++m_nTriangle;
