@@ -179,7 +179,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendVertex(float fX, float fY, flo
         m_vVertexBlock.emplace_back();
         m_vVertexBlock.back().reserve(static_cast<size_t>(BLOCK));
     }
-    std::vector<std::array<float, 3>>& vBlock = m_vVertexBlock.back();
+    VertexPage& vBlock = m_vVertexBlock.back();
     vBlock.push_back({fX, fY, fZ});
     Widen(m_afBox, vBlock.back().data());
     if ((pvAttribute != nullptr || pvWork != nullptr) &&
@@ -211,7 +211,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendTriangle(TIndex iA, TIndex iB,
         m_vTriangleBlock.emplace_back();
         m_vTriangleBlock.back().reserve(static_cast<size_t>(BLOCK));
     }
-    std::vector<std::array<TIndex, 3>>& vBlock = m_vTriangleBlock.back();
+    TrianglePage& vBlock = m_vTriangleBlock.back();
     vBlock.push_back({iA, iB, iC});
     if ((pvAttribute != nullptr || pvWork != nullptr) &&
         (!StoreValues(m_avColumn[2], pvAttribute, c) || !StoreValues(m_avColumn[3], pvWork, c))) {
@@ -615,7 +615,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
         for (int64_t s = 0; s < nSection; ++s)
             std::copy_n(vzCursor[static_cast<size_t>(s)].afBound, 6, &zGroups.vfVertexBound[6 * static_cast<size_t>(s)]);
     }
-    std::vector<std::vector<std::array<float, 3>>>().swap(m_vVertexBlock);
+    std::vector<VertexPage>().swap(m_vVertexBlock);
     z.m_anTotal[0] = V;
     z.m_bValid = true;
     std::vector<int64_t> vLocalTriangleId;
@@ -697,7 +697,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     }
     // The grouped corners stand for the triangles from here on.
     if (bDense)
-        std::vector<std::vector<std::array<TIndex, 3>>>().swap(m_vTriangleBlock);
+        std::vector<TrianglePage>().swap(m_vTriangleBlock);
     z.m_bBulkLoading = true;
     z.AcquireSectionHold();
     const int64_t nBuilt = bDense && m_bBulkPath ? z.BulkAddTriangles(zGroups) : 0;
@@ -862,12 +862,12 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
     std::vector<int64_t> vLocalVertexId;
     std::vector<int64_t>& vVertexId = pvVertexId != nullptr ? *pvVertexId : vLocalVertexId;
     if (!Split(0, nSection - 1, nSection, 0, static_cast<int64_t>(V), afBox)) {
-        std::vector<std::vector<std::array<float, 3>>>().swap(m_vVertexBlock);
+        std::vector<VertexPage>().swap(m_vVertexBlock);
         return false;
     }
     if (!Fill(vVertexId, pvTriangleId))
         return false;
-    std::vector<std::vector<std::array<TIndex, 3>>>().swap(m_vTriangleBlock);
+    std::vector<TrianglePage>().swap(m_vTriangleBlock);
     decltype(m_vPermutation)().swap(m_vPermutation);
     std::vector<int64_t>().swap(m_viShareStart);
     m_bCreated = true;

@@ -121,8 +121,11 @@ private:
     int64_t m_nTriangleRoom;
     // A page entry is a whole vertex or triangle, so that an add checks
     // the page's room once.
-    std::vector<std::vector<std::array<float, 3>>> m_vVertexBlock;
-    std::vector<std::vector<std::array<TIndex, 3>>> m_vTriangleBlock;
+    // (An entry that an add makes is written once, not zeroed first.)
+    typedef std::vector<std::array<float, 3>, KxmEpUnzeroedAllocator<std::array<float, 3>>> VertexPage;
+    typedef std::vector<std::array<TIndex, 3>, KxmEpUnzeroedAllocator<std::array<TIndex, 3>>> TrianglePage;
+    std::vector<VertexPage> m_vVertexBlock;
+    std::vector<TrianglePage> m_vTriangleBlock;
     // The permutation of the partition with each vertex's coordinates, so
     // that the median search reads them in place.
     struct PermutedVertex {
