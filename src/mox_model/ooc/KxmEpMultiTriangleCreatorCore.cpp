@@ -84,7 +84,6 @@ KxmEpMultiTriangleCreatorCore<TIndex>::KxmEpMultiTriangleCreatorCore(bool bCompa
       m_nFrozenVertex(-1), m_nTriangle(0), m_nVertex(0), m_nVertexRoom(0), m_nTriangleRoom(0), m_pzTarget(nullptr), m_bCreated(false), m_bBulkPath(true), m_bBulkUsed(false)
 {
     static_assert(static_cast<size_t>(BLOCK) == PAGE, "the inline adds fill the same pages");
-    EmptyBox(m_afBox);
 }
 
 template <class TIndex>
@@ -181,7 +180,6 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendVertex(float fX, float fY, flo
     }
     VertexPage& vBlock = m_vVertexBlock.back();
     vBlock.push_back({fX, fY, fZ});
-    Widen(m_afBox, vBlock.back().data());
     if ((pvAttribute != nullptr || pvWork != nullptr) &&
         (!StoreValues(m_avColumn[0], pvAttribute, c) || !StoreValues(m_avColumn[1], pvWork, c))) {
         vBlock.pop_back();
@@ -272,7 +270,6 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::SetVertex(int64_t iVertex, float fX,
     af[0] = fX;
     af[1] = fY;
     af[2] = fZ;
-    Widen(m_afBox, af);
     return StoreValues(m_avColumn[0], pvAttribute, iVertex) && StoreValues(m_avColumn[1], pvWork, iVertex);
 }
 
@@ -646,9 +643,6 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     std::vector<int64_t> viDenseOffset(static_cast<size_t>(nSection) + 1);
     for (int64_t s = 0; s <= nSection; ++s)
         viDenseOffset[static_cast<size_t>(s)] = viVertexStart[static_cast<size_t>(s)] - 1 - MogEpMakeId(s, 0);
-    auto fnDense = [&](int64_t iId) {
-        return static_cast<int32_t>(iId + viDenseOffset[static_cast<size_t>(fnSectionOf(iId))]);
-    };
     if (bDense) {
         zGroups.viCorner.resize(3 * static_cast<size_t>(nGrouped));
         zGroups.vnCorner.assign(static_cast<size_t>(V), 0);
@@ -662,38 +656,57 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     };
     {
         std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
-        for (int64_t i0 = 0; i0 < T; i0 += BLOCK) {
-            const std::array<TIndex, 3>* pai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
-            const int64_t n = std::min(BLOCK, T - i0);
-            for (int64_t t = 0; t < n; ++t) {
-                const size_t i = static_cast<size_t>(i0 + t);
-                const TIndex* ai = pai[t].data();
-                if (ai[0] < 0) {
-                    if (bGroupOnly)
-                        vnTriangleGroup[i] = NO_GROUP;
-                    continue;
-                }
-                // (A first corner in range has the other two in range.)
-                const int64_t iFirst = vVertexId[static_cast<size_t>(ai[0])];
-                const int64_t s = fnSectionOf(iFirst);
-                const int64_t p = viAt[static_cast<size_t>(s)]++;
-                if (bGroupOnly)
-                    vnTriangleGroup[i] = static_cast<uint16_t>(s);
-                else
-                    vTriangleId[i] = fnGroupedId(s, p);
-                if (bDense) {
-                    const int64_t aiId[3] = {iFirst, vVertexId[static_cast<size_t>(ai[1])],
-                                             vVertexId[static_cast<size_t>(ai[2])]};
-                    int32_t* piCorner = &zGroups.viCorner[3 * static_cast<size_t>(p)];
-                    #pragma GCC unroll 3
-                    for (int k = 0; k < 3; ++k) {
-                        const int32_t d = fnDense(aiId[k]);
-                        piCorner[k] = d;
-                        ++zGroups.vnCorner[static_cast<size_t>(d)];
+        // One loop for each way of keeping the groups, none asking per
+        // triangle (the groups are kept by section only when dense).
+        auto fnGroup = [&](auto bGroupOnlyAs, auto bDenseAs) {
+            constexpr bool bByGroup = decltype(bGroupOnlyAs)::value;
+            constexpr bool bByDense = decltype(bDenseAs)::value;
+            const int64_t* piVertexId = vVertexId.data();
+            const int64_t* piDenseOffset = viDenseOffset.data();
+            int64_t* piAt = viAt.data();
+            uint16_t* pnGroup = vnTriangleGroup.data();
+            int32_t* piCorners = zGroups.viCorner.data();
+            int32_t* pnCorner = zGroups.vnCorner.data();
+            for (int64_t i0 = 0; i0 < T; i0 += BLOCK) {
+                const std::array<TIndex, 3>* pai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
+                const int64_t n = std::min(BLOCK, T - i0);
+                for (int64_t t = 0; t < n; ++t) {
+                    const size_t i = static_cast<size_t>(i0 + t);
+                    const TIndex* ai = pai[t].data();
+                    if (ai[0] < 0) {
+                        if (bByGroup)
+                            pnGroup[i] = NO_GROUP;
+                        continue;
+                    }
+                    // (A first corner in range has the other two in range.)
+                    const int64_t iFirst = piVertexId[static_cast<size_t>(ai[0])];
+                    const int64_t s = fnSectionOf(iFirst);
+                    const int64_t p = piAt[static_cast<size_t>(s)]++;
+                    if (bByGroup)
+                        pnGroup[i] = static_cast<uint16_t>(s);
+                    else
+                        vTriangleId[i] = fnGroupedId(s, p);
+                    if (bByDense) {
+                        const int64_t aiId[3] = {iFirst, piVertexId[static_cast<size_t>(ai[1])],
+                                                 piVertexId[static_cast<size_t>(ai[2])]};
+                        int32_t* piCorner = piCorners + 3 * static_cast<size_t>(p);
+                        #pragma GCC unroll 3
+                        for (int k = 0; k < 3; ++k) {
+                            const int32_t d =
+                                static_cast<int32_t>(aiId[k] + piDenseOffset[static_cast<size_t>(fnSectionOf(aiId[k]))]);
+                            piCorner[k] = d;
+                            ++pnCorner[static_cast<size_t>(d)];
+                        }
                     }
                 }
             }
-        }
+        };
+        if (bGroupOnly)
+            fnGroup(std::true_type(), std::true_type());
+        else if (bDense)
+            fnGroup(std::false_type(), std::true_type());
+        else
+            fnGroup(std::false_type(), std::false_type());
     }
     // The grouped corners stand for the triangles from here on.
     if (bDense)

@@ -136,7 +136,6 @@ private:
     // Section s takes the vertices of the permutation from entry s to entry
     // s + 1.
     std::vector<int64_t> m_viShareStart;
-    float m_afBox[6];
     KxmEpMultiTriangle* m_pzTarget;
     // Vertex attribute, vertex work data, triangle attribute, triangle work data.
     std::vector<Column> m_avColumn[4];
@@ -161,14 +160,6 @@ inline bool KxmEpMultiTriangleCreatorCore<TIndex>::AddVertex(float fX, float fY,
     afEntry[0] = fX;
     afEntry[1] = fY;
     afEntry[2] = fZ;
-    // (Widen's rule: a coordinate replaces a bound only when it is smaller
-    // or larger.)
-    const float af[3] = {fX, fY, fZ};
-    #pragma GCC unroll 3
-    for (int j = 0; j < 3; ++j) {
-        m_afBox[j] = std::min(m_afBox[j], af[j]);
-        m_afBox[j + 3] = std::max(m_afBox[j + 3], af[j]);
-    }
     if (piVertex != nullptr)
         *piVertex = m_nVertex;
     ++m_nVertex;
