@@ -575,36 +575,54 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
             GrowRowTo(zSection.m_vdPosition, zSection.m_vdPosition.size() + 3 * nShare);
         zSection.m_anLive[0] += fnShare(s);
     }
-    for (int64_t i0 = 0; i0 < V; i0 += BLOCK) {
-        const std::array<float, 3>* paf = m_vVertexBlock[static_cast<size_t>(i0 / BLOCK)].data();
-        const int64_t n = std::min(BLOCK, V - i0);
-        for (int64_t t = 0; t < n; ++t) {
-            int64_t& iVertexId = vVertexId[static_cast<size_t>(i0 + t)];
-            const int64_t s = iVertexId;
-            Cursor& zCursor = vzCursor[static_cast<size_t>(s)];
-            KxmEpSection& zSection = *zCursor.pzSection;
-            // (The slot is the row's next one: its room is there.)
-            const uint32_t k = zCursor.iSlot++;
-            const int64_t iId = MogEpMakeId(s, static_cast<int64_t>(k) & 0xFFFF);
-            // Written field by field in the row: a record put together
-            // elsewhere and copied in costs a stalled load per vertex.
-            KxmEpSectionVertex& zVertex = zSection.m_vVertex.emplace_back();
-            zVertex.iFirst = iId;
-            zVertex.iLink = 0;
-            zVertex.iEdge = KXM_EP_ID_NONE;
-            zVertex.pvEdge = nullptr;
-            iVertexId = iId;
-            const float* af = paf[t].data();
-            #pragma GCC unroll 3
-            for (int j = 0; j < 3; ++j) {
-                if (bFloat)
-                    zSection.m_vfPosition.push_back(af[j]);
-                if (bDouble)
-                    zSection.m_vdPosition.push_back(af[j]);
+    // One loop for each kind of coordinates the target keeps.
+    auto fnPlace = [&](auto bFloatAs, auto bDoubleAs) {
+        constexpr bool bWithFloat = decltype(bFloatAs)::value;
+        constexpr bool bWithDouble = decltype(bDoubleAs)::value;
+        int64_t* piVertexId = vVertexId.data();
+        Cursor* pzCursor = vzCursor.data();
+        for (int64_t i0 = 0; i0 < V; i0 += BLOCK) {
+            const std::array<float, 3>* paf = m_vVertexBlock[static_cast<size_t>(i0 / BLOCK)].data();
+            const int64_t n = std::min(BLOCK, V - i0);
+            for (int64_t t = 0; t < n; ++t) {
+                int64_t& iVertexId = piVertexId[static_cast<size_t>(i0 + t)];
+                const int64_t s = iVertexId;
+                Cursor& zCursor = pzCursor[static_cast<size_t>(s)];
+                KxmEpSection& zSection = *zCursor.pzSection;
+                // (The slot is the row's next one: its room is there.)
+                const uint32_t k = zCursor.iSlot++;
+                const int64_t iId = MogEpMakeId(s, static_cast<int64_t>(k) & 0xFFFF);
+                // Written field by field in the row: a record put together
+                // elsewhere and copied in costs a stalled load per vertex.
+                KxmEpSectionVertex& zVertex = zSection.m_vVertex.emplace_back();
+                zVertex.iFirst = iId;
+                zVertex.iLink = 0;
+                zVertex.iEdge = KXM_EP_ID_NONE;
+                zVertex.pvEdge = nullptr;
+                iVertexId = iId;
+                const float* af = paf[t].data();
+                if (bWithFloat) {
+                    zSection.m_vfPosition.push_back(af[0]);
+                    zSection.m_vfPosition.push_back(af[1]);
+                    zSection.m_vfPosition.push_back(af[2]);
+                }
+                if (bWithDouble) {
+                    zSection.m_vdPosition.push_back(af[0]);
+                    zSection.m_vdPosition.push_back(af[1]);
+                    zSection.m_vdPosition.push_back(af[2]);
+                }
+                Widen(zCursor.afBound, af);
             }
-            Widen(zCursor.afBound, af);
         }
-    }
+    };
+    if (bFloat && bDouble)
+        fnPlace(std::true_type(), std::true_type());
+    else if (bFloat)
+        fnPlace(std::true_type(), std::false_type());
+    else if (bDouble)
+        fnPlace(std::false_type(), std::true_type());
+    else
+        fnPlace(std::false_type(), std::false_type());
     // The rows held only their placeholders before: the bounds cover every
     // live record.
     if (bOnlyPlaceholders) {
