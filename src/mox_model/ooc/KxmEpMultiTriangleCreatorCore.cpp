@@ -501,15 +501,29 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     auto fnCorners = [&](int64_t i) {
         return m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][static_cast<size_t>(i % BLOCK)].data();
     };
-    // (The triangles are read page by page, here and below.)
-    for (int64_t i0 = 0; i0 < T; i0 += BLOCK) {
-        const std::array<TIndex, 3>* pai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
-        const int64_t n = std::min(BLOCK, T - i0);
-        for (int64_t t = 0; t < n; ++t) {
-            const TIndex iA = pai[t][0];
-            if (iA >= 0)
-                ++zGroups.viGroupStart[static_cast<size_t>(vVertexId[static_cast<size_t>(iA)]) + 1];
+    // (The triangles are read page by page, here and below.) A run of
+    // triangles in one group is counted in hand.
+    {
+        int64_t* pnGroup = zGroups.viGroupStart.data() + 1;
+        const int64_t* piSection = vVertexId.data();
+        int64_t sRun = 0, nRun = 0;
+        for (int64_t i0 = 0; i0 < T; i0 += BLOCK) {
+            const std::array<TIndex, 3>* pai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
+            const int64_t n = std::min(BLOCK, T - i0);
+            for (int64_t t = 0; t < n; ++t) {
+                const TIndex iA = pai[t][0];
+                if (iA < 0)
+                    continue;
+                const int64_t s = piSection[static_cast<size_t>(iA)];
+                if (s != sRun) {
+                    pnGroup[static_cast<size_t>(sRun)] += nRun;
+                    sRun = s;
+                    nRun = 0;
+                }
+                ++nRun;
+            }
         }
+        pnGroup[static_cast<size_t>(sRun)] += nRun;
     }
     // Rows sized close to what a section takes: its share, the placeholder
     // and an eighth for copies; its triangles; about one and a half edges
