@@ -867,7 +867,33 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
         const std::array<TIndex, 3>* pai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
         const size_t n = static_cast<size_t>(std::min(static_cast<TCount>(BLOCK), static_cast<TCount>(T - i0)));
         bool bBad = false;
-        for (size_t i = 0; i < n; ++i) {
+        size_t i = 0;
+#if defined(__SSE2__)
+        // Four 32-bit triangles at a time, on the same rule said another
+        // way: a corner past the last vertex, or a triangle whose corners
+        // are not all negative nor all not negative. Bit 3 t + k of the
+        // sign mask is corner k of triangle t; 0x6DB picks the pairs of
+        // neighbours within a triangle.
+        if (std::is_same<TIndex, int32_t>::value) {
+            const __m128i zLast = _mm_set1_epi32(static_cast<int32_t>(V - 1));
+            __m128i zPast = _mm_setzero_si128();
+            int nMixed = 0;
+            const char* pc = reinterpret_cast<const char*>(pai);
+            static_assert(sizeof(std::array<TIndex, 3>) == 3 * sizeof(TIndex), "corners lie side by side");
+            for (; i + 4 <= n; i += 4, pc += 48) {
+                const __m128i z0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pc));
+                const __m128i z1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pc + 16));
+                const __m128i z2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pc + 32));
+                zPast = _mm_or_si128(zPast, _mm_or_si128(_mm_cmpgt_epi32(z0, zLast),
+                                                         _mm_or_si128(_mm_cmpgt_epi32(z1, zLast), _mm_cmpgt_epi32(z2, zLast))));
+                const int nSign = _mm_movemask_ps(_mm_castsi128_ps(z0)) | (_mm_movemask_ps(_mm_castsi128_ps(z1)) << 4) |
+                                  (_mm_movemask_ps(_mm_castsi128_ps(z2)) << 8);
+                nMixed |= (nSign ^ (nSign >> 1)) & 0x6DB;
+            }
+            bBad = nMixed != 0 || _mm_movemask_epi8(zPast) != 0;
+        }
+#endif
+        for (; i < n; ++i) {
             const TIndex* ai = pai[i].data();
             const bool bOut = (static_cast<TCount>(ai[0]) >= V) | (static_cast<TCount>(ai[1]) >= V) | (static_cast<TCount>(ai[2]) >= V);
             const bool bUnset = (ai[0] & ai[1] & ai[2]) < 0;

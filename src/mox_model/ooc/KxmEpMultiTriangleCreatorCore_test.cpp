@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,6 +188,54 @@ TEST(KxmEpMultiTriangleCreatorCoreTest, AddsAfterTheCountsAreFixedAreRefused)
             KxmEpMultiTriangleCreator z(true, -1, -1);
             FixCounts(z, c.e);
             fnCheck(z);
+        }
+    }
+}
+
+// Create refuses the whole input for one bad corner, wherever it lies
+// among the triangles read four at a time and those after the last four,
+// and leaves out a triangle with three negative corners: a corner past the
+// last vertex, or a negative one beside one that is not, is bad.
+TEST(KxmEpMultiTriangleCreatorCoreTest, EveryCornerIsCheckedWhereverItsTriangleLies)
+{
+    // 2 x 1001 triangles: the last two come after the last four.
+    const QrvMesh zStrip = Strip(1001);
+    const int32_t V = static_cast<int32_t>(zStrip.vPoint.size());
+    const int32_t nMin = std::numeric_limits<int32_t>::min(), nMax = std::numeric_limits<int32_t>::max();
+    const struct {
+        const char* acName;
+        std::array<int32_t, 3> aiCorner;
+        bool bCreated;
+    } aCase[] = {
+        {"the last vertex", {V - 1, 0, 1}, true},
+        {"one past the last vertex first", {V, 0, 1}, false},
+        {"one past the last vertex last", {0, 1, V}, false},
+        {"the largest number", {0, nMax, 1}, false},
+        {"a negative corner first", {-1, 0, 1}, false},
+        {"a negative corner in the middle", {0, -1, 1}, false},
+        {"the smallest number last", {0, 1, nMin}, false},
+        {"two negative corners", {-1, nMin, 2}, false},
+        {"three negative corners", {-1, nMin, -7}, true},
+    };
+    const size_t nTriangle = zStrip.vTriangle.size();
+    for (const auto& c : aCase) {
+        for (size_t iAt : {size_t(0), size_t(1), size_t(2), size_t(3), size_t(6), nTriangle - 2, nTriangle - 1}) {
+            for (bool bWide : {false, true}) {
+                SCOPED_TRACE(std::string(c.acName) + " in triangle " + std::to_string(iAt) +
+                             (bWide ? ", 64-bit counters" : ", 32-bit counters"));
+                QrvMesh z = zStrip;
+                z.vTriangle[iAt] = c.aiCorner;
+                QrvTriangleHookCounter zHook;
+                const Built zBuilt =
+                    bWide ? Build<KxmEpMultiTriangleCreator>(z, false) : Build<KxmEpMultiTriangleCreator32>(z, false);
+                EXPECT_EQ(zBuilt.bCreated, c.bCreated);
+                EXPECT_EQ(zHook.Calls() > 0, !c.bCreated);
+                if (!c.bCreated)
+                    continue;
+                ASSERT_EQ(zBuilt.vTriangle.size(), nTriangle);
+                for (size_t i = 0; i < nTriangle; ++i)
+                    EXPECT_EQ(zBuilt.vTriangle[i] < 0, i == iAt && c.aiCorner[0] < 0) << i;
+            }
         }
     }
 }
