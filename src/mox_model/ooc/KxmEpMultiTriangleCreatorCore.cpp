@@ -874,7 +874,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
         // are not all negative nor all not negative. Bit 3 t + k of the
         // sign mask is corner k of triangle t; 0x6DB picks the pairs of
         // neighbours within a triangle.
-        if (std::is_same<TIndex, int32_t>::value) {
+        if constexpr (std::is_same<TIndex, int32_t>::value) {
             const __m128i zLast = _mm_set1_epi32(static_cast<int32_t>(V - 1));
             __m128i zPast = _mm_setzero_si128();
             int nMixed = 0;
