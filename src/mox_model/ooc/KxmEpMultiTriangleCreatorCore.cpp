@@ -81,10 +81,9 @@ constexpr int64_t MaxIndex()
 template <class TIndex>
 KxmEpMultiTriangleCreatorCore<TIndex>::KxmEpMultiTriangleCreatorCore(bool bCompactId, int64_t nMaxTriangle, int64_t nMaxVertex)
     : m_bCompactId(bCompactId), m_nMaxTriangle(nMaxTriangle), m_nMaxVertex(nMaxVertex), m_nFrozenTriangle(-1),
-      m_nFrozenVertex(-1), m_nTriangle(0), m_nVertex(0), m_pzTarget(nullptr), m_bCreated(false), m_bBulkPath(true), m_bBulkUsed(false)
+      m_nFrozenVertex(-1), m_nTriangle(0), m_nVertex(0), m_nVertexRoom(0), m_nTriangleRoom(0), m_pzTarget(nullptr), m_bCreated(false), m_bBulkPath(true), m_bBulkUsed(false)
 {
     static_assert(static_cast<size_t>(BLOCK) == PAGE, "the inline adds fill the same pages");
-    EmptyBox(m_afBox);
 }
 
 template <class TIndex>
@@ -150,6 +149,19 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::StoreValues(std::vector<Column>& vCo
 }
 
 template <class TIndex>
+void KxmEpMultiTriangleCreatorCore<TIndex>::UpdateRoom()
+{
+    m_nVertexRoom = 0;
+    if (m_nFrozenVertex < 0 && !m_vVertexBlock.empty())
+        m_nVertexRoom = std::min(BLOCK - static_cast<int64_t>(m_vVertexBlock.back().size()),
+                                 MaxIndex<TIndex>() - static_cast<int64_t>(m_nVertex));
+    m_nTriangleRoom = 0;
+    if (m_nFrozenTriangle < 0 && !m_vTriangleBlock.empty())
+        m_nTriangleRoom = std::min(BLOCK - static_cast<int64_t>(m_vTriangleBlock.back().size()),
+                                   MaxIndex<TIndex>() - static_cast<int64_t>(m_nTriangle));
+}
+
+template <class TIndex>
 bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendVertex(float fX, float fY, float fZ, int64_t* piVertex,
                                                          const KxmEpAttributeValueList* pvAttribute,
                                                          const KxmEpAttributeValueList* pvWork)
@@ -166,17 +178,18 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendVertex(float fX, float fY, flo
         m_vVertexBlock.emplace_back();
         m_vVertexBlock.back().reserve(static_cast<size_t>(BLOCK));
     }
-    std::vector<std::array<float, 3>>& vBlock = m_vVertexBlock.back();
+    VertexPage& vBlock = m_vVertexBlock.back();
     vBlock.push_back({fX, fY, fZ});
-    Widen(m_afBox, vBlock.back().data());
     if ((pvAttribute != nullptr || pvWork != nullptr) &&
         (!StoreValues(m_avColumn[0], pvAttribute, c) || !StoreValues(m_avColumn[1], pvWork, c))) {
         vBlock.pop_back();
+        UpdateRoom();
         return false;
     }
     if (piVertex != nullptr)
         *piVertex = c;
     ++m_nVertex;
+    UpdateRoom();
     return true;
 }
 
@@ -196,16 +209,18 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendTriangle(TIndex iA, TIndex iB,
         m_vTriangleBlock.emplace_back();
         m_vTriangleBlock.back().reserve(static_cast<size_t>(BLOCK));
     }
-    std::vector<std::array<TIndex, 3>>& vBlock = m_vTriangleBlock.back();
+    TrianglePage& vBlock = m_vTriangleBlock.back();
     vBlock.push_back({iA, iB, iC});
     if ((pvAttribute != nullptr || pvWork != nullptr) &&
         (!StoreValues(m_avColumn[2], pvAttribute, c) || !StoreValues(m_avColumn[3], pvWork, c))) {
         vBlock.pop_back();
+        UpdateRoom();
         return false;
     }
     if (piTriangle != nullptr)
         *piTriangle = c;
     ++m_nTriangle;
+    UpdateRoom();
     return true;
 }
 
@@ -228,6 +243,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::SetCounts(int64_t nTriangle, int64_t
         return MogEpFail();
     m_nFrozenTriangle = static_cast<TIndex>(nTriangle);
     m_nFrozenVertex = static_cast<TIndex>(nVertex);
+    UpdateRoom();
     m_vTriangleBlock.clear();
     for (int64_t r = nTriangle; r > 0; r -= BLOCK)
         m_vTriangleBlock.emplace_back(static_cast<size_t>(std::min(r, BLOCK)), std::array<TIndex, 3>{-1, -1, -1});
@@ -254,7 +270,6 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::SetVertex(int64_t iVertex, float fX,
     af[0] = fX;
     af[1] = fY;
     af[2] = fZ;
-    Widen(m_afBox, af);
     return StoreValues(m_avColumn[0], pvAttribute, iVertex) && StoreValues(m_avColumn[1], pvWork, iVertex);
 }
 
@@ -474,7 +489,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
             vVertexId[static_cast<size_t>(pzPermuted[k].i)] = s;
     // The sections hold the vertex sets now: the copy of the coordinates
     // goes before the rows take their room.
-    std::vector<PermutedVertex>().swap(m_vPermutation);
+    decltype(m_vPermutation)().swap(m_vPermutation);
     // Group the triangles by the section of their first corner, in index
     // order within each group. A triangle's entry in the identifier list
     // holds, until the triangles are built, the identifier it gets when its
@@ -486,10 +501,29 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     auto fnCorners = [&](int64_t i) {
         return m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][static_cast<size_t>(i % BLOCK)].data();
     };
-    for (int64_t i = 0; i < T; ++i) {
-        const TIndex* ai = fnCorners(i);
-        if (ai[0] >= 0)
-            ++zGroups.viGroupStart[static_cast<size_t>(vVertexId[static_cast<size_t>(ai[0])]) + 1];
+    // (The triangles are read page by page, here and below.) A run of
+    // triangles in one group is counted in hand.
+    {
+        int64_t* pnGroup = zGroups.viGroupStart.data() + 1;
+        const int64_t* piSection = vVertexId.data();
+        int64_t sRun = 0, nRun = 0;
+        for (int64_t i0 = 0; i0 < T; i0 += BLOCK) {
+            const std::array<TIndex, 3>* pai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
+            const int64_t n = std::min(BLOCK, T - i0);
+            for (int64_t t = 0; t < n; ++t) {
+                const TIndex iA = pai[t][0];
+                if (iA < 0)
+                    continue;
+                const int64_t s = piSection[static_cast<size_t>(iA)];
+                if (s != sRun) {
+                    pnGroup[static_cast<size_t>(sRun)] += nRun;
+                    sRun = s;
+                    nRun = 0;
+                }
+                ++nRun;
+            }
+        }
+        pnGroup[static_cast<size_t>(sRun)] += nRun;
     }
     // Rows sized close to what a section takes: its share, the placeholder
     // and an eighth for copies; its triangles; about one and a half edges
@@ -555,25 +589,54 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
             GrowRowTo(zSection.m_vdPosition, zSection.m_vdPosition.size() + 3 * nShare);
         zSection.m_anLive[0] += fnShare(s);
     }
-    for (int64_t i = 0; i < V; ++i) {
-        const int64_t s = vVertexId[static_cast<size_t>(i)];
-        Cursor& zCursor = vzCursor[static_cast<size_t>(s)];
-        KxmEpSection& zSection = *zCursor.pzSection;
-        // (The slot is the row's next one: its room is there.)
-        const uint32_t k = zCursor.iSlot++;
-        const int64_t iId = MogEpMakeId(s, static_cast<int64_t>(k) & 0xFFFF);
-        zSection.m_vVertex.push_back({iId, 0, KXM_EP_ID_NONE, nullptr});
-        vVertexId[static_cast<size_t>(i)] = iId;
-        const float* af = VertexAt(i);
-        #pragma GCC unroll 3
-        for (int j = 0; j < 3; ++j) {
-            if (bFloat)
-                zSection.m_vfPosition.push_back(af[j]);
-            if (bDouble)
-                zSection.m_vdPosition.push_back(af[j]);
+    // One loop for each kind of coordinates the target keeps.
+    auto fnPlace = [&](auto bFloatAs, auto bDoubleAs) {
+        constexpr bool bWithFloat = decltype(bFloatAs)::value;
+        constexpr bool bWithDouble = decltype(bDoubleAs)::value;
+        int64_t* piVertexId = vVertexId.data();
+        Cursor* pzCursor = vzCursor.data();
+        for (int64_t i0 = 0; i0 < V; i0 += BLOCK) {
+            const std::array<float, 3>* paf = m_vVertexBlock[static_cast<size_t>(i0 / BLOCK)].data();
+            const int64_t n = std::min(BLOCK, V - i0);
+            for (int64_t t = 0; t < n; ++t) {
+                int64_t& iVertexId = piVertexId[static_cast<size_t>(i0 + t)];
+                const int64_t s = iVertexId;
+                Cursor& zCursor = pzCursor[static_cast<size_t>(s)];
+                KxmEpSection& zSection = *zCursor.pzSection;
+                // (The slot is the row's next one: its room is there.)
+                const uint32_t k = zCursor.iSlot++;
+                const int64_t iId = MogEpMakeId(s, static_cast<int64_t>(k) & 0xFFFF);
+                // Written field by field in the row: a record put together
+                // elsewhere and copied in costs a stalled load per vertex.
+                KxmEpSectionVertex& zVertex = zSection.m_vVertex.emplace_back();
+                zVertex.iFirst = iId;
+                zVertex.iLink = 0;
+                zVertex.iEdge = KXM_EP_ID_NONE;
+                zVertex.pvEdge = nullptr;
+                iVertexId = iId;
+                const float* af = paf[t].data();
+                if (bWithFloat) {
+                    zSection.m_vfPosition.push_back(af[0]);
+                    zSection.m_vfPosition.push_back(af[1]);
+                    zSection.m_vfPosition.push_back(af[2]);
+                }
+                if (bWithDouble) {
+                    zSection.m_vdPosition.push_back(af[0]);
+                    zSection.m_vdPosition.push_back(af[1]);
+                    zSection.m_vdPosition.push_back(af[2]);
+                }
+                Widen(zCursor.afBound, af);
+            }
         }
-        Widen(zCursor.afBound, af);
-    }
+    };
+    if (bFloat && bDouble)
+        fnPlace(std::true_type(), std::true_type());
+    else if (bFloat)
+        fnPlace(std::true_type(), std::false_type());
+    else if (bDouble)
+        fnPlace(std::false_type(), std::true_type());
+    else
+        fnPlace(std::false_type(), std::false_type());
     // The rows held only their placeholders before: the bounds cover every
     // live record.
     if (bOnlyPlaceholders) {
@@ -581,7 +644,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
         for (int64_t s = 0; s < nSection; ++s)
             std::copy_n(vzCursor[static_cast<size_t>(s)].afBound, 6, &zGroups.vfVertexBound[6 * static_cast<size_t>(s)]);
     }
-    std::vector<std::vector<std::array<float, 3>>>().swap(m_vVertexBlock);
+    std::vector<VertexPage>().swap(m_vVertexBlock);
     z.m_anTotal[0] = V;
     z.m_bValid = true;
     std::vector<int64_t> vLocalTriangleId;
@@ -594,9 +657,10 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     // the pass has given its scratch back. 0xFFFF: not added.
     const bool bGroupOnly = bDense && m_bBulkPath && nSection < 0xFFFF;
     constexpr uint16_t NO_GROUP = 0xFFFF;
-    std::vector<uint16_t> vnTriangleGroup;
+    // (Each entry is written by the grouping pass.)
+    std::vector<uint16_t, KxmEpUnzeroedAllocator<uint16_t>> vnTriangleGroup;
     if (bGroupOnly)
-        vnTriangleGroup.assign(static_cast<size_t>(T), NO_GROUP);
+        vnTriangleGroup.resize(static_cast<size_t>(T));
     else
         vTriangleId.assign(static_cast<size_t>(T), -1);
     auto fnSectionOf = [](int64_t iId) { return iId >> KXM_EP_LOCAL_BITS; };
@@ -606,9 +670,11 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     std::vector<int64_t> viVertexStart(static_cast<size_t>(nSection) + 1, 0);
     for (int64_t s = 0; s < nSection; ++s)
         viVertexStart[static_cast<size_t>(s) + 1] = viVertexStart[static_cast<size_t>(s)] + fnShare(s);
-    auto fnDense = [&](int64_t iId) {
-        return static_cast<int32_t>(viVertexStart[static_cast<size_t>(fnSectionOf(iId))] + MogEpLocalOf(iId) - 1);
-    };
+    // The dense number of a vertex is its identifier plus the offset of the
+    // identifier's section.
+    std::vector<int64_t> viDenseOffset(static_cast<size_t>(nSection) + 1);
+    for (int64_t s = 0; s <= nSection; ++s)
+        viDenseOffset[static_cast<size_t>(s)] = viVertexStart[static_cast<size_t>(s)] - 1 - MogEpMakeId(s, 0);
     if (bDense) {
         zGroups.viCorner.resize(3 * static_cast<size_t>(nGrouped));
         zGroups.vnCorner.assign(static_cast<size_t>(V), 0);
@@ -622,29 +688,61 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     };
     {
         std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
-        for (int64_t i = 0; i < T; ++i) {
-            const TIndex* ai = fnCorners(i);
-            if (ai[0] < 0)
-                continue;
-            const int64_t s = fnSectionOf(vVertexId[static_cast<size_t>(ai[0])]);
-            const int64_t p = viAt[static_cast<size_t>(s)]++;
-            if (bGroupOnly)
-                vnTriangleGroup[static_cast<size_t>(i)] = static_cast<uint16_t>(s);
-            else
-                vTriangleId[static_cast<size_t>(i)] = fnGroupedId(s, p);
-            if (bDense) {
-                #pragma GCC unroll 3
-                for (int k = 0; k < 3; ++k) {
-                    const int32_t d = fnDense(vVertexId[static_cast<size_t>(ai[k])]);
-                    zGroups.viCorner[3 * static_cast<size_t>(p) + static_cast<size_t>(k)] = d;
-                    ++zGroups.vnCorner[static_cast<size_t>(d)];
+        // One loop for each way of keeping the groups, none asking per
+        // triangle (the groups are kept by section only when dense).
+        auto fnGroup = [&](auto bGroupOnlyAs, auto bDenseAs) {
+            constexpr bool bByGroup = decltype(bGroupOnlyAs)::value;
+            constexpr bool bByDense = decltype(bDenseAs)::value;
+            const int64_t* piVertexId = vVertexId.data();
+            const int64_t* piDenseOffset = viDenseOffset.data();
+            int64_t* piAt = viAt.data();
+            uint16_t* pnGroup = vnTriangleGroup.data();
+            int32_t* piCorners = zGroups.viCorner.data();
+            int32_t* pnCorner = zGroups.vnCorner.data();
+            for (int64_t i0 = 0; i0 < T; i0 += BLOCK) {
+                const std::array<TIndex, 3>* pai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
+                const int64_t n = std::min(BLOCK, T - i0);
+                for (int64_t t = 0; t < n; ++t) {
+                    const size_t i = static_cast<size_t>(i0 + t);
+                    const TIndex* ai = pai[t].data();
+                    if (ai[0] < 0) {
+                        if (bByGroup)
+                            pnGroup[i] = NO_GROUP;
+                        continue;
+                    }
+                    // (A first corner in range has the other two in range.)
+                    const int64_t iFirst = piVertexId[static_cast<size_t>(ai[0])];
+                    const int64_t s = fnSectionOf(iFirst);
+                    const int64_t p = piAt[static_cast<size_t>(s)]++;
+                    if (bByGroup)
+                        pnGroup[i] = static_cast<uint16_t>(s);
+                    else
+                        vTriangleId[i] = fnGroupedId(s, p);
+                    if (bByDense) {
+                        const int64_t aiId[3] = {iFirst, piVertexId[static_cast<size_t>(ai[1])],
+                                                 piVertexId[static_cast<size_t>(ai[2])]};
+                        int32_t* piCorner = piCorners + 3 * static_cast<size_t>(p);
+                        #pragma GCC unroll 3
+                        for (int k = 0; k < 3; ++k) {
+                            const int32_t d =
+                                static_cast<int32_t>(aiId[k] + piDenseOffset[static_cast<size_t>(fnSectionOf(aiId[k]))]);
+                            piCorner[k] = d;
+                            ++pnCorner[static_cast<size_t>(d)];
+                        }
+                    }
                 }
             }
-        }
+        };
+        if (bGroupOnly)
+            fnGroup(std::true_type(), std::true_type());
+        else if (bDense)
+            fnGroup(std::false_type(), std::true_type());
+        else
+            fnGroup(std::false_type(), std::false_type());
     }
     // The grouped corners stand for the triangles from here on.
     if (bDense)
-        std::vector<std::vector<std::array<TIndex, 3>>>().swap(m_vTriangleBlock);
+        std::vector<TrianglePage>().swap(m_vTriangleBlock);
     z.m_bBulkLoading = true;
     z.AcquireSectionHold();
     const int64_t nBuilt = bDense && m_bBulkPath ? z.BulkAddTriangles(zGroups) : 0;
@@ -655,12 +753,29 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     if (bGroupOnly) {
         // (Appended in order: each entry is written once.)
         vTriangleId.reserve(static_cast<size_t>(T));
-        std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
+        // Each group's identifiers run from that of its first place, up by
+        // one or (for a group too large to be local) down by one.
+        struct NextId {
+            int64_t iNext;
+            int64_t nStep;
+        };
+        std::vector<NextId> vzNext(static_cast<size_t>(nSection));
+        for (int64_t s = 0; s < nSection; ++s) {
+            const int64_t p = zGroups.viGroupStart[static_cast<size_t>(s)];
+            const bool bLocal = zGroups.viGroupStart[static_cast<size_t>(s) + 1] - p < KXM_EP_SECTION_SIZE;
+            vzNext[static_cast<size_t>(s)] = {fnGroupedId(s, p), bLocal ? 1 : -1};
+        }
         for (int64_t i = 0; i < T; ++i) {
             const uint16_t s = vnTriangleGroup[static_cast<size_t>(i)];
-            vTriangleId.push_back(s != NO_GROUP ? fnGroupedId(s, viAt[s]++) : -1);
+            int64_t iId = -1;
+            if (s != NO_GROUP) {
+                NextId& zNext = vzNext[s];
+                iId = zNext.iNext;
+                zNext.iNext += zNext.nStep;
+            }
+            vTriangleId.push_back(iId);
         }
-        std::vector<uint16_t>().swap(vnTriangleGroup);
+        decltype(vnTriangleGroup)().swap(vnTriangleGroup);
     }
     // The groups built in one pass hold their identifiers; those of the
     // others go through the general path, in grouped order.
@@ -726,6 +841,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
             return MogEpFail();
         m_nFrozenTriangle = m_nTriangle;
         m_nFrozenVertex = m_nVertex;
+        UpdateRoom();
     }
     if ((m_nMaxTriangle >= 0 && m_nFrozenTriangle > m_nMaxTriangle) ||
         (m_nMaxVertex >= 0 && m_nFrozenVertex > m_nMaxVertex))
@@ -751,7 +867,33 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
         const std::array<TIndex, 3>* pai = m_vTriangleBlock[static_cast<size_t>(i0 / BLOCK)].data();
         const size_t n = static_cast<size_t>(std::min(static_cast<TCount>(BLOCK), static_cast<TCount>(T - i0)));
         bool bBad = false;
-        for (size_t i = 0; i < n; ++i) {
+        size_t i = 0;
+#if defined(__SSE2__)
+        // Four 32-bit triangles at a time, on the same rule said another
+        // way: a corner past the last vertex, or a triangle whose corners
+        // are not all negative nor all not negative. Bit 3 t + k of the
+        // sign mask is corner k of triangle t; 0x6DB picks the pairs of
+        // neighbours within a triangle.
+        if constexpr (std::is_same<TIndex, int32_t>::value) {
+            const __m128i zLast = _mm_set1_epi32(static_cast<int32_t>(V - 1));
+            __m128i zPast = _mm_setzero_si128();
+            int nMixed = 0;
+            const char* pc = reinterpret_cast<const char*>(pai);
+            static_assert(sizeof(std::array<TIndex, 3>) == 3 * sizeof(TIndex), "corners lie side by side");
+            for (; i + 4 <= n; i += 4, pc += 48) {
+                const __m128i z0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pc));
+                const __m128i z1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pc + 16));
+                const __m128i z2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pc + 32));
+                zPast = _mm_or_si128(zPast, _mm_or_si128(_mm_cmpgt_epi32(z0, zLast),
+                                                         _mm_or_si128(_mm_cmpgt_epi32(z1, zLast), _mm_cmpgt_epi32(z2, zLast))));
+                const int nSign = _mm_movemask_ps(_mm_castsi128_ps(z0)) | (_mm_movemask_ps(_mm_castsi128_ps(z1)) << 4) |
+                                  (_mm_movemask_ps(_mm_castsi128_ps(z2)) << 8);
+                nMixed |= (nSign ^ (nSign >> 1)) & 0x6DB;
+            }
+            bBad = nMixed != 0 || _mm_movemask_epi8(zPast) != 0;
+        }
+#endif
+        for (; i < n; ++i) {
             const TIndex* ai = pai[i].data();
             const bool bOut = (static_cast<TCount>(ai[0]) >= V) | (static_cast<TCount>(ai[1]) >= V) | (static_cast<TCount>(ai[2]) >= V);
             const bool bUnset = (ai[0] & ai[1] & ai[2]) < 0;
@@ -773,11 +915,17 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
     pzTarget->m_iSectionMask = (int64_t(1) << nWidth) - 1;
     // The partition works on a copy of the coordinates, which then stands
     // for the vertices.
+    // (Page by page; every entry is written once.)
     m_vPermutation.resize(static_cast<size_t>(V));
-    for (TCount i = 0; i < V; ++i) {
-        PermutedVertex& zVertex = m_vPermutation[static_cast<size_t>(i)];
-        std::memcpy(zVertex.af, VertexAt(static_cast<int64_t>(i)), sizeof(zVertex.af));
-        zVertex.i = static_cast<TIndex>(i);
+    PermutedVertex* pzPermuted = m_vPermutation.data();
+    for (TCount i0 = 0; i0 < V; i0 += static_cast<TCount>(BLOCK)) {
+        const std::array<float, 3>* paf = m_vVertexBlock[static_cast<size_t>(i0 / BLOCK)].data();
+        const size_t n = static_cast<size_t>(std::min(static_cast<TCount>(BLOCK), static_cast<TCount>(V - i0)));
+        for (size_t i = 0; i < n; ++i) {
+            PermutedVertex& zVertex = pzPermuted[static_cast<size_t>(i0) + i];
+            std::memcpy(zVertex.af, paf[i].data(), sizeof(zVertex.af));
+            zVertex.i = static_cast<TIndex>(static_cast<size_t>(i0) + i);
+        }
     }
     m_viShareStart.assign(static_cast<size_t>(nSection) + 1, 0);
     float afBox[6];
@@ -785,13 +933,13 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
     std::vector<int64_t> vLocalVertexId;
     std::vector<int64_t>& vVertexId = pvVertexId != nullptr ? *pvVertexId : vLocalVertexId;
     if (!Split(0, nSection - 1, nSection, 0, static_cast<int64_t>(V), afBox)) {
-        std::vector<std::vector<std::array<float, 3>>>().swap(m_vVertexBlock);
+        std::vector<VertexPage>().swap(m_vVertexBlock);
         return false;
     }
     if (!Fill(vVertexId, pvTriangleId))
         return false;
-    std::vector<std::vector<std::array<TIndex, 3>>>().swap(m_vTriangleBlock);
-    std::vector<PermutedVertex>().swap(m_vPermutation);
+    std::vector<TrianglePage>().swap(m_vTriangleBlock);
+    decltype(m_vPermutation)().swap(m_vPermutation);
     std::vector<int64_t>().swap(m_viShareStart);
     m_bCreated = true;
     pzTarget->OnCreate();

@@ -11,11 +11,38 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace mox {
 
 class KxmEpMultiTriangle;
+
+// A heap allocator whose elements are default-initialised without
+// arguments: a list sized before every entry is written is not zeroed first.
+template <class T>
+struct KxmEpUnzeroedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = KxmEpUnzeroedAllocator<U>;
+    };
+    KxmEpUnzeroedAllocator() noexcept = default;
+    template <class U>
+    KxmEpUnzeroedAllocator(const KxmEpUnzeroedAllocator<U>&) noexcept
+    {
+    }
+    template <class U>
+    void construct(U* p) noexcept(noexcept(::new (static_cast<void*>(p)) U))
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... TArgs>
+    void construct(U* p, TArgs&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<TArgs>(args)...);
+    }
+};
 
 template <class TIndex>
 class KxmEpMultiTriangleCreatorCore {
@@ -68,6 +95,11 @@ private:
         std::vector<std::vector<uint8_t>> vBlock;
     };
 
+    // The adds that the inline forms may take before the out-of-line ones
+    // look again: no more than the current page and the counters hold,
+    // none once the counts are fixed.
+    void UpdateRoom();
+
     bool StoreValues(std::vector<Column>& vColumn, const KxmEpAttributeValueList* pvValue, int64_t i);
     void AllocateStore(std::vector<Column>& vColumn, int64_t n);
     // afBox: the box of the range, as BoxOf gives it.
@@ -84,21 +116,26 @@ private:
     TIndex m_nFrozenVertex;
     TIndex m_nTriangle;
     TIndex m_nVertex;
+    // At most the room that UpdateRoom gives, 0 sending an add out of line.
+    int64_t m_nVertexRoom;
+    int64_t m_nTriangleRoom;
     // A page entry is a whole vertex or triangle, so that an add checks
     // the page's room once.
-    std::vector<std::vector<std::array<float, 3>>> m_vVertexBlock;
-    std::vector<std::vector<std::array<TIndex, 3>>> m_vTriangleBlock;
+    // (An entry that an add makes is written once, not zeroed first.)
+    typedef std::vector<std::array<float, 3>, KxmEpUnzeroedAllocator<std::array<float, 3>>> VertexPage;
+    typedef std::vector<std::array<TIndex, 3>, KxmEpUnzeroedAllocator<std::array<TIndex, 3>>> TrianglePage;
+    std::vector<VertexPage> m_vVertexBlock;
+    std::vector<TrianglePage> m_vTriangleBlock;
     // The permutation of the partition with each vertex's coordinates, so
     // that the median search reads them in place.
     struct PermutedVertex {
         float af[3];
         TIndex i;
     };
-    std::vector<PermutedVertex> m_vPermutation;
+    std::vector<PermutedVertex, KxmEpUnzeroedAllocator<PermutedVertex>> m_vPermutation;
     // Section s takes the vertices of the permutation from entry s to entry
     // s + 1.
     std::vector<int64_t> m_viShareStart;
-    float m_afBox[6];
     KxmEpMultiTriangle* m_pzTarget;
     // Vertex attribute, vertex work data, triangle attribute, triangle work data.
     std::vector<Column> m_avColumn[4];
@@ -114,18 +151,15 @@ inline bool KxmEpMultiTriangleCreatorCore<TIndex>::AddVertex(float fX, float fY,
                                                              const KxmEpAttributeValueList* pvAttribute,
                                                              const KxmEpAttributeValueList* pvWork)
 {
-    if (pvAttribute != nullptr || pvWork != nullptr || m_nFrozenVertex >= 0 || m_vVertexBlock.empty() ||
-        m_vVertexBlock.back().size() >= PAGE || m_nVertex == std::numeric_limits<TIndex>::max())
+    if (pvAttribute != nullptr || pvWork != nullptr || m_nVertexRoom == 0)
         return AppendVertex(fX, fY, fZ, piVertex, pvAttribute, pvWork);
-    m_vVertexBlock.back().push_back({fX, fY, fZ});
-    // (Widen's rule: a coordinate replaces a bound only when it is smaller
-    // or larger.)
-    const float af[3] = {fX, fY, fZ};
-    #pragma GCC unroll 3
-    for (int j = 0; j < 3; ++j) {
-        m_afBox[j] = std::min(m_afBox[j], af[j]);
-        m_afBox[j + 3] = std::max(m_afBox[j + 3], af[j]);
-    }
+    --m_nVertexRoom;
+    // (Written in place: an entry put together elsewhere and copied in
+    // costs a stalled load per add.)
+    std::array<float, 3>& afEntry = m_vVertexBlock.back().emplace_back();
+    afEntry[0] = fX;
+    afEntry[1] = fY;
+    afEntry[2] = fZ;
     if (piVertex != nullptr)
         *piVertex = m_nVertex;
     ++m_nVertex;
@@ -137,10 +171,13 @@ inline bool KxmEpMultiTriangleCreatorCore<TIndex>::AddTriangle(TIndex iA, TIndex
                                                                const KxmEpAttributeValueList* pvAttribute,
                                                                const KxmEpAttributeValueList* pvWork)
 {
-    if (pvAttribute != nullptr || pvWork != nullptr || m_nFrozenTriangle >= 0 || m_vTriangleBlock.empty() ||
-        m_vTriangleBlock.back().size() >= PAGE || m_nTriangle == std::numeric_limits<TIndex>::max())
+    if (pvAttribute != nullptr || pvWork != nullptr || m_nTriangleRoom == 0)
         return AppendTriangle(iA, iB, iC, piTriangle, pvAttribute, pvWork);
-    m_vTriangleBlock.back().push_back({iA, iB, iC});
+    --m_nTriangleRoom;
+    std::array<TIndex, 3>& aiEntry = m_vTriangleBlock.back().emplace_back();
+    aiEntry[0] = iA;
+    aiEntry[1] = iB;
+    aiEntry[2] = iC;
     if (piTriangle != nullptr)
         *piTriangle = m_nTriangle;
     ++m_nTriangle;
