@@ -6,43 +6,17 @@
 #define KXM_EP_MULTI_TRIANGLE_CREATOR_CORE_H
 
 #include "mox_model/ooc/KxmEpAttributeDefinition.h"
+#include "mox_model/ooc/KxmEpScratchMemory.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <memory>
-#include <utility>
 #include <vector>
 
 namespace mox {
 
 class KxmEpMultiTriangle;
-
-// A heap allocator whose elements are default-initialised without
-// arguments: a list sized before every entry is written is not zeroed first.
-template <class T>
-struct KxmEpUnzeroedAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = KxmEpUnzeroedAllocator<U>;
-    };
-    KxmEpUnzeroedAllocator() noexcept = default;
-    template <class U>
-    KxmEpUnzeroedAllocator(const KxmEpUnzeroedAllocator<U>&) noexcept
-    {
-    }
-    template <class U>
-    void construct(U* p) noexcept(noexcept(::new (static_cast<void*>(p)) U))
-    {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... TArgs>
-    void construct(U* p, TArgs&&... args)
-    {
-        ::new (static_cast<void*>(p)) U(std::forward<TArgs>(args)...);
-    }
-};
 
 template <class TIndex>
 class KxmEpMultiTriangleCreatorCore {

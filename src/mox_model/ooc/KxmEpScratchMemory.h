@@ -8,6 +8,7 @@
 #define KXM_EP_SCRATCH_MEMORY_H
 
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -19,8 +20,23 @@ namespace mox {
 void* KxmEpAllocateScratch(size_t nBytes);
 void KxmEpFreeScratch(void* p, size_t nBytes) noexcept;
 
+// The construction of allocators whose elements are default-initialised
+// without arguments: a list sized before it is filled is not zeroed first.
+struct KxmEpDefaultInitConstruct {
+    template <class U>
+    void construct(U* p) noexcept(noexcept(::new (static_cast<void*>(p)) U))
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... TArgs>
+    void construct(U* p, TArgs&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<TArgs>(args)...);
+    }
+};
+
 template <class T>
-class KxmEpScratchAllocator {
+class KxmEpScratchAllocator : public KxmEpDefaultInitConstruct {
 public:
     using value_type = T;
 
@@ -38,20 +54,24 @@ public:
     }
     void deallocate(T* p, size_t n) noexcept { KxmEpFreeScratch(p, n * sizeof(T)); }
 
-    // Default-initialised without arguments.
-    template <class U>
-    void construct(U* p) noexcept(noexcept(::new (static_cast<void*>(p)) U))
-    {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... TArgs>
-    void construct(U* p, TArgs&&... args)
-    {
-        ::new (static_cast<void*>(p)) U(std::forward<TArgs>(args)...);
-    }
-
     friend bool operator==(const KxmEpScratchAllocator&, const KxmEpScratchAllocator&) noexcept { return true; }
     friend bool operator!=(const KxmEpScratchAllocator&, const KxmEpScratchAllocator&) noexcept { return false; }
+};
+
+// The heap's allocator with default-initialised elements, for lists too
+// small or too short-lived for a mapping of their own.
+template <class T>
+struct KxmEpUnzeroedAllocator : std::allocator<T>, KxmEpDefaultInitConstruct {
+    template <class U>
+    struct rebind {
+        using other = KxmEpUnzeroedAllocator<U>;
+    };
+    KxmEpUnzeroedAllocator() noexcept = default;
+    template <class U>
+    KxmEpUnzeroedAllocator(const KxmEpUnzeroedAllocator<U>&) noexcept
+    {
+    }
+    using KxmEpDefaultInitConstruct::construct;
 };
 
 template <class T>
