@@ -519,7 +519,11 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
     auto fnJoinAgain = [&](int32_t s, int64_t f, int64_t l, int64_t p, int32_t e, int32_t* zData, int32_t a, int32_t b) KXM_EP_COLD_LAMBDA {
         const int nBefore = fnCount(zData);
         const int32_t iLast = nBefore == 2 ? fnSecond(zData) : mapLastJoin[e];
-        if (!(iLast >= f && iLast < l)) {
+        // (An edge of this section whose second triangle came in this scope
+        // is not among the dirty edges yet.)
+        if (nBefore == 2 && SectionOf(e) == s)
+            viDirtyEdge.push_back(e);
+        else if (!(iLast >= f && iLast < l)) {
             viDirtyEdge.push_back(e);
             const int32_t x = static_cast<int32_t>(SectionOf(e));
             KxmEpSection& zEdgeSection = *m_vpzSection[static_cast<size_t>(x)];
@@ -773,12 +777,18 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
                 int32_t* zData = apnData[k];
                 if (zData[0] < 0) {
                     // Its second triangle, the first to join it in this
-                    // scope.
-                    viDirtyEdge.push_back(e);
-                    const int64_t x = SectionOf(e);
-                    if (x != s)
-                        m_vpzSection[static_cast<size_t>(x)]->m_bChanged = true;
+                    // scope. An edge of this section takes it as its local
+                    // index at once (a third triangle puts it among the
+                    // dirty edges); one of another section waits for the
+                    // scope's close, which may give it an external slot.
                     zData[0] = static_cast<int32_t>(p);
+                    const int64_t x = SectionOf(e);
+                    if (x == s) {
+                        z.m_vEdge[MogEpLocalOf(e)].aiTriangle[1] = static_cast<int16_t>(iTriangleLocal);
+                        continue;
+                    }
+                    viDirtyEdge.push_back(e);
+                    m_vpzSection[static_cast<size_t>(x)]->m_bChanged = true;
                     continue;
                 }
                 fnJoinAgain(s, f, l, p, e, zData, m[k], m[k == 2 ? 0 : k + 1]);
