@@ -684,14 +684,6 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
                 z.m_vEdgeCorner.reserve(nEdgeSlot);
             }
         }
-        // The corners are taken up in list form, once per scope (for a
-        // compact one the fan order is noted).
-        for (int32_t v : viDirtyVertex) {
-            const Vertex& zVertex = vVertex[static_cast<size_t>(v)];
-            m_vpzSection[zVertex.iSection]->m_bChanged = true;
-            if (fnForm(v) == COMPACT)
-                vReorder.emplace_back(v, static_cast<int32_t>(f));
-        }
         viDirtyEdge.clear();
         if (l > f)
             z.m_bChanged = true;
@@ -894,10 +886,16 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
             const int32_t p1 = fnSecond(zData);
             zEdge.aiTriangle[1] = fnEncode(x, fnTriangleId(p1 >= f && p1 < l ? s : fnGroupOf(p1), p1));
         }
-        // The vertices take their forms (their records at the end, in
-        // order).
+        // The corners were taken up in list form, once per scope (for a
+        // compact one the fan order is noted: the scope leaves the forms as
+        // they were until here). The vertices take their forms (their
+        // records at the end, in order).
         for (int32_t v : viDirtyVertex) {
-            uint8_t& nForm = vVertex[static_cast<size_t>(v)].nForm;
+            Vertex& zVertex = vVertex[static_cast<size_t>(v)];
+            m_vpzSection[zVertex.iSection]->m_bChanged = true;
+            uint8_t& nForm = zVertex.nForm;
+            if ((nForm & FORM_MASK) == COMPACT)
+                vReorder.emplace_back(v, static_cast<int32_t>(f));
             bool bCompact = (nForm & NON_MANIFOLD) == 0;
             // Parts that met make one part again (the walk shows it once).
             if (bCompact && (nForm & SEVERAL_PARTS) != 0) {
