@@ -955,10 +955,19 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         }
     };
     for (int64_t s = 0; s < nSection; ++s) {
-        KxmEpSectionVertex* pzRecord = m_vpzSection[static_cast<size_t>(s)]->m_vVertex.data();
-        for (int32_t v = viVertexStart[static_cast<size_t>(s)]; v < viVertexStart[static_cast<size_t>(s) + 1]; ++v) {
-            if (fnForm(v) != ISOLATED)
-                fnFinal(pzRecord[fnLocal(v)], v);
+        const int32_t v0 = viVertexStart[static_cast<size_t>(s)];
+        const int32_t n = viVertexStart[static_cast<size_t>(s) + 1] - v0;
+        // (Record j + 1 of the section is that of its vertex v0 + j.)
+        KxmEpSectionVertex* pzRecord = m_vpzSection[static_cast<size_t>(s)]->m_vVertex.data() + 1;
+        const Vertex* pzVertex = vVertex.data() + v0;
+        for (int32_t j = 0; j < n; ++j) {
+            const int nForm = pzVertex[j].nForm & FORM_MASK;
+            if (nForm == COMPACT) {
+                pzRecord[j].iEdge = zLists.At(pzVertex[j].iListStart)[0];
+            } else if (nForm == SETTLED) {
+                pzRecord[j].iEdge = KXM_EP_LIST_SETTLED;
+                pzRecord[j].pvEdge = fnEdgeList(v0 + j);
+            }
         }
     }
     for (const Copy& zCopy : vCopy) {
