@@ -519,7 +519,11 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
     auto fnJoinAgain = [&](int32_t s, int64_t f, int64_t l, int64_t p, int32_t e, int32_t* zData, int32_t a, int32_t b) KXM_EP_COLD_LAMBDA {
         const int nBefore = fnCount(zData);
         const int32_t iLast = nBefore == 2 ? fnSecond(zData) : mapLastJoin[e];
-        if (!(iLast >= f && iLast < l)) {
+        // (An edge of this section whose second triangle came in this scope
+        // is not among the dirty edges yet.)
+        if (nBefore == 2 && SectionOf(e) == s)
+            viDirtyEdge.push_back(e);
+        else if (!(iLast >= f && iLast < l)) {
             viDirtyEdge.push_back(e);
             const int32_t x = static_cast<int32_t>(SectionOf(e));
             KxmEpSection& zEdgeSection = *m_vpzSection[static_cast<size_t>(x)];
@@ -680,14 +684,6 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
                 z.m_vEdgeCorner.reserve(nEdgeSlot);
             }
         }
-        // The corners are taken up in list form, once per scope (for a
-        // compact one the fan order is noted).
-        for (int32_t v : viDirtyVertex) {
-            const Vertex& zVertex = vVertex[static_cast<size_t>(v)];
-            m_vpzSection[zVertex.iSection]->m_bChanged = true;
-            if (fnForm(v) == COMPACT)
-                vReorder.emplace_back(v, static_cast<int32_t>(f));
-        }
         viDirtyEdge.clear();
         if (l > f)
             z.m_bChanged = true;
@@ -773,12 +769,18 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
                 int32_t* zData = apnData[k];
                 if (zData[0] < 0) {
                     // Its second triangle, the first to join it in this
-                    // scope.
-                    viDirtyEdge.push_back(e);
-                    const int64_t x = SectionOf(e);
-                    if (x != s)
-                        m_vpzSection[static_cast<size_t>(x)]->m_bChanged = true;
+                    // scope. An edge of this section takes it as its local
+                    // index at once (a third triangle puts it among the
+                    // dirty edges); one of another section waits for the
+                    // scope's close, which may give it an external slot.
                     zData[0] = static_cast<int32_t>(p);
+                    const int64_t x = SectionOf(e);
+                    if (x == s) {
+                        z.m_vEdge[MogEpLocalOf(e)].aiTriangle[1] = static_cast<int16_t>(iTriangleLocal);
+                        continue;
+                    }
+                    viDirtyEdge.push_back(e);
+                    m_vpzSection[static_cast<size_t>(x)]->m_bChanged = true;
                     continue;
                 }
                 fnJoinAgain(s, f, l, p, e, zData, m[k], m[k == 2 ? 0 : k + 1]);
@@ -884,10 +886,16 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
             const int32_t p1 = fnSecond(zData);
             zEdge.aiTriangle[1] = fnEncode(x, fnTriangleId(p1 >= f && p1 < l ? s : fnGroupOf(p1), p1));
         }
-        // The vertices take their forms (their records at the end, in
-        // order).
+        // The corners were taken up in list form, once per scope (for a
+        // compact one the fan order is noted: the scope leaves the forms as
+        // they were until here). The vertices take their forms (their
+        // records at the end, in order).
         for (int32_t v : viDirtyVertex) {
-            uint8_t& nForm = vVertex[static_cast<size_t>(v)].nForm;
+            Vertex& zVertex = vVertex[static_cast<size_t>(v)];
+            m_vpzSection[zVertex.iSection]->m_bChanged = true;
+            uint8_t& nForm = zVertex.nForm;
+            if ((nForm & FORM_MASK) == COMPACT)
+                vReorder.emplace_back(v, static_cast<int32_t>(f));
             bool bCompact = (nForm & NON_MANIFOLD) == 0;
             // Parts that met make one part again (the walk shows it once).
             if (bCompact && (nForm & SEVERAL_PARTS) != 0) {
@@ -947,10 +955,19 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         }
     };
     for (int64_t s = 0; s < nSection; ++s) {
-        KxmEpSectionVertex* pzRecord = m_vpzSection[static_cast<size_t>(s)]->m_vVertex.data();
-        for (int32_t v = viVertexStart[static_cast<size_t>(s)]; v < viVertexStart[static_cast<size_t>(s) + 1]; ++v) {
-            if (fnForm(v) != ISOLATED)
-                fnFinal(pzRecord[fnLocal(v)], v);
+        const int32_t v0 = viVertexStart[static_cast<size_t>(s)];
+        const int32_t n = viVertexStart[static_cast<size_t>(s) + 1] - v0;
+        // (Record j + 1 of the section is that of its vertex v0 + j.)
+        KxmEpSectionVertex* pzRecord = m_vpzSection[static_cast<size_t>(s)]->m_vVertex.data() + 1;
+        const Vertex* pzVertex = vVertex.data() + v0;
+        for (int32_t j = 0; j < n; ++j) {
+            const int nForm = pzVertex[j].nForm & FORM_MASK;
+            if (nForm == COMPACT) {
+                pzRecord[j].iEdge = zLists.At(pzVertex[j].iListStart)[0];
+            } else if (nForm == SETTLED) {
+                pzRecord[j].iEdge = KXM_EP_LIST_SETTLED;
+                pzRecord[j].pvEdge = fnEdgeList(v0 + j);
+            }
         }
     }
     for (const Copy& zCopy : vCopy) {

@@ -28,31 +28,38 @@ inline void KxmEpAdvanceSlotCursor(uint16_t& iCursor, uint32_t nSlot, uint32_t n
 
 // KxmEpAdvanceSlotCursor for each slot count from n0 to n1 - 1 in turn, as
 // a row that grows from n0 to n1 slots one addition at a time leaves it.
-// Once the row is longer than the window the cursor moves a full window a
-// step and wraps only now and then: the steps up to the next wrap are taken
-// at once.
+// While the row is no longer than the window past nFirst a step only brings
+// a cursor outside the row to nFirst, so the first step decides. Past that
+// the cursor moves a full window a step and wraps only now and then: the
+// steps up to the next wrap are taken at once.
 inline void KxmEpAdvanceSlotCursorOver(uint16_t& iCursor, uint32_t n0, uint32_t n1, uint32_t nFirst)
 {
     constexpr uint32_t W = KXM_EP_SLOT_WINDOW;
-    uint32_t n = n0;
-    for (; n < n1 && n <= nFirst + W; ++n)
-        KxmEpAdvanceSlotCursor(iCursor, n, nFirst);
+    if (n0 >= n1)
+        return;
+    uint32_t i = iCursor;
+    // (Every step leaves the cursor inside [nFirst, n) or at nFirst.)
+    if (i < nFirst || i >= n0)
+        i = nFirst;
+    uint32_t n = std::max(n0, std::min(n1, nFirst + W + 1));
     while (n < n1) {
         // A cursor inside the row at slot count n (more than a window past
         // nFirst) moves on by W without wrapping while i + W < n, the row
         // gaining a slot each step: that holds for the first
         // ceil((n - i - W) / (W - 1)) steps.
-        const uint32_t i = iCursor;
-        if (i >= nFirst && i + W < n) {
-            const uint32_t k = std::min((n - i - W + W - 2) / (W - 1), n1 - n);
-            iCursor = static_cast<uint16_t>(i + W * k);
+        if (i + W < n) {
+            const uint32_t k = std::min((n - i - 2) / (W - 1), n1 - n);
+            i += W * k;
             n += k;
             if (n == n1)
                 break;
         }
-        KxmEpAdvanceSlotCursor(iCursor, n, nFirst);
+        // The wrap: i + W is at or past the end, and what is left of the
+        // window is less than the row.
+        i = nFirst + (i + W - n);
         ++n;
     }
+    iCursor = static_cast<uint16_t>(i);
 }
 
 } // namespace mox

@@ -23,11 +23,12 @@ TEST(KxmEpSlotCursorTest, ARunOfStepsEndsWhereSingleStepsEnd)
 {
     // Starts inside, at and past the row, before the first slot; rows
     // shorter, as long as and longer than the window; growth by nothing,
-    // one slot, around a window and by thousands (many wraps).
+    // one slot, around a window and by thousands (many wraps); first slots
+    // of the rows in use and past a window.
     const uint16_t aiCursor[] = {0, 1, 2, 57, 99, 100, 101, 102, 199, 200, 1234, 2999, 3000, 32766, 65535};
     const uint32_t anStart[] = {0, 1, 2, 50, 99, 100, 101, 102, 103, 201, 500, 3000, 32000};
     const uint32_t anGrowth[] = {0, 1, 2, 98, 99, 100, 101, 199, 1000, 5000, 33535};
-    for (uint32_t nFirst : {0u, 1u})
+    for (uint32_t nFirst : {0u, 1u, 7u, 150u})
         for (uint16_t iCursor : aiCursor)
             for (uint32_t n0 : anStart)
                 for (uint32_t nGrowth : anGrowth) {
