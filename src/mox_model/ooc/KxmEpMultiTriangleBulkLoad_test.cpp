@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <random>
@@ -327,6 +328,45 @@ TEST(KxmEpMultiTriangleBulkLoadTest, GridsBuiltInOnePassHaveTheirExactCounts)
         EXPECT_EQ(static_cast<size_t>((nx + 1) * (ny + 1)), z.vVertex.size());
         EXPECT_EQ(static_cast<size_t>(2 * nx * ny), z.vTriangle.size());
         EXPECT_TRUE(s.GetDepth() >= 3 ? s.IsValid() : s.CheckContent());
+    }
+}
+
+// A closed torus of n x m quads has no boundary, so every side is shared
+// across the seams too: n m vertices, 3 n m edges, 2 n m triangles (Euler
+// characteristic 0), the same from both paths, whose stores are equal.
+TEST(KxmEpMultiTriangleBulkLoadTest, AClosedTorusHasItsExactCounts)
+{
+    for (const auto& nm : {std::pair<int, int>{300, 200}, {7, 5}, {1000, 3}}) {
+        const int n = nm.first, m = nm.second;
+        SCOPED_TRACE(std::to_string(n) + " x " + std::to_string(m));
+        Mesh zTorus;
+        for (int j = 0; j < m; ++j)
+            for (int i = 0; i < n; ++i) {
+                const double u = 2.0 * M_PI * i / n, v = 2.0 * M_PI * j / m;
+                zTorus.vPoint.push_back({static_cast<float>((3.0 + std::cos(v)) * std::cos(u)),
+                                         static_cast<float>((3.0 + std::cos(v)) * std::sin(u)), static_cast<float>(std::sin(v))});
+            }
+        for (int j = 0; j < m; ++j)
+            for (int i = 0; i < n; ++i) {
+                const int32_t a = j * n + i, b = j * n + (i + 1) % n, c = ((j + 1) % m) * n + (i + 1) % n, d = ((j + 1) % m) * n + i;
+                zTorus.vTriangle.push_back({a, b, c});
+                zTorus.vTriangle.push_back({a, c, d});
+            }
+        const Built zBulk = Build(zTorus, true, false, false);
+        const Built zGeneral = Build(zTorus, false, false, false);
+        ASSERT_TRUE(zBulk.bCreated);
+        ASSERT_TRUE(zGeneral.bCreated);
+        EXPECT_TRUE(zBulk.bOnePass);
+        const int64_t nQuad = int64_t(n) * m;
+        for (const Built* pz : {&zBulk, &zGeneral}) {
+            const KxmTriangleSet& z = *pz->pzSet;
+            EXPECT_EQ(nQuad, z.CountVertices());
+            EXPECT_EQ(3 * nQuad, z.CountEdges());
+            EXPECT_EQ(2 * nQuad, z.CountTriangles());
+            EXPECT_TRUE(z.CheckContent());
+        }
+        EXPECT_EQ(zBulk.vTriangle, zGeneral.vTriangle);
+        EXPECT_TRUE(Bytes(*zBulk.pzSet) == Bytes(*zGeneral.pzSet));
     }
 }
 
