@@ -6,11 +6,13 @@
 #include "vuq_file/entry_point/BrepMemberTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "testing/FuzzCases.h"
 #include "testing/FuzzSeed.h"
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/model_data/ax_setidx.h"
+#include "vuq_element/brep_edit/body_marks/KelCompRepImpl.h"
 #include "vuq_file/entry_point/RecordReaderTestSupport.h"
 #include "mox_model/rep/KxmBrepVolume.h"
 #include "mox_model/rep/KxmCompRepScope.h"
@@ -232,6 +234,29 @@ TEST_F(KfiBrepReaderTest, AVolumeWithoutANameReadsBackWithoutOne)
         std::string strName;
         EXPECT_FALSE(vpzVolumes.front()->GetTextProperty("$Name", &strName)) << strName;
         ax_SetModel(m_pzModel);
+    }
+}
+
+// The inputs kept for the B-rep member fuzz target: a record-form sub file
+// (choice byte 0) read into a new comp rep is refused, and whatever the
+// refused read had built is freed with the comp rep.
+TEST_F(KfiBrepReaderTest, EachKeptSubFileInputIsRefused)
+{
+    if (!QrvFuzzCasesAvailable())
+        GTEST_SKIP() << "QRV_TEST_SOURCE_DIR is not set";
+    const std::vector<QrvFuzzCase> vCases = QrvFuzzCases("brep_member");
+    ASSERT_FALSE(vCases.empty());
+    for (const QrvFuzzCase& zCase : vCases) {
+        SCOPED_TRACE(zCase.strFile);
+        ASSERT_EQ("refused", zCase.strExpected);
+        ASSERT_FALSE(zCase.strBytes.empty());
+        ASSERT_EQ(0, zCase.strBytes[0]);
+        std::string strBytes = zCase.strBytes.substr(1);
+        std::FILE* pzFile = fmemopen(&strBytes[0], strBytes.size(), "r");
+        ASSERT_NE(nullptr, pzFile);
+        QrvErrorLogScope zLog;
+        const KxmCompRepPtr pzBrep = vuq::KelCompRepImpl::CreateBrep(0);
+        EXPECT_THROW(KfiBrepReader::ReadQoxBody(pzBrep, pzFile, false), KxuException);
     }
 }
 

@@ -212,6 +212,10 @@ int ax_adduv2(AX_ELEMENT* pzTSur, AX_ELEMENT* pzEdge, AX_ELEMENT* pzGeomEdge, in
         KxmSmartPtr<mox::KxmBrepEdge> pzG;
         if (pzGeomEdge != nullptr && (pzG = vuq::st_BrepOf<mox::KxmBrepEdge>(pzGeomEdge)).IsNull())
             return ax_Fail(acName, 5, "pzGeomEdge is no edge");
+        // The carrier is deleted once it has served: one that uv curves use
+        // (the new one's own edge among them) cannot be.
+        if (!pzG.IsNull() && (pzG.Get() == pzE.Get() || !pzG->GetTEdgeList().IsEmpty()))
+            return ax_Fail(acName, 5, "the carrier edge is in use");
 
         // The 2D curve first: a refused input leaves nothing behind.
         st_Curve z2D;

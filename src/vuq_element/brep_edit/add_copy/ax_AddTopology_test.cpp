@@ -387,6 +387,35 @@ TEST_F(AddTopologyCubeTest, GeometryEdgeGivesItsCurveAndGoes)
     erClear();
 }
 
+// An edge that faces use cannot be deleted, so it cannot serve as a
+// carrier: refused before anything is built. A uv curve left on the edge
+// would belong to no loop and outlive the body.
+TEST_F(AddTopologyCubeTest, AnEdgeInUseIsRefusedAsCarrierAndLeavesNothing)
+{
+    AX_ELEMENT* pzCarrier = m_zCube.vEdge[1];
+    const size_t nCarrierUses = BrepListOf(pzCarrier, AX_LIST_EDGE_UVC).size();
+    ASSERT_GT(nCarrierUses, 0u);
+    const int nBefore = UvcCountOfEdge();
+    const int nEdges = BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+    auto nTSurUses = [&] {
+        return BrepObjectOf<mox::KxmBrepTSurface>(TSur())->GetTEdgeListForVuqInternalUse().GetSize();
+    };
+    const uint64_t nTSurBefore = nTSurUses();
+
+    AX_ELEMENT* pzUvc = nullptr;
+    EXPECT_EQ(5, ax_adduv2(TSur(), Edge(), pzCarrier, 1, 0, 2, 2, 0, nullptr, nullptr, &pzUvc));
+    EXPECT_EQ(nullptr, pzUvc);
+    EXPECT_EQ(nBefore, UvcCountOfEdge());
+    EXPECT_EQ(nTSurBefore, nTSurUses());
+    EXPECT_EQ(nEdges, BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(nCarrierUses, BrepListOf(pzCarrier, AX_LIST_EDGE_UVC).size());
+    // Nor can the new curve's own edge carry it.
+    EXPECT_EQ(5, ax_adduv2(TSur(), Edge(), Edge(), 1, 0, 2, 2, 0, nullptr, nullptr, &pzUvc));
+    EXPECT_EQ(nBefore, UvcCountOfEdge());
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    erClear();
+}
+
 TEST_F(AddTopologyCubeTest, RefusedOwnersAndIds)
 {
     AX_MATERIAL_COLOR zColor{};
