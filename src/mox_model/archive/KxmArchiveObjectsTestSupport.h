@@ -11,7 +11,9 @@
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/KxmArchiveMapper.h"
 #include "mox_model/archive/KxmArchiveTestClasses.h"
+#include "mox_model/object/KxmElement.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/rep/KxmModel.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/file/KxuMemFile.h"
@@ -114,6 +116,20 @@ inline ObjectsInputOutcome ReadAndWriteBackObjectsInput(const uint8_t* pData, si
             zOutcome.strWriteError = e.GetMessage();
         }
     }
+    // What was accepted is closed as the kernel closes a model: deleted, so
+    // that relations keeping both their ends let go of them.
+    auto fnDelete = [](KxmObject* pzObject) {
+        try {
+            if (auto* pzModel = dynamic_cast<KxmModel*>(pzObject))
+                pzModel->DeleteElement();
+            else if (auto* pzElement = dynamic_cast<KxmElement*>(pzObject))
+                pzElement->DeleteElement();
+        } catch (const KxuException&) {
+        }
+    };
+    for (const KxmSmartPtr<KxmObject>& pzObject : vzRead)
+        fnDelete(pzObject.Get());
+    fnDelete(pzSession->GetModel().Get());
     vzRead.clear();
     for (const KxmSmartPtr<ArcTstNode>& pzNode : vzNodes)
         pzNode->m_pzRef = nullptr;
