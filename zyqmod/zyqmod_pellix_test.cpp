@@ -40,6 +40,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -556,6 +557,35 @@ TEST_F(PellixMethods, NothingOfADumpRemainsAfterSuccessOrFailure)
         EXPECT_EQ(entries, Entries(parent)) << c.what;
     }
     ASSERT_EQ(0, ax_SetModelProductId(m_pzModel, productId));
+}
+
+// A temporary path under which no private directory can be made: the dump
+// fails with its own text, after the copies, and leaves the model as it was.
+TEST_F(PellixMethods, ADumpWithoutATemporaryDirectoryFailsWithItsText)
+{
+    // The kernel's per-user directory is a plain file under this path.
+    {
+        std::ofstream out(dir_.File("qrv-" + std::to_string(static_cast<unsigned long>(geteuid()))));
+        out << "in the way";
+    }
+    const char* saved = std::getenv("TMPDIR");
+    const std::string savedText = saved != nullptr ? saved : "";
+    ASSERT_EQ(0, setenv("TMPDIR", dir_.Path().c_str(), 1));
+    _AX_BODY* current = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&current));
+    const Reply reply = Call("DumpBRepObjects", DumpRequest({{volume_}, {}, {}, {}}));
+    if (saved != nullptr)
+        setenv("TMPDIR", savedText.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ("failed to open temporary directory", reply.error);
+    _AX_BODY* after = nullptr;
+    EXPECT_EQ(0, ax_GetCurrentBody(&after));
+    EXPECT_EQ(current, after);
+    EXPECT_EQ(1u, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+    EXPECT_TRUE(KeyFree("/zyq/dumpparts"));
+    // With the path back the same request dumps.
+    EXPECT_EQ("", Call("DumpBRepObjects", DumpRequest({{volume_}, {}, {}, {}})).error);
 }
 
 // Dumps from several threads take turns: each finds the key free and
