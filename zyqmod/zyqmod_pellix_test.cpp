@@ -588,6 +588,36 @@ TEST_F(PellixMethods, ADumpWithoutATemporaryDirectoryFailsWithItsText)
     EXPECT_EQ("", Call("DumpBRepObjects", DumpRequest({{volume_}, {}, {}, {}})).error);
 }
 
+// The model's source and target systems travel with the dumped part, as
+// with any part written; the model's own representations are not touched.
+TEST_F(PellixMethods, ADumpCarriesTheModelsSystemsAndLeavesTheModelAlone)
+{
+    ASSERT_EQ(0, ax_SetModelOrgCadId(m_pzModel, 300));
+    ASSERT_EQ(0, ax_SetModelDstCadId(m_pzModel, 400));
+    _AX_BODY* other = NewBody();
+    ax_SetCurrentBody(m_pzBody);
+    // The value of the key on the part's representation, -1 when absent.
+    auto property = [](_AX_BODY* part, const char* key) {
+        int32_t value = -1;
+        return CompRepOf(part)->GetIntegerProperty(mox::KxmPropertyKey(key), &value) ? value : -1;
+    };
+    for (_AX_BODY* part : {m_pzBody, other})
+        ASSERT_EQ(-1, property(part, "$OrgCadId"));
+
+    Reply reply;
+    const auto* r = Answer<pellix::DumpBRepObjectsResult>("DumpBRepObjects", DumpRequest({{volume_}, {}, {}, {}}), reply);
+    ASSERT_TRUE(r && r->data());
+    for (_AX_BODY* part : {m_pzBody, other}) {
+        EXPECT_EQ(-1, property(part, "$OrgCadId"));
+        EXPECT_EQ(-1, property(part, "$TargetCadId"));
+    }
+    _AX_BODY* back = ReadBack(Bytes(r->data()->begin(), r->data()->end()));
+    ASSERT_NE(nullptr, back);
+    EXPECT_EQ(300, property(back, "$OrgCadId"));
+    EXPECT_EQ(400, property(back, "$TargetCadId"));
+    EXPECT_EQ(6u, axtest::BrepListOf(back, AX_LIST_BODY_FACE).size());
+}
+
 // Dumps from several threads take turns: each finds the key free and
 // leaves it free, and the current body is the one from before.
 TEST_F(PellixMethods, ThreadDumpsTakeTurns)
