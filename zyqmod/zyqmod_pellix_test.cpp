@@ -40,6 +40,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -556,6 +557,65 @@ TEST_F(PellixMethods, NothingOfADumpRemainsAfterSuccessOrFailure)
         EXPECT_EQ(entries, Entries(parent)) << c.what;
     }
     ASSERT_EQ(0, ax_SetModelProductId(m_pzModel, productId));
+}
+
+// A temporary path under which no private directory can be made: the dump
+// fails with its own text, after the copies, and leaves the model as it was.
+TEST_F(PellixMethods, ADumpWithoutATemporaryDirectoryFailsWithItsText)
+{
+    // The kernel's per-user directory is a plain file under this path.
+    {
+        std::ofstream out(dir_.File("qrv-" + std::to_string(static_cast<unsigned long>(geteuid()))));
+        out << "in the way";
+    }
+    const char* saved = std::getenv("TMPDIR");
+    const std::string savedText = saved != nullptr ? saved : "";
+    ASSERT_EQ(0, setenv("TMPDIR", dir_.Path().c_str(), 1));
+    _AX_BODY* current = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&current));
+    const Reply reply = Call("DumpBRepObjects", DumpRequest({{volume_}, {}, {}, {}}));
+    if (saved != nullptr)
+        setenv("TMPDIR", savedText.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ("failed to open temporary directory", reply.error);
+    _AX_BODY* after = nullptr;
+    EXPECT_EQ(0, ax_GetCurrentBody(&after));
+    EXPECT_EQ(current, after);
+    EXPECT_EQ(1u, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+    EXPECT_TRUE(KeyFree("/zyq/dumpparts"));
+    // With the path back the same request dumps.
+    EXPECT_EQ("", Call("DumpBRepObjects", DumpRequest({{volume_}, {}, {}, {}})).error);
+}
+
+// The model's source and target systems travel with the dumped part, as
+// with any part written; the model's own representations are not touched.
+TEST_F(PellixMethods, ADumpCarriesTheModelsSystemsAndLeavesTheModelAlone)
+{
+    ASSERT_EQ(0, ax_SetModelOrgCadId(m_pzModel, 300));
+    ASSERT_EQ(0, ax_SetModelDstCadId(m_pzModel, 400));
+    _AX_BODY* other = NewBody();
+    ax_SetCurrentBody(m_pzBody);
+    // The value of the key on the part's representation, -1 when absent.
+    auto property = [](_AX_BODY* part, const char* key) {
+        int32_t value = -1;
+        return CompRepOf(part)->GetIntegerProperty(mox::KxmPropertyKey(key), &value) ? value : -1;
+    };
+    for (_AX_BODY* part : {m_pzBody, other})
+        ASSERT_EQ(-1, property(part, "$OrgCadId"));
+
+    Reply reply;
+    const auto* r = Answer<pellix::DumpBRepObjectsResult>("DumpBRepObjects", DumpRequest({{volume_}, {}, {}, {}}), reply);
+    ASSERT_TRUE(r && r->data());
+    for (_AX_BODY* part : {m_pzBody, other}) {
+        EXPECT_EQ(-1, property(part, "$OrgCadId"));
+        EXPECT_EQ(-1, property(part, "$TargetCadId"));
+    }
+    _AX_BODY* back = ReadBack(Bytes(r->data()->begin(), r->data()->end()));
+    ASSERT_NE(nullptr, back);
+    EXPECT_EQ(300, property(back, "$OrgCadId"));
+    EXPECT_EQ(400, property(back, "$TargetCadId"));
+    EXPECT_EQ(6u, axtest::BrepListOf(back, AX_LIST_BODY_FACE).size());
 }
 
 // Dumps from several threads take turns: each finds the key free and

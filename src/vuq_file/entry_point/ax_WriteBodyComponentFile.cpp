@@ -124,8 +124,10 @@ int ax_WriteBodyComponentFile(_AX_BODY* pzBody, const char* acFileName)
             AX_RAISE("ax_GetModelProductId");
 
         const KfiAutoRestoreLoadOnDemand zLoadOnDemand(pzSession.Get());
-        if (ax_AssignPropertiesToQox3Element() != 0)
-            AX_RAISE("ax_AssignPropertiesToQox3Element");
+        // The written component only: a temporary one is none of the model's
+        // components, and the others are not written.
+        if (ax_AssignPropertiesToQox3ElementInComponent(pzComponent.Get()) != 0)
+            AX_RAISE("ax_AssignPropertiesToQox3ElementInComponent");
         const KutVersionInfo zVersion(3, 4, 0, 0);
         vuq::KelQox3XmlWriter zXmlWriter(zVersion);
         if (ax_ConfigureQox3XmlWriter(&zXmlWriter, iProductId) != 0)

@@ -11,6 +11,7 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
 
+#include "mox_utility/base/KxuException.h"
 #include "mox_utility/file/KxuFilePath.h"
 #include "mox_utility/file/KxuTemporaryDirectory.h"
 
@@ -148,7 +149,12 @@ struct FileCloser {
 std::vector<uint8_t> WriteDumpFile(_AX_BODY* part)
 {
     KxuTemporaryDirectory directory{KxuString()};
-    directory.Open();
+    // A directory that cannot be made throws the kernel's error; the host
+    // gets this method's text for it, as for one that is gone again.
+    try {
+        directory.Open();
+    } catch (const KxuException&) {
+    }
     if (!directory.IsOpened())
         throw MethodError("failed to open temporary directory");
     KxuFilePath path(directory.GetDirectoryPath());
