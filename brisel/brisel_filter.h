@@ -15,6 +15,7 @@ struct NameFilter {
     std::string text;           // the filter as received, for the error text
     bool everyName = true;      // no filter: nothing to match
     bool backReference = false; // matched by the recursive engine
+    size_t stepWeight = 0;      // with backReference: the matcher's stack per name character, in pattern characters
 };
 
 // ".*" when `filter` is absent. Throws MethodError "invalid regex: <filter>"

@@ -11,6 +11,8 @@
 
 #include "brisel_pmi_generated.h"
 
+#include <algorithm>
+
 namespace brisel {
 namespace pmi {
 namespace {
@@ -21,6 +23,8 @@ constexpr int32_t kTypeGroupedCadId = 117;
 // Rows run from 0 to 99: the kernel refuses every row from here on, so a
 // list of rows stops at the first such row, which is enough to fail.
 constexpr int kRowEnd = 100;
+// The last row a reference's signed-byte row can name.
+constexpr int kLastReferableRow = 127;
 
 using IdVector = flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<VuqId>>>;
 
@@ -59,7 +63,8 @@ int RowCount(_AX_ATTRIBUTE* frame)
 std::vector<int> CollectFrameTopRows(_AX_ATTRIBUTE* frame)
 {
     std::vector<int> rows;
-    const int count = RowCount(frame);
+    // Rows past the last referable one would come back as other rows.
+    const int count = std::min(RowCount(frame), kLastReferableRow + 1);
     for (int row = 0; row < count;) {
         rows.push_back(row);
         int32_t span = 1;

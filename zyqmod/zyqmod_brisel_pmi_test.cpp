@@ -11,6 +11,7 @@
 #include <iterator>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -483,6 +484,32 @@ TEST_F(BriselPmi, GeometricTolerancesAreTheGroupHeadsOfEachFrame)
     EXPECT_EQ("right", texts->suffix()->str());
     EXPECT_EQ("above", texts->upper()->str());
     EXPECT_EQ("below", texts->lower()->str());
+}
+
+// A frame may claim more rows than a reference's signed-byte row can name:
+// those past it must not come back as negative rows or as rows 0, 1, ...
+// again.
+TEST_F(BriselPmi, FrameRowsPastTheReferenceRangeAreNotListed)
+{
+    _AX_ATTRIBUTE* frame = NewAnnotation(KEL_AN_GDT);
+    ASSERT_EQ(0, q3_SetGdtType(frame, 5, 0));
+    ASSERT_EQ(0, q3_SetGdtValue(frame, 0.1, 0));
+    for (const int32_t rows : {128, 300}) {
+        ASSERT_EQ(0, q3_SetGdtNumRows(frame, rows));
+        Reply reply;
+        const auto* list =
+            Answer<brisel::GeometricToleranceListResult>("GetGeometricTolerances", NoArguments(), reply);
+        ASSERT_NE(nullptr, list) << rows;
+        const Bytes id = IdOf(frame);
+        std::vector<int> own;
+        for (const auto& [frameId, row] : Tolerances(list))
+            if (frameId == id)
+                own.push_back(row);
+        // Without spans every row heads its own group, up to the last a row byte holds.
+        std::vector<int> expected(128);
+        std::iota(expected.begin(), expected.end(), 0);
+        EXPECT_EQ(expected, own) << rows;
+    }
 }
 
 TEST_F(BriselPmi, ToleranceTypesOutsideTheCharacteristicsAreRefused)

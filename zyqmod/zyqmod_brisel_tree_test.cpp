@@ -158,6 +158,37 @@ TEST_F(BriselTree, LongNamesAreMatchedSafely)
     EXPECT_EQ("invalid regex: (a)\\1*", Call("GetComponents", NameFilterRequest("(a)\\1*")).error);
 }
 
+// A back-reference needs the recursive matcher, whose stack grows with the
+// states the pattern walks per character as well as with the name: a short
+// filter whose loop walks thousands of states must be refused, not crash,
+// while an ordinary back-reference still matches the same name.
+TEST_F(BriselTree, BackReferenceFiltersNeverOverflowTheStack)
+{
+    const std::string name(200, 'a');
+    ASSERT_EQ(0, q3_SetComponentName(part_, name.c_str()));
+    // Two hundred nested groups, each walked for every letter of the name.
+    const std::string nested = std::string(200, '(') + "a" + std::string(200, ')') + "*\\1";
+    struct Case {
+        std::string filter;
+        std::vector<std::string> names;
+        bool refused;
+    } const cases[] = {
+        {"(a)\\1*", {name}, false},
+        {"(R)i\\1?g|(a)\\2*", {"Rig", name}, false},
+        // Two thousand empty groups walked for every letter.
+        {"((){2000}a)*\\2", {}, true},
+        {nested, {}, true},
+    };
+    for (const Case& c : cases) {
+        const Reply reply = Call("GetComponents", NameFilterRequest(c.filter.c_str()));
+        EXPECT_EQ(c.refused ? "invalid regex: " + c.filter : "", reply.error) << c.filter.substr(0, 20);
+        if (reply.error.empty()) {
+            EXPECT_TRUE(c.names == NamesOf(flatbuffers::GetRoot<brisel::ComponentListResult>(reply.data.data())))
+                << c.filter;
+        }
+    }
+}
+
 TEST_F(BriselTree, BadFiltersFailBeforeTheModelIsRead)
 {
     const std::string tooLong(5000, 'a');
