@@ -204,12 +204,16 @@ int st_RemoveRelatedFilletIntCrvAttr(const std::vector<mox::KxmAttribute*>& vpzI
         for (mox::KxmAttribute* pz : vpzIntCrv)
             st_AddOnce(&vpzKnown, pz);
         std::vector<mox::KxmAttribute*> vpzAdjSrf;
-        for (int iPass = 0; iPass < 20; ++iPass) {
+        bool bComplete = false;
+        for (int iPass = 0; iPass < 20 && !bComplete; ++iPass) {
             std::vector<mox::KxmAttribute*> vpzNew;
             st_CollectRelatedIntCrvAndAdjSrf(&vpzNew, &vpzKnown, &vpzAdjSrf);
-            if (vpzNew.empty())
-                break;
+            bComplete = vpzNew.empty();
         }
+        // Deleting part of what hangs together would leave curves that the
+        // recomputation no longer knows of.
+        if (!bComplete)
+            AX_RAISE("too many related intersection curves");
         // Everything is read before the first deletion.
         std::vector<mox::KxmAttribute*> vpzCon;
         for (mox::KxmAttribute* pzCrv : vpzKnown) {
