@@ -211,9 +211,14 @@ int st_RemoveRelatedFilletIntCrvAttr(const std::vector<mox::KxmAttribute*>& vpzI
             bComplete = vpzNew.empty();
         }
         // Deleting part of what hangs together would leave curves that the
-        // recomputation no longer knows of.
-        if (!bComplete)
-            AX_RAISE("too many related intersection curves");
+        // recomputation no longer knows of: one more pass, on copies, tells
+        // whether the passes ended short of the whole.
+        if (!bComplete) {
+            std::vector<mox::KxmAttribute*> vpzNew, vpzKnownCopy(vpzKnown), vpzAdjSrfCopy(vpzAdjSrf);
+            st_CollectRelatedIntCrvAndAdjSrf(&vpzNew, &vpzKnownCopy, &vpzAdjSrfCopy);
+            if (!vpzNew.empty())
+                AX_RAISE("too many related intersection curves");
+        }
         // Everything is read before the first deletion.
         std::vector<mox::KxmAttribute*> vpzCon;
         for (mox::KxmAttribute* pzCrv : vpzKnown) {

@@ -122,7 +122,8 @@ TEST_F(RecalculateWithAngleTest, ALinkedRunIsRemovedWholeOrRefused)
         bool bRemoved;
     };
     // The run that goes comes first: the body is clean for the next one.
-    for (const Case& c : {Case{18, true}, Case{25, false}}) {
+    // Twenty passes reach twenty links beyond the given curve.
+    for (const Case& c : {Case{20, true}, Case{21, false}}) {
         SCOPED_TRACE(c.nLink);
         std::vector<mox::KxmAttribute*> vpzChain;
         const sp_fic::SurfacePtr pzPlane = Plane(0.0);
