@@ -123,7 +123,10 @@ int st_CollectArcwiseConnectedCapFaces(StCapFaceSet& zSet, int32_t iFaceIndex)
     static const char* const acName = "st_CollectArcwiseConnectedCapFaces";
     return KXU_GUARD_RC(acName, 99, [&] {
         StCapFaceSet zFrontier = zSet;
-        for (int iRound = 0; !zFrontier.empty() && iRound < ST_MAX_GROWTH_ROUNDS; ++iRound) {
+        // One round past the last only looks: a new face it would add means
+        // the set was cut short.
+        for (int iRound = 0; !zFrontier.empty() && iRound <= ST_MAX_GROWTH_ROUNDS; ++iRound) {
+            const bool bLookOnly = iRound == ST_MAX_GROWTH_ROUNDS;
             StCapFaceSet zNext;
             for (AX_ELEMENT* pzFace : zFrontier) {
                 int nFace = 0;
@@ -132,9 +135,14 @@ int st_CollectArcwiseConnectedCapFaces(StCapFaceSet& zSet, int32_t iFaceIndex)
                     ax_Warn(acName, iRc, "ax_GetFaceAllConnectedFaces");
                     continue;
                 }
-                for (AX_ELEMENT* pzOther : rmfaces::TakeArray(nFace, apzFace))
-                    if (rmfaces::IdOf(pzOther) > iFaceIndex && zSet.insert(pzOther).second)
-                        zNext.insert(pzOther);
+                for (AX_ELEMENT* pzOther : rmfaces::TakeArray(nFace, apzFace)) {
+                    if (rmfaces::IdOf(pzOther) <= iFaceIndex || zSet.count(pzOther) != 0)
+                        continue;
+                    if (bLookOnly)
+                        return ax_Fail(acName, 99, "too many rounds of connected cap faces");
+                    zSet.insert(pzOther);
+                    zNext.insert(pzOther);
+                }
             }
             zFrontier.swap(zNext);
         }

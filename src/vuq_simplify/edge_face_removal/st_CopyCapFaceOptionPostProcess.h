@@ -35,7 +35,8 @@ int st_FindRelatedFaceAroundEdgeWithGivenType(AX_ELEMENT* pzEdge, int32_t iFaceI
                                               AX_ELEMENT** ppzFace);
 
 // Grows the set by the new faces connected to it, at most 20 rounds out.
-// 0 or 99.
+// 0 or 99 (also when new faces lie further out: the set keeps what the
+// rounds reached).
 int st_CollectArcwiseConnectedCapFaces(StCapFaceSet& zSet, int32_t iFaceIndex);
 
 // Drops the faces that are gone or removed as degenerate. 0 or 99.

@@ -204,11 +204,20 @@ int st_RemoveRelatedFilletIntCrvAttr(const std::vector<mox::KxmAttribute*>& vpzI
         for (mox::KxmAttribute* pz : vpzIntCrv)
             st_AddOnce(&vpzKnown, pz);
         std::vector<mox::KxmAttribute*> vpzAdjSrf;
-        for (int iPass = 0; iPass < 20; ++iPass) {
+        bool bComplete = false;
+        for (int iPass = 0; iPass < 20 && !bComplete; ++iPass) {
             std::vector<mox::KxmAttribute*> vpzNew;
             st_CollectRelatedIntCrvAndAdjSrf(&vpzNew, &vpzKnown, &vpzAdjSrf);
-            if (vpzNew.empty())
-                break;
+            bComplete = vpzNew.empty();
+        }
+        // Deleting part of what hangs together would leave curves that the
+        // recomputation no longer knows of: one more pass, on copies, tells
+        // whether the passes ended short of the whole.
+        if (!bComplete) {
+            std::vector<mox::KxmAttribute*> vpzNew, vpzKnownCopy(vpzKnown), vpzAdjSrfCopy(vpzAdjSrf);
+            st_CollectRelatedIntCrvAndAdjSrf(&vpzNew, &vpzKnownCopy, &vpzAdjSrfCopy);
+            if (!vpzNew.empty())
+                AX_RAISE("too many related intersection curves");
         }
         // Everything is read before the first deletion.
         std::vector<mox::KxmAttribute*> vpzCon;

@@ -111,4 +111,48 @@ TEST_F(RecalculateWithAngleTest, TheAngleSettingIsRestored)
     ExpectOnlyEStays();
 }
 
+// A run of fillets, each curve tied to the next one by an estimated
+// adjacent surface, is collected one link per pass. A run the passes cover
+// goes completely; a longer one is refused before anything is deleted, as
+// half of it would otherwise stay behind the recomputed curves.
+TEST_F(RecalculateWithAngleTest, ALinkedRunIsRemovedWholeOrRefused)
+{
+    struct Case {
+        int nLink;
+        bool bRemoved;
+    };
+    // The run that goes comes first: the body is clean for the next one.
+    // Twenty passes reach twenty links beyond the given curve.
+    for (const Case& c : {Case{20, true}, Case{21, false}}) {
+        SCOPED_TRACE(c.nLink);
+        std::vector<mox::KxmAttribute*> vpzChain;
+        const sp_fic::SurfacePtr pzPlane = Plane(0.0);
+        AX_ELEMENT* const apzNoUvc[2] = {nullptr, nullptr};
+        for (int i = 0; i <= c.nLink; ++i) {
+            AX_ELEMENT* pzFace = i == 0 ? m_pzFillet : FilletOn(m_zBox.vFace[i % 2 == 0 ? 0 : 2]);
+            vpzChain.push_back(CurveOf(pzFace, SP_FILLET_INT_CRV_SIMPLE, Con({0, 2.0 * i, 0}),
+                                       Con({1, 2.0 * i, 0})));
+            if (i == 0)
+                continue;
+            mox::KxmAttribute* pzAdj = nullptr;
+            ASSERT_EQ(0, sp_CreateFilletAdjacentSurface(vpzChain[i - 1], AX_SP_FILLET_ADJACENT_SURFACE_ESTIMATED,
+                                                        pzPlane.get(), nullptr, apzNoUvc, 1, &pzAdj));
+            ASSERT_EQ(0, sp_AttachIntCrvInfo2FilletAdjacentSurface(pzAdj, vpzChain[i], apzNoUvc, nullptr));
+        }
+        ASSERT_EQ(static_cast<size_t>(c.nLink) + 1, All(sp_GetAllFilletIntCrvInBody).size());
+        std::vector<AX_ELEMENT*> vpzFillet;
+        QrvErrorLogScope zLog;
+        const int iRc = st_RemoveRelatedFilletIntCrvAttr({vpzChain[0]}, &vpzFillet);
+        if (c.bRemoved) {
+            EXPECT_EQ(0, iRc);
+            EXPECT_TRUE(All(sp_GetAllFilletIntCrvInBody).empty());
+            EXPECT_EQ(0, Count(SP_ATTR_FILLET_ADJACENT_SURFACE));
+        } else {
+            EXPECT_NE(0, iRc);
+            EXPECT_EQ(static_cast<size_t>(c.nLink) + 1, All(sp_GetAllFilletIntCrvInBody).size());
+            EXPECT_EQ(c.nLink, Count(SP_ATTR_FILLET_ADJACENT_SURFACE));
+        }
+    }
+}
+
 } // namespace
