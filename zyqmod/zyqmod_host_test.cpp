@@ -16,6 +16,20 @@
 #include <thread>
 #include <vector>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The loaded plug-ins' thread-local blocks come from glibc's malloc. This
+// toolchain's leak checker takes a block that starts 16 bytes into a page
+// (where a page-aligned chunk's user bytes start with the default redzone)
+// for one with glibc 2.19's header in front, and scans the garbage range it
+// reads there, which ends the run. A wider redzone puts no block there.
+extern "C" const char* __asan_default_options()
+{
+    return "redzone=32";
+}
+#endif
+#endif
+
 namespace {
 
 struct Plugin {
