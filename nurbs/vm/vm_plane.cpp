@@ -179,40 +179,18 @@ bool st_UnitAcross(const double* adV, const double* adAxis, double dBound, doubl
     return true;
 }
 
-// dir1 and dir2 in the plane of the unit normal: the coordinate axis that
-// lies most in the plane (x, y, z first on ties), put into it; dir2 =
-// normal x dir1.
-void st_InPlaneAxes(const double* adNormal, double* adDir1, double* adDir2)
-{
-    int iBest = 0;
-    for (int k = 1; k < 3; ++k)
-        if (std::fabs(adNormal[k]) < std::fabs(adNormal[iBest]))
-            iBest = k;
-    double adE[3] = {0.0, 0.0, 0.0};
-    adE[iBest] = 1.0;
-    double w[3];
-    for (int k = 0; k < 3; ++k)
-        w[k] = adE[k] - adNormal[iBest] * adNormal[k];
-    const double d = Len(w);
-    for (int k = 0; k < 3; ++k)
-        adDir1[k] = w[k] / d;
-    Cross(adNormal, adDir1, adDir2);
-}
-
 } // namespace
 
 // The least-squares plane of points is the plane through their centroid
 // normal to the eigenvector of the smallest eigenvalue of their scatter.
-// It is defined unless the points coincide or lie on one line; where the
-// smallest spread is shared (a prolate set: the two small spreads equal;
-// a spherically symmetric one, such as the corners of a cube or of a
-// regular tetrahedron: all three equal) every normal within the shared
-// directions fits equally well, and the vector area of the points in their
-// order picks one (the plane of a ring of points given round it), or,
-// where that has nothing within those directions, the coordinate axes do:
-// the frame of a spherically symmetric set is then the identity. Spreads
-// count as equal within a tenth of the thread's point tolerance, as the
-// old rule had it, or within rounding.
+// It is defined unless the points coincide, lie on one line or are
+// spherically symmetric (all three spreads equal, as the corners of a cube
+// or of a regular tetrahedron). Where only the two small spreads are equal
+// (a prolate set) every normal across the long axis fits equally well, and
+// the vector area of the points in their order picks one (the plane of a
+// ring of points given round it), or, where that has nothing across the
+// axis, the coordinate axes do. Spreads count as equal within a tenth of
+// the thread's point tolerance, or within rounding.
 extern "C" int vmInfinitePlaneFromPoints(double dTol, int n, const double* adPts, double adCentroid[3],
                                          double adDir1[3], double adDir2[3], double adNormal[3])
 {
@@ -267,17 +245,15 @@ extern "C" int vmInfinitePlaneFromPoints(double dTol, int n, const double* adPts
         return 22;
     }
     const bool bTie12 = Tied(1, 2), bTie01 = Tied(0, 1);
+    if (bTie12 && bTie01) {
+        // Every direction is as thin as any other: no plane is the best
+        // fit, and callers that need one pick it themselves.
+        erPush(c_acName, 22, c_acSymmetric);
+        return 22;
+    }
     if (bTie12) {
         double adArea[3], dBound = 0.0;
         st_VectorArea(n, adPts, adCentroid, adArea, &dBound);
-        if (bTie01) {
-            if (!st_UnitAcross(adArea, nullptr, dBound, adNormal)) {
-                adNormal[0] = adNormal[1] = 0.0;
-                adNormal[2] = 1.0;
-            }
-            st_InPlaneAxes(adNormal, adDir1, adDir2);
-            return 0;
-        }
         // The unique spread is the largest: it leads the frame.
         Copy3(adDir1, adE[0]);
         if (!st_UnitAcross(adArea, adE[0], dBound, adNormal)) {

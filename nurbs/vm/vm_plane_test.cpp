@@ -127,8 +127,9 @@ TEST_F(VmPlane, EqualSpreadsInThePlaneOfASquare)
     EXPECT_NEAR(0.0, c[0], 1e-15);
 }
 
-// Points on one line or in one place span no plane: refused, with one entry.
-// Within a tenth of the point tolerance, or where only rounding parts them.
+// Points on one line or in one place span no plane, and spherically
+// symmetric ones have no thin direction: refused, with one entry. Within a
+// tenth of the point tolerance, or where only rounding parts them.
 TEST_F(VmPlane, CollinearAndCoincidentPointsAreRefused)
 {
     const std::string acCollinear =
@@ -146,6 +147,10 @@ TEST_F(VmPlane, CollinearAndCoincidentPointsAreRefused)
         {"on a line within a tenth of it", 1e-6, {0, 0, 0, 1, 2e-8, 0, 2, -1e-8, 3e-8, 3, 0, -2e-8}, acCollinear},
         {"far out on a line, rounding only", 0.0, {1e6 + 0.1, 2e6 + 0.2, 0.3, 1e6 + 0.4, 2e6 + 0.8, 1.2, 1e6 + 0.7,
                                                    2e6 + 1.4, 2.1}, acCollinear},
+        {"corners of a cube", 1e-6, {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1}, acSame},
+        {"corners of a cube, no point tolerance", 0.0,
+         {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1}, acSame},
+        {"corners of a regular tetrahedron", 1e-6, {0, 0, 0.5, 1, 0, -0.5, 1, 1, 0.5, 0, 1, -0.5}, acSame},
         {"one place", 1e-6, {1, 1, 1, 1, 1, 1, 1, 1, 1}, acSame},
         {"one place within a tenth of it", 1e-6, {1, 1, 1, 1 + 5e-8, 1, 1, 1, 1 - 5e-8, 1, 1, 1, 1 + 5e-8}, acSame},
         {"one place far out, no point tolerance", 0.0, {1e6 / 3, 1e6 / 7, 1e6 / 9, 1e6 / 3, 1e6 / 7, 1e6 / 9, 1e6 / 3,
@@ -162,14 +167,12 @@ TEST_F(VmPlane, CollinearAndCoincidentPointsAreRefused)
     }
 }
 
-// Where spreads are equal the least-squares normal is not unique; the fit
-// still gives a plane through the centroid that fits as well as any: the
-// normal of the unique thin direction where there is one (a square, also
-// with no point tolerance and turned so that its two spreads differ only
-// by rounding), else the direction of the points' vector area (a regular
-// tetrahedron given round its skew quadrilateral; a thin rod whose two
-// small spreads are equal), else the coordinate frame (a cube, whose
-// corners in this order have no vector area).
+// Where two spreads are equal the least-squares normal may not be unique;
+// the fit still gives a plane through the centroid that fits as well as
+// any: the normal of the unique thin direction where there is one (a
+// square, also with no point tolerance and turned so that its two spreads
+// differ only by rounding), else the direction of the points' vector area
+// across the long axis (a thin rod whose two small spreads are equal).
 TEST_F(VmPlane, EqualSpreadsStillGiveABestFitPlane)
 {
     const double a = 0.3, ca = std::cos(a), sa = std::sin(a);
@@ -192,17 +195,13 @@ TEST_F(VmPlane, EqualSpreadsStillGiveABestFitPlane)
     std::vector<double> zUp;
     Turn(0, 0, 1, zUp);
     const std::vector<double> vSquare = {1, 1, 0, -1, 1, 0, -1, -1, 0, 1, -1, 0};
-    const std::vector<double> vTetra = {0, 0, 0.5, 1, 0, -0.5, 1, 1, 0.5, 0, 1, -0.5};
     std::vector<double> vRod;  // rings of four points along z
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 4; ++j)
             vRod.insert(vRod.end(), {j == 0 ? 0.01 : (j == 2 ? -0.01 : 0.0), j == 1 ? 0.01 : (j == 3 ? -0.01 : 0.0),
                                      i - 2.0});
-    std::vector<double> vCube;
-    for (int c = 0; c < 8; ++c)
-        vCube.insert(vCube.end(), {double(c & 1), double((c >> 1) & 1), double((c >> 2) & 1)});
     const double adZ[3] = {0, 0, 1};
-    enum Want { kNormal, kIdentity, kAlong };  // normal = axis (up to sign), the identity, dir1 = axis
+    enum Want { kNormal, kAlong };  // normal = axis (up to sign), dir1 = axis
     const struct {
         const char* what;
         double T;
@@ -214,13 +213,7 @@ TEST_F(VmPlane, EqualSpreadsStillGiveABestFitPlane)
         {"square, no point tolerance", 0.0, vSquare, adZ, kNormal},
         {"turned square, no point tolerance", 0.0, Turned(vSquare), zUp.data(), kNormal},
         {"turned square", 1e-6, Turned(vSquare), zUp.data(), kNormal},
-        {"tetrahedron", 1e-6, vTetra, adZ, kIdentity},
-        {"tetrahedron, no point tolerance", 0.0, vTetra, adZ, kIdentity},
-        {"turned tetrahedron", 1e-6, Turned(vTetra), zUp.data(), kNormal},
-        {"turned tetrahedron, no point tolerance", 0.0, Turned(vTetra), zUp.data(), kNormal},
         {"rod of equal small spreads", 0.0, vRod, adZ, kAlong},
-        {"cube", 1e-6, vCube, adZ, kIdentity},
-        {"cube, no point tolerance", 0.0, vCube, adZ, kIdentity},
     };
     for (const auto& k : aCase) {
         zbGetThreadContext()->zTol.pnttol = k.T;
@@ -239,10 +232,6 @@ TEST_F(VmPlane, EqualSpreadsStillGiveABestFitPlane)
             EXPECT_NEAR(0.0, Dot(nrm, k.axis), 1e-12) << k.what;
         } else {
             EXPECT_NEAR(1.0, std::fabs(Dot(nrm, k.axis)), 1e-12) << k.what;
-        }
-        if (k.want == kIdentity) {
-            EXPECT_NEAR(1.0, d1[0], 1e-12) << k.what;
-            EXPECT_NEAR(1.0, d2[1], 1e-12) << k.what;
         }
         EXPECT_EQ(0, StackSize()) << k.what;
     }

@@ -33,6 +33,54 @@ double st_Wrap(double r)
     return r;
 }
 
+void st_Cross(const double* a, const double* b, double* r)
+{
+    r[0] = a[1] * b[2] - a[2] * b[1];
+    r[1] = a[2] * b[0] - a[0] * b[2];
+    r[2] = a[0] * b[1] - a[1] * b[0];
+}
+
+bool st_Unit(double dUnd, const double* a, double* r)
+{
+    const double d = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    if (!(d > dUnd))
+        return false;
+    for (int k = 0; k < 3; ++k)
+        r[k] = a[k] / d;
+    return true;
+}
+
+// The plane of the corner quad Q00, Q10, Q11, Q01 through its vector area
+// (half the cross product of its diagonals), which needs no distinct
+// spreads: normal N, U along the first side that does not collapse, V = N x
+// U. false when the area vanishes (corners on one line).
+bool st_CornerPlaneByArea(double dUnd, const double* Q00, const double* Q01, const double* Q10, const double* Q11,
+                          double U[3], double V[3], double N[3])
+{
+    double d1[3], d2[3], a[3];
+    for (int k = 0; k < 3; ++k) {
+        d1[k] = Q11[k] - Q00[k];
+        d2[k] = Q01[k] - Q10[k];
+    }
+    st_Cross(d1, d2, a);
+    if (!st_Unit(dUnd, a, N))
+        return false;
+    const double* const aSide[3][2] = {{Q00, Q10}, {Q01, Q11}, {Q00, Q01}};
+    for (const auto& side : aSide) {
+        double e[3];
+        for (int k = 0; k < 3; ++k)
+            e[k] = side[1][k] - side[0][k];
+        const double h = e[0] * N[0] + e[1] * N[1] + e[2] * N[2];
+        for (int k = 0; k < 3; ++k)
+            e[k] -= h * N[k];
+        if (st_Unit(dUnd, e, U)) {
+            st_Cross(N, U, V);
+            return true;
+        }
+    }
+    return false;
+}
+
 int st_TransformCtrlPnts(const double adTol[3], int iPoleU, int iPoleV, Net& zNet)
 {
     static const char* const acName = "st_TransformCtrlPnts";
@@ -41,9 +89,8 @@ int st_TransformCtrlPnts(const double adTol[3], int iPoleU, int iPoleV, Net& zNe
     const double* Q01 = zNet.At(0, nV - 1);
     const double* Q10 = zNet.At(nU - 1, 0);
     const double* Q11 = zNet.At(nU - 1, nV - 1);
-    // Round the net, so that where the corners' spreads are equal (a
-    // square, a saddle with its corners on a regular tetrahedron) the fit
-    // takes the plane of their vector area.
+    // Round the net, so that where two of the corners' spreads are equal
+    // the fit takes the plane of their vector area.
     double adCorner[12];
     std::copy(Q00, Q00 + 3, adCorner);
     std::copy(Q10, Q10 + 3, adCorner + 3);
@@ -53,23 +100,27 @@ int st_TransformCtrlPnts(const double adTol[3], int iPoleU, int iPoleV, Net& zNe
     int32_t nKeep = 0;
     erGetNum(&nKeep);
     const int iPlane = gr_CalcPlaneFromPoints(adTol, 0, 4, adCorner, &pzPlane);
+    double U[3], V[3], N[3];
     if (iPlane == 11) {
-        // Corners on one line span no plane: no orientation, like a
-        // vanishing one (the caller checks further).
+        // The fit refuses corners with no thin direction (a saddle with its
+        // corners on a regular tetrahedron) as well as corners on one line.
+        // The plane of the corners' vector area serves the first; the
+        // second has no orientation, like a vanishing one (the caller checks
+        // further).
         erClearTo(nKeep);
-        return -1;
-    }
-    if (iPlane != 0) {
+        if (!st_CornerPlaneByArea(adTol[1], Q00, Q01, Q10, Q11, U, V, N))
+            return -1;
+    } else if (iPlane != 0) {
         gr_ErrorPush(acName, 11, "gr_CalcPlaneFromPoints", s_acFile, __LINE__);
         return 11;
-    }
-    double U[3], V[3], N[3];
-    const int iAxes = ac_GetPlaneAll(pzPlane, nullptr, U, V, N, nullptr, nullptr, nullptr, nullptr);
-    void* pForm = pzPlane;
-    nfFreGeo(&pForm);
-    if (iAxes != 0) {
-        gr_ErrorPush(acName, 12, "ac_GetPlaneAll", s_acFile, __LINE__);
-        return 12;
+    } else {
+        const int iAxes = ac_GetPlaneAll(pzPlane, nullptr, U, V, N, nullptr, nullptr, nullptr, nullptr);
+        void* pForm = pzPlane;
+        nfFreGeo(&pForm);
+        if (iAxes != 0) {
+            gr_ErrorPush(acName, 12, "ac_GetPlaneAll", s_acFile, __LINE__);
+            return 12;
+        }
     }
     double l[3], h[3];
     for (int k = 0; k < 3; ++k) {

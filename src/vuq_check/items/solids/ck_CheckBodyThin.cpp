@@ -15,9 +15,11 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <new>
 #include <vector>
@@ -181,6 +183,33 @@ int st_CalcAxisExtents(const std::vector<double>* pvPoint, int iMode, const P3* 
     return 0;
 }
 
+// Whether the points' scatter is the same in every direction (a multiple
+// of the identity, to rounding), as the corners of a cube: the plane fit
+// has no thin direction for them.
+bool st_SpreadAlikeEverywhere(const std::vector<double>& vPoint)
+{
+    const size_t n = vPoint.size() / 3;
+    if (n < 3)
+        return false;
+    double c[3] = {0, 0, 0};
+    for (size_t i = 0; i < n; ++i)
+        for (int k = 0; k < 3; ++k)
+            c[k] += vPoint[3 * i + k] / static_cast<double>(n);
+    double K[3][3] = {};
+    for (size_t i = 0; i < n; ++i)
+        for (int r = 0; r < 3; ++r)
+            for (int q = 0; q < 3; ++q)
+                K[r][q] += (vPoint[3 * i + r] - c[r]) * (vPoint[3 * i + q] - c[q]);
+    const double dMean = (K[0][0] + K[1][1] + K[2][2]) / 3.0;
+    if (!(dMean > 0.0))
+        return false;
+    double dOff = 0.0;
+    for (int r = 0; r < 3; ++r)
+        for (int q = 0; q < 3; ++q)
+            dOff = std::fmax(dOff, std::fabs(K[r][q] - (r == q ? dMean : 0.0)));
+    return dOff <= 1e-9 * dMean;
+}
+
 // The thickness of the body in the thinner of the plane normal and the
 // axes; the plane result stands on a tie. 0; 2 the points; 3 the
 // tolerances; 4 the plane; 5 its axes or their extents; 6 the box.
@@ -194,26 +223,34 @@ int st_CalcThicknessFreeDir(AX_ELEMENT* pzBody, double* pdThickness, P3* pDir, P
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(acName, 3, "ax_GetTol");
     NF_PLANE* pzPlane = nullptr;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    P3 aAxis[3];
+    P3 aMin{}, aMax{}, bMin, bMax;
+    double dPlane = std::numeric_limits<double>::infinity();
     if (gm_CalcPlaneFromPoints(adTol, static_cast<int>(vPoint.size() / 3), vPoint.data(), &pzPlane) != 0 ||
         pzPlane == nullptr) {
         void* pv = pzPlane;
         nfFreGeo(&pv);
-        return ax_Fail(acName, 4, "gm_CalcPlaneFromPoints");
+        // Points that spread alike in every direction have no best-fit
+        // plane, and every direction is as thin as the axes: take the box.
+        if (!st_SpreadAlikeEverywhere(vPoint))
+            return ax_Fail(acName, 4, "gm_CalcPlaneFromPoints");
+        erClearTo(nKeep);
+    } else {
+        double adOrigin[3];
+        const int iPlane = ac_GetPlaneAll(pzPlane, adOrigin, aAxis[0].data(), aAxis[1].data(), aAxis[2].data(),
+                                          nullptr, nullptr, nullptr, nullptr);
+        void* pv = pzPlane;
+        nfFreGeo(&pv);
+        if (iPlane != 0)
+            return ax_Fail(acName, 5, "ac_GetPlaneAll");
+        if (st_CalcAxisExtents(&vPoint, 1, aAxis, &aMin, &aMax) != 0)
+            return ax_Fail(acName, 5, "st_CalcAxisExtents");
+        dPlane = aMax[2] - aMin[2];
     }
-    P3 aAxis[3];
-    double adOrigin[3];
-    const int iPlane = ac_GetPlaneAll(pzPlane, adOrigin, aAxis[0].data(), aAxis[1].data(), aAxis[2].data(), nullptr,
-                                      nullptr, nullptr, nullptr);
-    void* pv = pzPlane;
-    nfFreGeo(&pv);
-    if (iPlane != 0)
-        return ax_Fail(acName, 5, "ac_GetPlaneAll");
-    P3 aMin, aMax, bMin, bMax;
-    if (st_CalcAxisExtents(&vPoint, 1, aAxis, &aMin, &aMax) != 0)
-        return ax_Fail(acName, 5, "st_CalcAxisExtents");
     if (st_CalcAxisExtents(&vPoint, 0, nullptr, &bMin, &bMax) != 0)
         return ax_Fail(acName, 6, "st_CalcAxisExtents");
-    const double dPlane = aMax[2] - aMin[2];
     int iAxis = 0;
     for (int i = 1; i < 3; ++i)
         if (bMax[i] - bMin[i] < bMax[iAxis] - bMin[iAxis])
