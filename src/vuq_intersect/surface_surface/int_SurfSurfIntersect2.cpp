@@ -363,6 +363,54 @@ bool st_IsIsolatedContact(const double adTol[3], double dTol, NF_SURFACE* pzSurf
     return bContact;
 }
 
+// Whether the surfaces coincide round the start point z: on every ring of
+// growing radius round it that can be placed on the first surface (or on
+// the second, where the first has no tangent plane), no point leaves the
+// other surface by more than the tolerance.
+bool st_IsAreaOverlap(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                      const SSIPoint& z)
+{
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    const double dTouch = std::max(adTol[2], dTol);
+    NF_SURFACE* apz[2] = {pzSurf1, pzSurf2};
+    const double* apUv[2] = {z.adUv1, z.adUv2};
+    bool bOverlap = false;
+    for (int iRing = 0; iRing < 2 && !bOverlap; ++iRing) {
+        NF_SURFACE* pzA = apz[iRing];
+        NF_SURFACE* pzB = apz[1 - iRing];
+        double adP[3], Su[3], Sv[3], N[3], adRange[4];
+        if (gm_GetVectorsOnSrf(adTol, pzA, apUv[iRing], adP, Su, Sv, N) != 0 ||
+            gm_GetSurfParamRange(pzA, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
+            continue;
+        const double dSu = std::sqrt(Su[0] * Su[0] + Su[1] * Su[1] + Su[2] * Su[2]);
+        const double dSv = std::sqrt(Sv[0] * Sv[0] + Sv[1] * Sv[1] + Sv[2] * Sv[2]);
+        const double dN = std::sqrt(N[0] * N[0] + N[1] * N[1] + N[2] * N[2]);
+        if (dSu <= adTol[0] || dSv <= adTol[0] || dN <= adTol[1] * dSu * dSv)
+            continue;
+        double E1[3], E2[3];
+        for (int k = 0; k < 3; ++k)
+            E1[k] = Su[k] / dSu;
+        E2[0] = (N[1] * E1[2] - N[2] * E1[1]) / dN;
+        E2[1] = (N[2] * E1[0] - N[0] * E1[2]) / dN;
+        E2[2] = (N[0] * E1[1] - N[1] * E1[0]) / dN;
+        int nRing = 0;
+        bool bParted = false;
+        for (double r = 4.0 * dTouch; r <= 4096.0 * dTouch && !bParted; r *= 2.0) {
+            int nAbove = 0, nBelow = 0, nSample = 0;
+            st_RingSides(adTol, dTouch, pzA, pzB, apUv[iRing], Su, Sv, E1, E2, adRange, r, &nAbove, &nBelow,
+                         &nSample);
+            if (nSample < 4)
+                break;
+            ++nRing;
+            bParted = nAbove > 0 || nBelow > 0;
+        }
+        bOverlap = !bParted && nRing >= 2;
+    }
+    erClearTo(nKeep);
+    return bOverlap;
+}
+
 // The surfaces' normals at z are nearly parallel (the tracer's near-tangent
 // start); a failed evaluation says no.
 bool st_IsNearTangent(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, const SSIPoint& z)
@@ -386,7 +434,7 @@ int st_TraceLoop(const double adTol[3], double dTol, double dAngle, NF_SURFACE* 
     int iStart = 0, iResume = -1;
     bool bCallerPoint = bUseStartPnt == 1 && adStartPnt != nullptr && adStartUv != nullptr;
     std::vector<st_Contact> vContact;
-    std::vector<SSIPoint> vFailed;
+    std::vector<SSIPoint> vFailed, vOverlap;
     const auto nearContact = [&](const double* adP) {
         for (const st_Contact& c : vContact)
             if (st_Dist(c.adPnt, adP) <= c.dRadius)
@@ -478,8 +526,21 @@ int st_TraceLoop(const double adTol[3], double dTol, double dAngle, NF_SURFACE* 
                 if (st_IsIsolatedContact(adTol, dTol, pzSurf1, pzSurf2, zStart, &zContact.dRadius)) {
                     vContact.push_back(zContact);
                     ++pzS->nContact;
-                } else if (++pzS->nOverlap > INT_SSI_MAX_OVERLAP) {
-                    return st_Abandon(pzS, INT_SSI_ABANDON_OVERLAP);
+                } else {
+                    vOverlap.push_back(zStart);
+                    if (++pzS->nOverlap > INT_SSI_MAX_OVERLAP) {
+                        // Surfaces that coincide wherever the sweep met them
+                        // (one surface given twice) have no intersection
+                        // curve; touching along a curve is a search that
+                        // gave up.
+                        const bool bCoincide =
+                            pzCurves->v.empty() && std::all_of(vOverlap.begin(), vOverlap.end(), [&](const SSIPoint& o) {
+                                return st_IsAreaOverlap(adTol, dTol, pzSurf1, pzSurf2, o);
+                            });
+                        if (bCoincide)
+                            return 0;
+                        return st_Abandon(pzS, INT_SSI_ABANDON_OVERLAP);
+                    }
                 }
             } else {
                 vFailed.push_back(zStart);

@@ -298,8 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- abandon rules and failures ----------------------------------------------
 
 // A search that gives up answers with the rule's code and no curve, never
-// with "they do not meet"; surfaces that only touch in a point, or do not
-// meet though their boxes overlap everywhere, are answered.
+// with "they do not meet"; surfaces that coincide, only touch in a point,
+// or do not meet though their boxes overlap everywhere, are answered.
 TEST_F(SurfSurfIntersect, GivingUpIsAFailureAndTouchingIsAnAnswer)
 {
     const struct {
@@ -309,9 +309,13 @@ TEST_F(SurfSurfIntersect, GivingUpIsAFailureAndTouchingIsAnAnswer)
         int IntSsiDriverStatus::*pnCount;
         int nAbove;
     } azCase[] = {
-        // A sheet against a copy of itself: every start point is an overlap.
-        {"CopyOfItself", [] { return WavySheet(); }, [] { return WavySheet(); }, INT_SSI_ABANDON_OVERLAP,
-         &IntSsiDriverStatus::nOverlap, INT_SSI_MAX_OVERLAP},
+        // A surface against a copy of itself: every start point is an
+        // overlap, and coincident surfaces have no intersection curve.
+        {"CopyOfItself", [] { return WavySheet(); }, [] { return WavySheet(); }, 0, &IntSsiDriverStatus::nOverlap,
+         INT_SSI_MAX_OVERLAP},
+        {"SphereAndItsCopy", [] { return FromSphere(aptest::Sphere({0, 0, 0}, kZ, kX, 1.0)); },
+         [] { return FromSphere(aptest::Sphere({0, 0, 0}, kZ, kX, 1.0)); }, 0, &IntSsiDriverStatus::nOverlap,
+         INT_SSI_MAX_OVERLAP},
         // A sphere resting on a plane of general type touches it in one
         // point, where the normals are parallel: no curve, and no failure.
         {"SphereTangentToPlane", [] { return FromSphere(aptest::Sphere({0, 0, 1}, kZ, kX, 1.0)); },
