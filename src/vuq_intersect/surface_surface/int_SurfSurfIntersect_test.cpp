@@ -238,7 +238,8 @@ struct TraceCase {
 
 class SurfSurfTrace : public SurfSurfIntersect, public ::testing::WithParamInterface<TraceCase> {};
 
-// Every curve's samples lie on both surfaces by projection and next to both
+// Every curve's samples lie on both surfaces within the intersection
+// tolerance by projection and next to both
 // surfaces' sample grids; every grid point where the surfaces meet lies near
 // a curve.
 TEST_P(SurfSurfTrace, CurvesLieOnBothSurfaces)
@@ -263,9 +264,9 @@ TEST_P(SurfSurfTrace, CurvesLieOnBothSurfaces)
     const double d1 = spacing(g1), d2 = spacing(g2);
     std::vector<P3> vAll;
     for (int k = 0; k < r.n; ++k) {
-        for (const P3& p : Samples(r.ap[k], 40)) {
-            EXPECT_LT(Gap(s1.get(), p), 10 * kSsiTol) << "curve " << k;
-            EXPECT_LT(Gap(s2.get(), p), 10 * kSsiTol) << "curve " << k;
+        for (const P3& p : Samples(r.ap[k], 200)) {
+            EXPECT_LT(Gap(s1.get(), p), kSsiTol) << "curve " << k;
+            EXPECT_LT(Gap(s2.get(), p), kSsiTol) << "curve " << k;
             EXPECT_LT(NearestOnGrid(g1, p), d1) << "brute force, curve " << k;
             EXPECT_LT(NearestOnGrid(g2, p), d2) << "brute force, curve " << k;
         }
@@ -282,6 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"CrossingCylinders",
                   [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)); },
                   [] { return FromCylinder(aptest::Cylinder({-2, 0, 0}, kX, kY, 0.8, 0.0, 4.0)); }, 2, 60, 0.06,
+                  0.1},
+        // Radius 1 about z and 0.5 about x: two loops round the thin one.
+        TraceCase{"CylindersAtRightAngles",
+                  [] { return FromCylinder(aptest::Cylinder({0, 0, -2}, kZ, kX, 1.0, 0.0, 4.0)); },
+                  [] { return FromCylinder(aptest::Cylinder({-2, 0, 0}, kX, kY, 0.5, 0.0, 4.0)); }, 2, 60, 0.04,
                   0.1},
         // A thin upright cylinder through the tube where the torus' seam lies
         // (angle 0, the x axis): a loop over and a loop under, each across it.

@@ -356,6 +356,59 @@ TEST_F(HealingSwitchSetTest, SwitchesReadTogether)
     }
 }
 
+// Every switch at once, at 1 and at 3, but for the output versions (200 to
+// 204), the extended assembly (275) and 304, on the box alone. The
+// switches that take a closed shell apart on purpose are left out first:
+// 62 COLLAPSE_SKIN_GROUP makes every face isolated (at 3, with a shell of
+// its own), 78 COPY_SUR_SHOW with 45 ISOSUR_TO_FACE copies every trimmed
+// surface and makes a face of each copy, 93 COPY_CRV_SHOW with 104
+// SEPARATE_WFG copies the curves and moves them to a body of their own;
+// with the rest, healing keeps the box one closed body with its counts.
+// Then 62 alone at 1 and 3 gives exactly the isolated faces it asks for.
+TEST_F(HealingSwitchSetTest, EverySwitchKeepsTheBoxButThoseThatTakeItApart)
+{
+    const std::vector<int> viLeftOut = {200, 201, 202, 203, 204, 275, 304};
+    const std::vector<int> viApart = {AX_SW_COLLAPSE_SKIN_GROUP, AX_SW_COPY_SUR_SHOW, AX_SW_ISOSUR_TO_FACE,
+                                      AX_SW_COPY_CRV_SHOW, AX_SW_SEPARATE_WFG};
+    const auto Has = [](const std::vector<int>& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); };
+    const auto Counts = [](AX_ELEMENT* pzBody) {
+        return std::array<size_t, 4>{BrepListOf(pzBody, AX_LIST_BODY_VERTEX).size(),
+                                     BrepListOf(pzBody, AX_LIST_BODY_EDGE).size(),
+                                     BrepListOf(pzBody, AX_LIST_BODY_FACE).size(),
+                                     BrepListOf(pzBody, AX_LIST_BODY_SHELL).size()};
+    };
+    const auto Heal = [&](const Switches& vSwitch) {
+        Build({BOX});
+        for (const auto& z : vSwitch)
+            ax_SetSwitch(z.first, z.second);
+        EXPECT_EQ(0, ax_chkswt2(0));
+        ax_ClearAllSwitch();
+        erClear();
+        const std::vector<AX_ELEMENT*> vzBody = BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY);
+        EXPECT_EQ(1u, vzBody.size());
+        return vzBody.empty() ? nullptr : vzBody.front();
+    };
+    for (const int iValue : {1, 3}) {
+        SCOPED_TRACE(iValue);
+        Switches vEvery;
+        for (int iSwitch = 0; iSwitch < ax_GetNumSwitch(); ++iSwitch)
+            if (!Has(viLeftOut, iSwitch) && !Has(viApart, iSwitch))
+                vEvery.push_back({iSwitch, iValue});
+        AX_ELEMENT* pzBody = Heal(vEvery);
+        ASSERT_NE(nullptr, pzBody);
+        EXPECT_EQ((std::array<size_t, 4>{8, 12, 6, 1}), Counts(pzBody));
+        EXPECT_TRUE(axtest::CheckBodyTopology(reinterpret_cast<_AX_BODY*>(pzBody), false));
+        EXPECT_TRUE(Closed(pzBody));
+        EXPECT_NEAR(6.0, Volume(pzBody), VOLUME_TOL * 6.0);
+
+        pzBody = Heal({{AX_SW_COLLAPSE_SKIN_GROUP, iValue}});
+        ASSERT_NE(nullptr, pzBody);
+        // Four edges and vertices a face; at 3 (bit value 2) a shell each.
+        EXPECT_EQ((std::array<size_t, 4>{24, 24, 6, iValue == 3 ? 6u : 0u}), Counts(pzBody));
+        EXPECT_TRUE(axtest::CheckBodyTopology(reinterpret_cast<_AX_BODY*>(pzBody), false));
+    }
+}
+
 // The bodies of a model number their elements each from 1, so the shapes
 // share ids, and switch 116 CHECK_ALL_INDEX has id lookups search every body
 // in list order. Steps that find their own elements again by id look in the

@@ -1,6 +1,7 @@
 #include "vuq_cleaner/healing_driver/driver/ax_chkswt2.h"
 #include "vuq_cleaner/healing_driver/driver/HealingDriverTestSupport.h"
 
+#include "vuq_access/element_access/body_model/ax_InitializeAutoSwitchEnv.h"
 #include "vuq_access/element_access/geometry_topology/ax_DamagedBodyTestSupport.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_cleaner/healing_driver/driver/ax_CheckFormSwitch.h"
@@ -197,6 +198,25 @@ TEST_F(HealingDriverTest, StitchingOnlySwitch)
         EXPECT_EQ(DefaultLimits(), LimitsOf(HealRunSettings::Read()));
         EXPECT_EQ(CALLER_FLAG, ax_GetFlagCallingProcess(ax_GetModel()));
         EXPECT_TRUE(zBefore == Archive());
+    }
+}
+
+// Switch 84 at 1 stitches inside the heal table with the model's first
+// automatic-stitch pre-process option on; the run gives the model's own
+// value back, on or off, healed whole or as one body.
+TEST_F(HealingDriverTest, StitchingInTheTableGivesThePreProcessOptionBack)
+{
+    ax_SetSwitch(AX_SW_STITCH_FREE_EDGE, 1);
+    for (const int iOption : {0, 1}) {
+        for (const bool bOneBody : {true, false}) {
+            SCOPED_TRACE(std::to_string(iOption) + (bOneBody ? " one body" : " model"));
+            ASSERT_EQ(0, ax_SetModelPreProcessForAutoStitch(ax_GetModel(), 0, iOption));
+            HealRun() = HealRunRecord();
+            EXPECT_EQ(0, bOneBody ? ax_TuneOneBody3(Body(), 0, 0) : ax_chkswt2(0));
+            int iAfter = -1;
+            ASSERT_EQ(0, ax_GetModelPreProcessForAutoStitch(ax_GetModel(), 0, &iAfter));
+            EXPECT_EQ(iOption, iAfter);
+        }
     }
 }
 

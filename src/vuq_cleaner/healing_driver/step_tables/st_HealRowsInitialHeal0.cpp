@@ -412,7 +412,21 @@ int Exec_StitchAll(const HealStepTarget& zTarget)
         dTol = std::max(dCoin, dOrg);
     }
     st_BreakHighCurvatureCurve(zTarget);
+    // The pre-process option is switched on for this step only: the model's
+    // own setting comes back on every way out.
+    int32_t iPre = 0;
+    const bool bKnown = ax_GetModelPreProcessForAutoStitch(pzModel, 0, &iPre) == 0;
     ax_SetModelPreProcessForAutoStitch(pzModel, 0, 1);
+    struct Restore {
+        _AX_MODEL* pzModel;
+        bool bKnown;
+        int32_t iPre;
+        ~Restore()
+        {
+            if (bKnown)
+                ax_SetModelPreProcessForAutoStitch(pzModel, 0, iPre);
+        }
+    } zRestore{pzModel, bKnown, iPre};
     ax_ReportStatus("Stitching free edges!!");
     int iRc = 0;
     if (st_IsModel(zTarget))
