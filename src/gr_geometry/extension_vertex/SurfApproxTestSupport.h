@@ -61,6 +61,13 @@ inline NF_SURFACE* MakeDome(const Range2& r)
         {0, 0, 0, 0, 0.35, 1, 1, 1, 1}, {0, 0, 0, 0, 1, 1, 1, 1}, r);
 }
 
+// The i-th of n even steps from a to b, b itself at the last, so that a
+// sample never leaves the range by rounding.
+inline double Step(double a, double b, int i, int n)
+{
+    return i == n ? b : a + (b - a) * i / n;
+}
+
 inline void At(const NF_SURFACE* pz, double u, double v, double adP[3])
 {
     double aU[3], aV[3];
@@ -97,7 +104,7 @@ inline double MaxDevTo(const NF_SURFACE* pzA, const Range2& rA, NF_SURFACE* pzSr
         for (int j = 0; j <= n; ++j) {
             double adA[3], adF[3], u = 0, v = 0, d = 0;
             int iStatus = 0;
-            At(pzA, rA.u0 + (rA.u1 - rA.u0) * i / n, rA.v0 + (rA.v1 - rA.v0) * j / n, adA);
+            At(pzA, Step(rA.u0, rA.u1, i, n), Step(rA.v0, rA.v1, j, n), adA);
             const int iRc = nfcSfPrp0(pzB, adA, adF, &u, &v, &d, &iStatus);
             EXPECT_TRUE(iRc == 0 || iRc == -1);
             dMax = std::max(dMax, apxt::Dist(adA, adF));
@@ -129,7 +136,7 @@ public:
                 const double o = r[2 - 2 * d] + (r[3 - 2 * d] - r[2 - 2 * d]) * l / 8.0;
                 double adPrev[3];
                 for (int i = 0; i <= nFine; ++i) {
-                    const double x = r[2 * d] + (r[2 * d + 1] - r[2 * d]) * i / nFine;
+                    const double x = Step(r[2 * d], r[2 * d + 1], i, nFine);
                     double adP[3];
                     At(pz, d == 0 ? x : o, d == 0 ? o : x, adP);
                     if (i > 0)
@@ -267,7 +274,7 @@ public:
         for (int i = 0; i <= n; ++i)
             for (int j = 0; j <= n; ++j) {
                 double adA[3];
-                At(pzA, rA.u0 + (rA.u1 - rA.u0) * i / n, rA.v0 + (rA.v1 - rA.v0) * j / n, adA);
+                At(pzA, Step(rA.u0, rA.u1, i, n), Step(rA.v0, rA.v1, j, n), adA);
                 dMax = std::max(dMax, Dist(adA, dSearch));
             }
         return dMax;
