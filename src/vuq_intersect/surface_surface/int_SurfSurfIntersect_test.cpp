@@ -289,6 +289,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return FromCylinder(aptest::Cylinder({0, 0, -2}, kZ, kX, 1.0, 0.0, 4.0)); },
                   [] { return FromCylinder(aptest::Cylinder({-2, 0, 0}, kX, kY, 0.5, 0.0, 4.0)); }, 2, 60, 0.04,
                   0.1},
+        // The same pair centred on the origin, the thin one given first.
+        TraceCase{"CylindersAtRightAnglesSwapped",
+                  [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kX, kY, 0.5, -2.0, 2.0)); },
+                  [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -1.0, 1.0)); }, 2, 60, 0.04,
+                  0.1},
         // A thin upright cylinder through the tube where the torus' seam lies
         // (angle 0, the x axis): a loop over and a loop under, each across it.
         TraceCase{"TorusAcrossItsSeam", [] { return FromTorus(aptest::Torus({0, 0, 0}, kZ, kX, 2.0, 0.5)); },
