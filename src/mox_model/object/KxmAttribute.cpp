@@ -12,6 +12,7 @@
 #include "mox_utility/base/KxuMemory.h"
 
 #include <cstring>
+#include <string>
 #include <limits>
 
 namespace mox {
@@ -29,6 +30,65 @@ constexpr uint32_t UNBACKED_DATA_LENGTH_MAX = 65536;
 KxmPropertyKey st_DataKey(int32_t i)
 {
     return KxmPropertyKey("$QOX2Data").GetArrayElementKey(static_cast<uint64_t>(i));
+}
+
+// A file archive has no form of its own for binary records: each one rides
+// along behind the neutral-format-2 pairs as one more pair whose key no real
+// pair can have (those keys are at most 20 bytes) and whose value is the
+// record's bytes in hexadecimal. Loading takes these pairs out again.
+const char* const BINARY_RECORD_PAIR_KEY = "$QOX2DataBinaryRecord/$";
+
+std::string st_ToHex(const char* pcRecord)
+{
+    static const char acDigit[] = "0123456789abcdef";
+    std::string str;
+    str.reserve(2 * RECORD_DATA_MAX);
+    for (int32_t k = 0; k < RECORD_DATA_MAX; ++k) {
+        const unsigned char c = static_cast<unsigned char>(pcRecord[k]);
+        str.push_back(acDigit[c >> 4]);
+        str.push_back(acDigit[c & 0x0F]);
+    }
+    return str;
+}
+
+// The record's bytes, or false for a text that is not one record in
+// hexadecimal.
+bool st_FromHex(const std::string& str, char* pcRecord)
+{
+    if (str.size() != static_cast<size_t>(2 * RECORD_DATA_MAX))
+        return false;
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        return -1;
+    };
+    for (int32_t k = 0; k < RECORD_DATA_MAX; ++k) {
+        const int iHigh = digit(str[static_cast<size_t>(2 * k)]);
+        const int iLow = digit(str[static_cast<size_t>(2 * k + 1)]);
+        if (iHigh < 0 || iLow < 0)
+            return false;
+        pcRecord[k] = static_cast<char>((iHigh << 4) | iLow);
+    }
+    return true;
+}
+
+// The record index a carried pair names, or false for an ordinary pair.
+bool st_CarriedRecordIndex(KxuString strKey, uint64_t* puIndex)
+{
+    const std::string& str = strKey.GetString();
+    const size_t nPrefix = std::strlen(BINARY_RECORD_PAIR_KEY);
+    if (str.size() <= nPrefix || str.compare(0, nPrefix, BINARY_RECORD_PAIR_KEY) != 0 || str.size() - nPrefix > 10)
+        return false;
+    uint64_t u = 0;
+    for (size_t k = nPrefix; k < str.size(); ++k) {
+        if (str[k] < '0' || str[k] > '9')
+            return false;
+        u = 10 * u + static_cast<uint64_t>(str[k] - '0');
+    }
+    *puIndex = u;
+    return true;
 }
 
 KxuString st_CurrentModeText(const char* acText)
@@ -134,9 +194,21 @@ void KxmAttribute::SerializeContents(KxmArchive& ar)
         }
         NotifyAttributeTypeSet();
 
+        // Binary records a file archive carries as pairs (the memento form
+        // has a list of its own below).
+        const bool bCarryRecords = !ar.IsMementoMode() && !ar.IsCollectMode();
+        std::vector<Qox2Property> vecCarried;
         if (ar.IsStoring()) {
-            ar.WriteCompactUInt32(static_cast<uint32_t>(m_vecQox2Property.size()));
+            if (bCarryRecords)
+                for (int32_t i = 0; i < m_iDataLength; ++i)
+                    if (const char* pcRecord = RecordAt(i))
+                        vecCarried.emplace_back(
+                            KxuString(BINARY_RECORD_PAIR_KEY + std::to_string(i), KXU_CHARSET_UTF8),
+                            KxuString(st_ToHex(pcRecord), KXU_CHARSET_UTF8));
+            ar.WriteCompactUInt32(static_cast<uint32_t>(m_vecQox2Property.size() + vecCarried.size()));
             for (const Qox2Property& zProp : m_vecQox2Property)
+                ar << zProp.first << zProp.second;
+            for (const Qox2Property& zProp : vecCarried)
                 ar << zProp.first << zProp.second;
         } else {
             const uint32_t nPairs = ar.ReadCompactUInt32();
@@ -147,7 +219,11 @@ void KxmAttribute::SerializeContents(KxmArchive& ar)
             for (uint32_t i = 0; i < nPairs; ++i) {
                 Qox2Property zProp;
                 ar >> zProp.first >> zProp.second;
-                vecPairs.push_back(std::move(zProp));
+                uint64_t uIndex = 0;
+                if (bCarryRecords && st_CarriedRecordIndex(zProp.first, &uIndex))
+                    vecCarried.push_back(std::move(zProp));
+                else
+                    vecPairs.push_back(std::move(zProp));
             }
             m_vecQox2Property.swap(vecPairs);
         }
@@ -178,6 +254,24 @@ void KxmAttribute::SerializeContents(KxmArchive& ar)
 
         if ((ar.GetMode() & KxmArchive::MODE_MEMENTO) != 0)
             SerializeBinaryRecords(ar);
+        // Carried records of slots the data length covers become records
+        // again, each replacing a text of its index; malformed ones are
+        // dropped.
+        for (Qox2Property& zProp : vecCarried) {
+            if (ar.IsStoring())
+                break;
+            uint64_t uIndex = 0;
+            char acRecord[KXM_LEN_EACH_RECORD_ALLOC] = {0};
+            if (!st_CarriedRecordIndex(zProp.first, &uIndex) || uIndex >= static_cast<uint64_t>(m_iDataLength) ||
+                uIndex >= static_cast<uint64_t>(m_iAllocLength) || !st_FromHex(zProp.second.GetString(), acRecord))
+                continue;
+            const int32_t i = static_cast<int32_t>(uIndex);
+            if (GetTextProperty(st_DataKey(i), nullptr))
+                OnRemovePropertyForVuqInternalUse(st_DataKey(i));
+            if (m_ppcRecords[i] == nullptr)
+                m_ppcRecords[i] = static_cast<char*>(MogCallocMemory(KXM_LEN_EACH_RECORD_ALLOC, 1));
+            std::memcpy(m_ppcRecords[i], acRecord, KXM_LEN_EACH_RECORD_ALLOC);
+        }
         if ((ar.GetMode() & KxmArchive::MODE_LOAD) != 0)
             GeneratePersistIdWhenNil(true);
     });

@@ -534,20 +534,43 @@ TEST_F(KxmAttributeArchiveTest, MementoCarriesBinaryRecords)
     }
 }
 
-TEST_F(KxmAttributeArchiveTest, FileArchiveLeavesBinaryRecordsOut)
+// A file archive carries the binary records too (behind the pairs), and
+// the state read writes the same bytes again. A carried record that names
+// no slot of the data length, or whose bytes are malformed, is dropped.
+TEST_F(KxmAttributeArchiveTest, FileArchiveCarriesBinaryRecords)
 {
-    KxmAttributePtr pzAttr = MakeFilled();
-    const test::Bytes v = Store(true, [&](KxmArchive& ar) { pzAttr->SerializeContents(ar); });
-    KxmAttributePtr pzRead = MakeAttribute();
-    Load(v, true, [&](KxmArchive& ar) { pzRead->SerializeContents(ar); });
-    EXPECT_EQ(7, pzRead->GetAttributeType());
-    EXPECT_EQ(4, pzRead->GetQox2DataLength());
-    EXPECT_LE(4, pzRead->GetQox2DataAllocationLength());
-    EXPECT_EQ("zero", Str(pzRead->GetQox2DataAt(0)));
-    EXPECT_EQ(nullptr, pzRead->GetQox2DataBinaryAt(1));
-    ExpectPairs(*pzRead);
-    if (!MogIsPersistIdImplementationDisabled()) {
-        EXPECT_EQ(36u, pzRead->GetPersistId().size());
+    const struct {
+        const char* acName;
+        const char* acKey;
+        const char* acValue;
+    } aCase[] = {
+        {"records only", nullptr, nullptr},
+        {"beyond the data length", "$QOX2DataBinaryRecord/$9", nullptr},
+        {"malformed bytes", "$QOX2DataBinaryRecord/$2", "zz"},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        KxmAttributePtr pzAttr = MakeFilled();
+        if (c.acKey != nullptr)
+            pzAttr->AddQox2PropertyRawDataForVuqInternalUse(
+                Text(c.acKey), Text(c.acValue != nullptr ? c.acValue : std::string(176, '0').c_str()));
+        const test::Bytes v = Store(true, [&](KxmArchive& ar) { pzAttr->SerializeContents(ar); });
+        KxmAttributePtr pzRead = MakeAttribute();
+        Load(v, true, [&](KxmArchive& ar) { pzRead->SerializeContents(ar); });
+        EXPECT_EQ(7, pzRead->GetAttributeType());
+        EXPECT_EQ(4, pzRead->GetQox2DataLength());
+        EXPECT_LE(4, pzRead->GetQox2DataAllocationLength());
+        EXPECT_EQ("zero", Str(pzRead->GetQox2DataAt(0)));
+        EXPECT_EQ(Binary('x'), Record(*pzRead, 1));
+        EXPECT_EQ(nullptr, pzRead->GetQox2DataBinaryAt(2));
+        EXPECT_EQ("three", std::string(pzRead->GetQox2DataBinaryAt(3)));
+        ExpectPairs(*pzRead);
+        if (!MogIsPersistIdImplementationDisabled()) {
+            EXPECT_EQ(36u, pzRead->GetPersistId().size());
+        }
+        if (c.acKey == nullptr) {
+            EXPECT_EQ(v, Store(true, [&](KxmArchive& ar) { pzRead->SerializeContents(ar); }));
+        }
     }
 }
 

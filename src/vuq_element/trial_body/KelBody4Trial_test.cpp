@@ -12,6 +12,8 @@
 #include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -28,6 +30,7 @@
 #include <filesystem>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace {
@@ -521,6 +524,157 @@ TEST_F(KelBody4TrialTest, ErrorRecordsOfTheWorkBodyFollowTheCopyBack)
     ASSERT_EQ(0, ax_FindLogEntityContainerInOwner(m_pzBody, &pzContainer));
     ASSERT_FALSE(pzContainer.IsNull());
     EXPECT_EQ(1u, pzContainer->GetErrorInfoList().size());
+}
+
+} // namespace
+
+namespace {
+
+// The box [0, 2] x [0, 1] x [0, 1] whose top is the two unit squares
+// x <= 1 and x >= 1; the front and back run across both as one face each.
+std::vector<AX_ELEMENT*> AddSplitTopBox(axtest::BrepBodyBuilder& b)
+{
+    AX_ELEMENT* v[12];
+    const double aXY[6][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 12; ++i)
+        v[i] = b.AddVertex({aXY[i % 6][0], aXY[i % 6][1], i < 6 ? 0.0 : 1.0});
+    std::map<std::pair<AX_ELEMENT*, AX_ELEMENT*>, AX_ELEMENT*> mEdge;
+    auto ring = [&](std::vector<int> vi) {
+        std::vector<axtest::BrepEdgeUse> vUse;
+        for (size_t k = 0; k < vi.size(); ++k) {
+            AX_ELEMENT* a = v[vi[k]];
+            AX_ELEMENT* c = v[vi[(k + 1) % vi.size()]];
+            if (mEdge.count({c, a}) != 0)
+                vUse.push_back({mEdge[{c, a}], -1});
+            else
+                vUse.push_back({mEdge[{a, c}] = b.AddLineEdge(a, c), 1});
+        }
+        return vUse;
+    };
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    std::vector<AX_ELEMENT*> vFace;
+    // Top squares first; every loop counter-clockwise about its outward
+    // normal, its first three corners not on one line.
+    for (const std::vector<int>& vi : std::vector<std::vector<int>>{{6, 7, 10, 11},
+                                                                      {7, 8, 9, 10},
+                                                                      {0, 5, 4, 3, 2, 1},
+                                                                      {2, 8, 7, 6, 0, 1},
+                                                                      {5, 11, 10, 9, 3, 4},
+                                                                      {5, 0, 6, 11},
+                                                                      {2, 3, 9, 8}})
+        vFace.push_back(b.AddPlanarFace(pShell, ring(vi)));
+    return vFace;
+}
+
+// The volume enclosed by planar faces, each turned by its face use: a face
+// whose use has lost its direction adds nothing.
+double OrientedVolume(_AX_BODY* pzBody)
+{
+    double dVolume = 0.0;
+    for (AX_ELEMENT* pzFace : BrepListOf(pzBody, AX_LIST_BODY_FACE)) {
+        AX_ELEMENT* pzTFace = nullptr;
+        int iDir = 0;
+        if (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0 || pzTFace == nullptr ||
+            ax_GetTFaceDirection(pzTFace, &iDir) != 0)
+            continue;
+        for (AX_ELEMENT* pzLoop : BrepListOf(pzFace, AX_LIST_FACE_LOOP)) {
+            std::vector<axtest::BrepPoint3> v;
+            for (AX_ELEMENT* pzUvc : BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+                AX_ELEMENT* pzEdge = nullptr;
+                int iSense = 0;
+                EXPECT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+                EXPECT_EQ(0, ax_GetUvcDirectionFlag(pzUvc, &iSense));
+                v.push_back(axtest::BrepBodyBuilder::PointOf(iSense > 0 ? axtest::BrepBodyBuilder::StartOf(pzEdge)
+                                                                         : axtest::BrepBodyBuilder::EndOf(pzEdge)));
+            }
+            // Signed cone volumes from the origin over the fan of triangles.
+            for (size_t i = 1; i + 1 < v.size(); ++i) {
+                const axtest::BrepPoint3 &a = v[0], &p = v[i], &q = v[i + 1];
+                dVolume += iDir *
+                           (a[0] * (p[1] * q[2] - p[2] * q[1]) - a[1] * (p[0] * q[2] - p[2] * q[0]) +
+                            a[2] * (p[0] * q[1] - p[1] * q[0])) /
+                           6.0;
+            }
+        }
+    }
+    return dVolume;
+}
+
+// Every face use of the body keeps a direction.
+::testing::AssertionResult FaceUsesOriented(_AX_BODY* pzBody)
+{
+    for (AX_ELEMENT* pzFace : BrepListOf(pzBody, AX_LIST_BODY_FACE))
+        for (AX_ELEMENT* pzTFace : BrepListOf(pzFace, AX_LIST_FACE_TFACE)) {
+            int iDir = 0;
+            if (ax_GetTFaceDirection(pzTFace, &iDir) != 0 || (iDir != 1 && iDir != -1))
+                return ::testing::AssertionFailure()
+                       << "face " << axtest::BrepIdOf(pzFace) << ": use direction " << iDir;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+// Two trials each replace one of two coplanar top faces, a third replaces
+// both: the third merges the first two records and their stored bodies,
+// and restoring the merged record gives back the box as it was.
+TEST_F(KelBody4TrialTest, RestoringAMergedRecordGivesBackOrientedFaces)
+{
+    _AX_BODY* const pzBox = NewBody();
+    axtest::BrepBodyBuilder b(pzBox);
+    const std::vector<AX_ELEMENT*> vpzFace = AddSplitTopBox(b);
+    ASSERT_TRUE(axtest::CheckClosedShell(pzBox));
+    ASSERT_NEAR(2.0, OrientedVolume(pzBox), 1e-9);
+    KelOriginalShapeManager zStore;
+    ASSERT_EQ(0, zStore.Initialize());
+
+    auto replace = [&](const KelBody4Trial::FaceSet& set) {
+        KelBody4Trial zTrial;
+        ASSERT_EQ(0, zTrial.Initialize());
+        ASSERT_EQ(0, zTrial.CopyTargetFaces(set, false, nullptr));
+        ASSERT_EQ(0, zTrial.UpdateResult(false, 1));
+        EXPECT_EQ(0, zTrial.Terminate());
+    };
+    // The faces of the box that carry a record, in face-list order.
+    auto recorded = [&] {
+        KelBody4Trial::FaceSet set;
+        for (AX_ELEMENT* pzFace : BrepListOf(pzBox, AX_LIST_BODY_FACE)) {
+            bool bRelated = false;
+            EXPECT_EQ(0, ax_IsRelated2ReplacedFacesAttr(pzFace, &bRelated, nullptr));
+            if (bRelated)
+                set.insert(pzFace);
+        }
+        return set;
+    };
+    replace(KelBody4Trial::FaceSet{vpzFace[0]});
+    replace(KelBody4Trial::FaceSet{vpzFace[1]});
+    ASSERT_EQ(2u, recorded().size());
+    for (int i : {0, 1})
+        EXPECT_TRUE(FaceUsesOriented(KelOriginalShapeManager::GetBodyWithOriginalShape(i)));
+    replace(recorded());
+
+    const KelBody4Trial::FaceSet setNew = recorded();
+    ASSERT_EQ(2u, setNew.size());
+    AX_ELEMENT* pzAttr = nullptr;
+    bool bRelated = false;
+    ASSERT_EQ(0, ax_IsRelated2ReplacedFacesAttr(*setNew.begin(), &bRelated, &pzAttr));
+    int iIndex = -1;
+    ASSERT_EQ(0, ax_GetReplacedFacesAttrStoredBodyIndex(pzAttr, &iIndex));
+    int iNum = 0;
+    EXPECT_EQ(0, ax_GetReplacedFacesAttrFeatureNum(pzAttr, &iNum));
+    EXPECT_EQ(3, iNum);
+    _AX_BODY* const pzStored = KelOriginalShapeManager::GetBodyWithOriginalShape(iIndex);
+    ASSERT_NE(nullptr, pzStored);
+    EXPECT_EQ(2, BrepCount(pzStored, AX_LIST_BODY_FACE));
+    EXPECT_EQ(1, BrepCount(pzStored, AX_LIST_BODY_SHELL));
+    // The two squares are joined along the live edge they share.
+    EXPECT_EQ(7, BrepCount(pzStored, AX_LIST_BODY_EDGE));
+    EXPECT_TRUE(FaceUsesOriented(pzStored));
+
+    ASSERT_EQ(0, ax_RestoreReplacedFaces(pzAttr));
+    EXPECT_EQ((std::array<int, 3>{7, 17, 12}), Counts(pzBox));
+    EXPECT_TRUE(axtest::CheckClosedShell(pzBox));
+    EXPECT_TRUE(FaceUsesOriented(pzBox));
+    EXPECT_NEAR(2.0, OrientedVolume(pzBox), 1e-6);
+    EXPECT_EQ(0, zStore.Terminate());
 }
 
 } // namespace

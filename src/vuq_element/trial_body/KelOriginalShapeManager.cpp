@@ -375,10 +375,12 @@ int st_MergeEntitiesInBody(_AX_BODY* pzSource, _AX_BODY* pzDestination)
         if (ax_SetSequentialIdInBody(pzDestination) != 0)
             AX_RAISE("ax_SetSequentialIdInBody");
         const std::vector<AX_ELEMENT*> vpzShell = st_List(pzDestination, AX_LIST_BODY_SHELL);
+        // The stored faces keep the directions their uses had in the live
+        // shell: a restoration copies them back with these directions.
         for (size_t i = 1; i < vpzShell.size(); ++i) {
             AX_ELEMENT* pzOther = vpzShell[i];
-            if (ax_mrgshl(vpzShell[0], &pzOther) != 0)
-                ax_Warn(acName, 1, "ax_mrgshl");
+            if (ax_MergeShell(1, vpzShell[0], &pzOther) != 0)
+                ax_Warn(acName, 1, "ax_MergeShell");
         }
         const std::vector<AX_ELEMENT*> vpzFace = st_List(pzDestination, AX_LIST_BODY_FACE);
         int nEdge = 0;

@@ -6,6 +6,7 @@
 
 #include "vuq_simplify/extension_bridge/OpenBoxTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_topology/face_extension/extending_face/ax_HandleExtendFaceTrimInfoAttr.h"
@@ -21,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 #include <unistd.h>
@@ -253,6 +257,119 @@ TEST_F(ExtendFaceToShellTest, DebugLevelDoesNotChangeTheResult)
     EXPECT_EQ(1, nOutput);
     EXPECT_EQ(strIn, strOut);
     ASSERT_EQ(0, chdir(acOld));
+}
+
+} // namespace
+
+namespace {
+
+// Plane faces grown up to the wall x = 2 (a plane face reaching over
+// y in [-1, 3], z in [-1, 2]): the unit square on z = 0 across its edge
+// x = 1, alone or with its neighbour rising from y = 1 to (y, z) = (1.5, 1)
+// grown across its edge x = 1 as well. Planes meet planes in lines, so
+// the grown faces end exactly on the wall, whether the trimming works on
+// the wall or on a copy of it, and with or without the wall's surface grown
+// first.
+class ExtendPlanesToWallTest : public fetest::ExtendingFaceTrimFixture {
+protected:
+    // The area of a plane face from the corners of its loops.
+    static double Area(AX_ELEMENT* pzFace)
+    {
+        P a{0, 0, 0};
+        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP)) {
+            std::vector<P> vp;
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+                AX_ELEMENT* pzEdge = nullptr;
+                int iDir = 0;
+                EXPECT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+                EXPECT_EQ(0, ax_GetUvcDirectionFlag(pzUvc, &iDir));
+                vp.push_back(PointOf(iDir > 0 ? Ends(pzEdge).first : Ends(pzEdge).second));
+            }
+            for (size_t i = 0; i < vp.size(); ++i) {
+                const P& p = vp[i];
+                const P& q = vp[(i + 1) % vp.size()];
+                a[0] += 0.5 * (p[1] * q[2] - p[2] * q[1]);
+                a[1] += 0.5 * (p[2] * q[0] - p[0] * q[2]);
+                a[2] += 0.5 * (p[0] * q[1] - p[1] * q[0]);
+            }
+        }
+        return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    }
+    // The largest distance of a corner given from the nearest vertex of
+    // the face.
+    static double Off(AX_ELEMENT* pzFace, const std::vector<P>& vp)
+    {
+        double dWorst = 0.0;
+        for (const P& p : vp) {
+            double dBest = 1e300;
+            for (AX_ELEMENT* pzEdge : EdgesOf(pzFace))
+                for (AX_ELEMENT* pzV : {Ends(pzEdge).first, Ends(pzEdge).second})
+                    dBest = std::min(dBest, Dist(PointOf(pzV), p));
+            dWorst = std::max(dWorst, dBest);
+        }
+        return dWorst;
+    }
+    AX_ELEMENT* Wall()
+    {
+        return Polygon({{2, -1, -1}, {2, 3, -1}, {2, 3, 2}, {2, -1, 2}}).pFace;
+    }
+};
+
+TEST_F(ExtendPlanesToWallTest, PlanesEndExactlyOnTheWall)
+{
+    const double dSlope = std::sqrt(1.25);
+    struct Case {
+        const char* acName;
+        bool bNeighbour;
+        int fModifyTarget;
+        int fExtendTarget;
+    };
+    const Case aCase[] = {
+        {"square, copied wall grown first", false, 0, 1},
+        {"square, copied wall", false, 0, 0},
+        {"square, wall grown first", false, 1, 1},
+        {"square and sloped neighbour, copied wall grown first", true, 0, 1},
+        {"square and sloped neighbour, copied wall", true, 0, 0},
+        {"square and sloped neighbour, wall grown first", true, 1, 1},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        TearDown();
+        SetUp();
+        std::vector<AX_ELEMENT*> v;
+        for (const P& p : std::vector<P>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {1, 1.5, 1}, {0, 1.5, 1}})
+            v.push_back(Vertex(p));
+        std::vector<AX_ELEMENT*> e;
+        for (const std::array<int, 2>& a :
+             std::vector<std::array<int, 2>>{{0, 1}, {1, 2}, {2, 3}, {3, 0}, {2, 4}, {4, 5}, {5, 3}})
+            e.push_back(Edge(v[static_cast<size_t>(a[0])], v[static_cast<size_t>(a[1])]));
+        AX_ELEMENT* pzShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+        AX_ELEMENT* pzFlat = PlanarFace({{e[0], 1}, {e[1], 1}, {e[2], 1}, {e[3], 1}}, pzShell);
+        AX_ELEMENT* pzSloped = nullptr;
+        if (c.bNeighbour)
+            pzSloped = PlanarFace({{e[2], -1}, {e[4], 1}, {e[5], 1}, {e[6], 1}}, pzShell);
+        AX_ELEMENT* pzWall = Wall();
+        std::vector<AX_ELEMENT*> vpzEdge = {e[1]};
+        if (c.bNeighbour)
+            vpzEdge.push_back(e[4]);
+
+        SP_EXTEND_FACE_TO_SHELL_OPTION zOpt{};
+        zOpt.m_dExtendDistance = -1.0;
+        zOpt.m_fExtendTargetSurface = c.fExtendTarget;
+        zOpt.m_fModifyTargetFace = c.fModifyTarget;
+        zOpt.m_fMode = 3;
+        zOpt.m_fTrimSurfaceBeforeExtension = 1;
+        int iNoInt = 7;
+        ASSERT_EQ(0, sp_ExtendFaceToShell4(static_cast<int>(vpzEdge.size()), vpzEdge.data(), nullptr, 1, &pzWall,
+                                           zOpt, &iNoInt, nullptr));
+        EXPECT_EQ(0, iNoInt);
+        EXPECT_NEAR(2.0, Area(pzFlat), 1e-9);
+        EXPECT_NEAR(0.0, Off(pzFlat, {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}}), 1e-9);
+        if (pzSloped != nullptr) {
+            EXPECT_NEAR(2.0 * dSlope, Area(pzSloped), 1e-9);
+            EXPECT_NEAR(0.0, Off(pzSloped, {{0, 1, 0}, {2, 1, 0}, {2, 1.5, 1}, {0, 1.5, 1}}), 1e-9);
+        }
+    }
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
+#include "vuq_geometry/interface/query/analytic/gm_ApNfAn.h"
+#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -34,6 +36,7 @@
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
@@ -57,6 +60,33 @@ using vuq::KtpDirectedEdge;
 using vuq::KtpEdgeSequence;
 using vuq::KtpExtendingFace;
 using VertexRef = mox::KxmSmartPtr<mox::KxmBrepVertex>;
+
+// A surface whose kind was never decided is recognised as a plane when it
+// is one: copies of faces and surfaces grown or shrunk by some routines
+// come without their kind, and only two planes meet in their exact line.
+// Other kinds keep their undecided code.
+void st_DecidePlaneKind(const double adTol[3], NF_SURFACE* pzSurface)
+{
+    int iType = 0;
+    if (pzSurface == nullptr || ac_GetNbfType(pzSurface, &iType) != 0 || iType != -1)
+        return;
+    int iForm = -1;
+    void* pvForm = nullptr;
+    if (gm_ApNfAn(adTol, adTol[2], pzSurface, &iForm, &pvForm, nullptr, nullptr) != 0) {
+        erClear();
+        return;
+    }
+    if (pvForm != nullptr)
+        nfFreGeo(&pvForm);
+    if (iForm != SURFACE_KIND_PLANE || ac_SetNbfType(pzSurface, SURFACE_KIND_PLANE) != 0)
+        return;
+    // The plane form follows the kind; a surface that will not take it
+    // stays undecided.
+    if (gm_AttachAnalyticSurface(adTol, pzSurface) != 0) {
+        erClear();
+        ac_SetNbfType(pzSurface, -1);
+    }
+}
 
 NF_SURFACE* st_SurfaceOf(AX_ELEMENT* pzFace)
 {
@@ -335,6 +365,7 @@ int st_ExtendOneFaceToShell(KtpExtendingFace* pzExFace, int nTarget, AX_ELEMENT*
             return 0;
         AX_ELEMENT* pzFace = pzExFace->GetFace();
         NF_SURFACE* pzS = st_SurfaceOf(pzFace);
+        st_DecidePlaneKind(adTol, pzS);
 
         bool bOpen = bOpenChain;
         if (bOpen) {
@@ -365,6 +396,7 @@ int st_ExtendOneFaceToShell(KtpExtendingFace* pzExFace, int nTarget, AX_ELEMENT*
                     continue;
             }
             NF_SURFACE* pzT = st_SurfaceOf(apzTarget[i]);
+            st_DecidePlaneKind(adTol, pzT);
             auto it = std::find_if(vzGroup.begin(), vzGroup.end(),
                                    [&](const TargetGroup& z) { return z.pzSurface == pzT; });
             if (it == vzGroup.end()) {

@@ -16,6 +16,7 @@
 #include "testing/FuzzSeed.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_SwitchId.h"
@@ -24,11 +25,14 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include "file-package/QvFilePackageExtractor.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -155,6 +159,22 @@ MergeableRecords ReadMergeable(AX_ELEMENT* pzAttr)
     return z;
 }
 
+// The members of a package by id.
+std::map<std::string, std::string> PackageMembers(const std::string& strPath)
+{
+    std::map<std::string, std::string> map;
+    QvFilePackageExtractorOption zOption;
+    QvFilePackageExtractor zExtractor(strPath.c_str());
+    EXPECT_EQ(0, zExtractor.Open(&zOption));
+    for (size_t i = 0; i < zExtractor.GetFileInfoNum(); ++i) {
+        const std::string strId = zExtractor.GetFileId(i);
+        std::string strBytes(static_cast<size_t>(zExtractor.GetExtractedSize(strId.c_str())), '\0');
+        EXPECT_EQ(0, zExtractor.ExtractFileToBuffer(strId.c_str(), &strBytes[0], strBytes.size())) << strId;
+        map[strId] = strBytes;
+    }
+    return map;
+}
+
 std::vector<AX_ELEMENT*> MergeableOf(AX_ELEMENT* pzBody)
 {
     int n = 0;
@@ -167,10 +187,10 @@ std::vector<AX_ELEMENT*> MergeableOf(AX_ELEMENT* pzBody)
 }
 
 // The attribute over the two top strips, not merged, written with the
-// body and read into a model of its own. No file form carries binary
-// records: a package keeps the attribute with its faces and its number of
-// records, each record an empty slot that the reader refuses; an old text
-// file leaves the attribute out. Either way the body comes back whole.
+// body and read into a model of its own. A package carries the attribute
+// with its faces and its binary records; an old text file has no form for
+// the records and leaves the attribute out. Either way the body comes back
+// whole.
 class MergeableFacesAttrFileTest : public FaceMergeNeutralFileTest {
 protected:
     void SetUp() override
@@ -180,6 +200,10 @@ protected:
         ax_SetSwitch(AX_SW_WRITE_ATTRIBUTE, 1);
         const degentest::TiledTopBox z =
             Box({{{{0, 0}, {0.5, 0}, {0.5, 1}, {0, 1}}, {}}, {{{0.5, 0}, {1, 0}, {1, 1}, {0.5, 1}}, {}}});
+        // Named as a read names it, so that the read model writes the same
+        // package again.
+        for (AX_ELEMENT* pzVolume : axtest::BrepListOf(m_pzCube, AX_LIST_BODY_VOLUME))
+            ASSERT_EQ(0, ax_SetVolName(pzVolume, "Volume1"));
         geotest::SurfacePtr pzTop = geotest::Plane({0, 0, 1}, {1, 0, 0}, {0, 1, 0});
         QrvErrorLogScope zLog;
         ASSERT_EQ(0, sp_CreateMergeableFaces(2, z.vTile.data(), pzTop.get(), &m_pzAttr)) << readtest::ErrorText();
@@ -203,6 +227,7 @@ protected:
         std::string strPath;
         const std::string strBytes = WriteQoxFile(&iRc, &strPath);
         EXPECT_EQ(0, iRc) << readtest::ErrorText();
+        m_strWrittenPath = strPath;
         QrvWriteFuzzSeed(iMajor == 0 ? "package_extractor" : "neutral_file",
                          "mergeable_faces_attr_" + std::to_string(iMajor), strBytes);
         const std::vector<AX_ELEMENT*> vKept = MergeableOf(m_pzCube);
@@ -225,11 +250,15 @@ protected:
     }
     AX_ELEMENT* m_pzAttr = nullptr;
     MergeableRecords m_zWritten;
+    std::string m_strWrittenPath;
     int m_nData = 0;
     int m_iWriteAttribute = 0;
 };
 
-TEST_F(MergeableFacesAttrFileTest, APackageKeepsTheFacesButNotTheRecords)
+// The package gives back the same faces and records, the read model writes
+// the same package again, and merging by the attribute read back works as
+// on the body never written.
+TEST_F(MergeableFacesAttrFileTest, APackageKeepsTheFacesAndTheRecords)
 {
     AX_ELEMENT* pzRead = WriteAndRead(0, 0, true);
     ASSERT_NE(nullptr, pzRead);
@@ -243,38 +272,39 @@ TEST_F(MergeableFacesAttrFileTest, APackageKeepsTheFacesButNotTheRecords)
             vFaceId.push_back(axtest::BrepIdOf(pz));
     }
     EXPECT_EQ(m_zWritten.vFaceId, vFaceId);
-    int nData = -1;
-    ASSERT_EQ(0, ax_GetAttrDataLen(vAttr[0], &nData));
-    EXPECT_EQ(m_nData, nData);
-    // Refused at the first record, with no surface made from empty slots.
-    int nFace = 0;
-    AX_ELEMENT** apzFace = nullptr;
-    NF_SURFACE* pzSurface = nullptr;
-    {
-        QrvErrorLogScope zLog;
-        EXPECT_EQ(21, sp_GetInfoMergeableFaces(vAttr[0], &nFace, &apzFace, &pzSurface));
-    }
-    void* pv = apzFace;
-    ax_free(&pv);
-    EXPECT_EQ(nullptr, pzSurface);
-    nfFreNbf(&pzSurface);
-    // Merging by it and logging it are refused too, and leave the body as
-    // read; the read model is written again as it stands.
-    _AX_BODY* pzReadBody = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(pzRead));
-    const std::array<int, 7> aiCounts = axtest::BodyCounts(pzReadBody);
-    {
-        QrvErrorLogScope zLog;
-        EXPECT_NE(0, sp_MergeMergeableFaces(vAttr[0]));
-        FILE* pzLog = std::fopen(NewPath(".txt").c_str(), "w");
-        ASSERT_NE(nullptr, pzLog);
-        EXPECT_NE(0, sp_WriteLogMergeableFacesAttr(vAttr[0], pzLog));
-        EXPECT_EQ(0, std::fclose(pzLog));
-    }
-    EXPECT_EQ(aiCounts, axtest::BodyCounts(pzReadBody));
-    EXPECT_EQ(1u, MergeableOf(pzRead).size());
+    EXPECT_EQ(m_zWritten, ReadMergeable(vAttr[0]));
     int iRc = -1;
-    WriteQoxFile(&iRc);
+    std::string strAgain;
+    WriteQoxFile(&iRc, &strAgain);
     EXPECT_EQ(0, iRc) << readtest::ErrorText();
+    _AX_BODY* pzReadBody = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(pzRead));
+    ASSERT_EQ(0, sp_MergeMergeableFaces(vAttr[0])) << readtest::ErrorText();
+    EXPECT_EQ(6u, axtest::BrepListOf(pzRead, AX_LIST_BODY_FACE).size());
+    EXPECT_TRUE(MergeableOf(pzRead).empty());
+    EXPECT_TRUE(axtest::CheckClosedShell(pzReadBody));
+    EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
+    LeaveSecondModel();
+
+    // The package the read model wrote, read and written once more: the
+    // same document, and the same faces and records in the B-rep member.
+    EnterSecondModel();
+    {
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, ReadQoxFile(strAgain)) << readtest::ErrorText();
+    }
+    const std::vector<AX_ELEMENT*> vBody = axtest::BrepListOf(m_pzSecond, AX_LIST_MODEL_BODY);
+    ASSERT_EQ(1u, vBody.size());
+    const std::vector<AX_ELEMENT*> vAgain = MergeableOf(vBody[0]);
+    ASSERT_EQ(1u, vAgain.size());
+    EXPECT_EQ(m_zWritten, ReadMergeable(vAgain[0]));
+    std::string strThird;
+    WriteQoxFile(&iRc, &strThird);
+    EXPECT_EQ(0, iRc) << readtest::ErrorText();
+    const std::map<std::string, std::string> mapAgain = PackageMembers(strAgain);
+    const std::map<std::string, std::string> mapThird = PackageMembers(strThird);
+    ASSERT_EQ(1u, mapAgain.count("data.xml"));
+    ASSERT_EQ(1u, mapThird.count("data.xml"));
+    EXPECT_EQ(mapAgain.at("data.xml"), mapThird.at("data.xml"));
     EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
 }
 

@@ -280,13 +280,9 @@ int sp_IsFaceWithSelfIntersectingLoop(AX_ELEMENT* pzFace, double dTol, int* pfTy
             AX_RAISE("ax_GetTol");
         if (hl_FitEdgeTermsInFace(pzFace) != 0)
             AX_RAISE("hl_FitEdgeTermsInFace");
-        int nSelf = 0;
-        if (ck_CheckLoopSelfIntersectInFace(pzFace, dTol, &nSelf) != 0)
-            AX_RAISE("ck_CheckLoopSelfIntersectInFace");
-        if (nSelf == 0)
-            return 0;
-        *pfType = SP_LOOP_SELF_INT_SPLITTABLE;
-        // The copy goes into the face's body, which is made current for it.
+        // Every check runs on a copy: the check's error records and the
+        // fresh loop ids it gives would otherwise stay on the face, which
+        // may belong to the body a trial must leave as it was.
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr)
             AX_RAISE("ax_GetElementBody");
@@ -305,17 +301,21 @@ int sp_IsFaceWithSelfIntersectingLoop(AX_ELEMENT* pzFace, double dTol, int* pfTy
         } zPutBack{bHadCurrent, pzCurrent};
         AX_ELEMENT* pzCopy = nullptr;
         if (ax_CopyFace(pzFace, 0, nullptr, 0, nullptr, &pzCopy) != 0 || pzCopy == nullptr) {
-            ax_Warn(acName, 1, "Unknown exception in fillet removal process");
             if (pzCopy != nullptr)
                 ax_dlfcal(0, pzCopy);
-            return 0;
+            AX_RAISE("ax_CopyFace");
         }
         StTempFaceGroup zGroup(pzCopy);
         if (!zGroup.IsValid()) {
             ax_dlfcal(0, pzCopy);
-            ax_Warn(acName, 1, "Unknown exception in fillet removal process");
-            return 0;
+            AX_RAISE("st_InitTempFaceGroup");
         }
+        int nSelf = 0;
+        if (ck_CheckLoopSelfIntersectInFace(pzCopy, dTol, &nSelf) != 0)
+            AX_RAISE("ck_CheckLoopSelfIntersectInFace");
+        if (nSelf == 0)
+            return 0;
+        *pfType = SP_LOOP_SELF_INT_SPLITTABLE;
         const bool bDone = KXU_GUARD_CLEAR(acName, "Unknown exception in fillet removal process", [&] {
             int nEdge = 0;
             AX_ELEMENT** apzEdge = nullptr;
