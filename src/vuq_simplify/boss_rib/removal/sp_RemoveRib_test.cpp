@@ -237,8 +237,9 @@ TEST_F(BossRibRemovalTest, ExtractedVolumesAreNamedByTheirCluster)
     EXPECT_EQ((std::vector<std::string>{"BossRib_0", "BossRib_1", "BossRib_2"}), vName);
 }
 
-// One boss-rib group goes with its attribute, its boss attribute stays and
-// the caller's handle is cleared; null addresses change nothing.
+// One boss-rib group goes with its attribute and its boss attribute (whose
+// faces are gone), and the caller's handle is cleared; null addresses
+// change nothing.
 TEST_F(BossRibRemovalTest, OneBossRibGroupGoesWithItsAttribute)
 {
     std::vector<Faces> vvBoss = BossPlate(1);
@@ -253,7 +254,7 @@ TEST_F(BossRibRemovalTest, OneBossRibGroupGoesWithItsAttribute)
     EXPECT_EQ(nullptr, pzGroup);
     ExpectPlainPlate(1);
     EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
-    EXPECT_EQ(1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+    EXPECT_EQ(0, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
 }
 
 } // namespace bossribremovaltest
