@@ -8,6 +8,8 @@
 #include "vuq_simplify/boss_rib/BossRibPlateTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 
 #include <string>
 
@@ -73,11 +75,24 @@ TEST_F(BossRibRemovalTest, AllBossRibGroupsGoAtEachFixLevel)
 
 namespace bossribremovaltest {
 
+namespace {
+
+// The fix-up's step that deletes the inner edges of the removed area, once
+// the faces are gone: a failure there used to leave the body half done.
+const int ST_STEP_INNER_EDGES = 24;
+int s_iFailingStep = 0;
+int FailAt(int iStep)
+{
+    return iStep == s_iFailingStep ? 1 : 0;
+}
+
+} // namespace
+
 // A refused trial leaves every face and attribute as it was and counts
 // nothing removed: forced back by the environment at each fix level, and
-// rejected by the free-edge check at fix level 1, whose wire edges are new
-// free edges (the checks run with the work body current, so nothing they
-// make lands in the original body).
+// refused because the fix-up in the work body failed after the faces had
+// gone (the checks run with the work body current, so nothing they make
+// lands in the original body).
 TEST_F(BossRibRemovalTest, ARefusedTrialLeavesTheBodyAndItsAttributes)
 {
     const double adMeshTol[2] = {0.0002, 5.0};
@@ -85,13 +100,19 @@ TEST_F(BossRibRemovalTest, ARefusedTrialLeavesTheBodyAndItsAttributes)
         const char* acName;
         bool bRevert;
         int iFixLevel;
-    } aCase[] = {{"reverted, level 0", true, 0}, {"reverted, level 1", true, 1}, {"reverted, level 2", true, 2},
-                 {"reverted, level 3", true, 3}, {"free edges rejected, level 1", false, 1}};
+        int iFailingStep;
+    } aCase[] = {{"reverted, level 0", true, 0, 0},
+                 {"reverted, level 1", true, 1, 0},
+                 {"reverted, level 2", true, 2, 0},
+                 {"reverted, level 3", true, 3, 0},
+                 {"fix-up failed, level 1", false, 1, ST_STEP_INNER_EDGES}};
     for (const auto& w : aCase) {
         SCOPED_TRACE(w.acName);
         std::unique_ptr<EnvScope> pzRevert;
         if (w.bRevert)
             pzRevert.reset(new EnvScope("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "1"));
+        s_iFailingStep = w.iFailingStep;
+        const KspAutoRestoreRemoveFacesStepHook zHook(&FailAt);
         std::vector<Faces> vvBoss = BossPlate(3);
         ASSERT_EQ(3u, vvBoss.size());
         GroupEachBoss(vvBoss);
@@ -116,24 +137,58 @@ TEST_F(BossRibRemovalTest, ARefusedTrialLeavesTheBodyAndItsAttributes)
 
 namespace bossribremovaltest {
 
-// Fix level 1 keeps the border of the removed faces as wire edges: the
-// plate's top is one face again and the volume the plate's, with the three
-// root circles left as wires in the direct way; a trial deletes the wires
-// that mark no face-group border before it copies the result back.
-TEST_F(BossRibRemovalTest, AtFixLevelOneTheRootCirclesStayAsWires)
+// A fix-up that fails once the faces are gone takes the body back: at each
+// fix level the plate keeps its bosses, edges and vertices, its volume and
+// every attribute; the whole-body entry answers 0 for the clusters it could
+// not remove, the single group's entry a failure, with its handle kept.
+TEST_F(BossRibRemovalTest, AFixUpThatFailsAfterTheFacesWentLeavesTheBody)
 {
     const double adMeshTol[2] = {0.0002, 5.0};
-    std::vector<Faces> vvBoss = BossPlate(3);
-    ASSERT_EQ(3u, vvBoss.size());
-    GroupEachBoss(vvBoss);
-    ASSERT_EQ(0, sp_SetBossRibRemovalMode(1));
-    EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
-    erClear();
-    EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
-    EXPECT_EQ(3, IsolatedEdges());
-    EXPECT_EQ(15u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
-    EXPECT_NEAR(3 * m_d.dCell * m_d.dCell * m_d.dThickness, FreshVolume(adMeshTol), 0.002);
-    EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+    for (const bool bOneGroup : {false, true})
+        for (int iFixLevel = 0; iFixLevel <= 3; ++iFixLevel) {
+            SCOPED_TRACE(std::string(bOneGroup ? "one group" : "whole body") + ", level " +
+                         std::to_string(iFixLevel));
+            std::vector<Faces> vvBoss = BossPlate(3);
+            ASSERT_EQ(3u, vvBoss.size());
+            const std::vector<AX_ELEMENT*> vGroup = GroupEachBoss(vvBoss);
+            // Faces deleted and brought back are found again by their ids.
+            std::vector<int32_t> viFillet;
+            for (const Faces& vBoss : vvBoss)
+                viFillet.push_back(axtest::BrepIdOf(vBoss[0]));
+            const double dBefore = FreshVolume(adMeshTol);
+            ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
+            s_iFailingStep = ST_STEP_INNER_EDGES;
+            const KspAutoRestoreRemoveFacesStepHook zHook(&FailAt);
+            const State zBefore = Now();
+            if (bOneGroup) {
+                AX_ELEMENT* pzGroup = vGroup[1];
+                EXPECT_EQ(99, sp_RemoveBossRibGroup(&pzGroup));
+                EXPECT_EQ(vGroup[1], pzGroup);
+            } else {
+                EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+            }
+            erClear();
+            ExpectSame(zBefore, Now());
+            EXPECT_EQ(15u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+            EXPECT_EQ(27u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+            EXPECT_EQ(17u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), 1e-9);
+            EXPECT_EQ(3, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+            EXPECT_EQ(3, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+            for (const int32_t iFillet : viFillet) {
+                int n = 0;
+                AX_ELEMENT** apz = nullptr;
+                AX_ELEMENT* pzFace = nullptr;
+                EXPECT_EQ(0, ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_FACE, iFillet, &pzFace));
+                ASSERT_NE(nullptr, pzFace);
+                EXPECT_EQ(0, sp_GetRelatedBossAttr(pzFace, &n, &apz));
+                EXPECT_EQ(1, n);
+                void* pv = apz;
+                ax_free(&pv);
+            }
+        }
+    s_iFailingStep = 0;
 }
 
 // One of three clusters cannot be removed: its group also holds a rib
@@ -388,6 +443,66 @@ TEST_F(BossRibRemovalTest, RibsGoOneByOneAndByGroup)
         EXPECT_EQ(2, CountOf(sp_GetAllRibAttrInBody, BodyElm()));
         EXPECT_EQ(1, CountOf(sp_GetAllRibGroupInBody, BodyElm()));
     }
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// A box boss, a cylinder boss and a rib, each the one feature of its group
+// on the plate, go at every fix level, directly and on a trial body: the
+// plain plate is left, closed, without a free edge or an edge left on no
+// face (a root circle or footprint kept as a wire), its volume the plate's,
+// and no attribute of the feature stays.
+TEST_F(BossRibRemovalTest, EveryFeatureGoesAtEveryFixLevel)
+{
+    const brplate::Dimensions d;
+    const double adMeshTol[2] = {0.0002, 5.0};
+    enum Shape { BOX_BOSS, CYLINDER_BOSS, RIB };
+    const struct {
+        const char* acName;
+        Shape eShape;
+    } aShape[] = {{"box boss", BOX_BOSS}, {"cylinder boss", CYLINDER_BOSS}, {"rib", RIB}};
+    for (const auto& c : aShape)
+        for (const int iCheckMask : {0, static_cast<int>(SP_CHECK_FREE_EDGES)})
+            for (int iFixLevel = 0; iFixLevel <= 3; ++iFixLevel) {
+                if (iCheckMask != 0 && iFixLevel == 2)
+                    continue;
+                SCOPED_TRACE(std::string(c.acName) + (iCheckMask != 0 ? ", trial" : ", direct") + ", level " +
+                             std::to_string(iFixLevel));
+                m_pzBody = NewBody();
+                brplate::Features f;
+                f.bCylinderBoss = c.eShape == CYLINDER_BOSS;
+                f.bSteppedBoss = false;
+                f.nRib = c.eShape == CYLINDER_BOSS ? 0 : 1;
+                const brplate::Built z = brplate::BossRibPlateBuilder(m_pzBody, d).Build(f);
+                ASSERT_TRUE(z.bOk);
+                if (c.eShape == RIB) {
+                    AX_ELEMENT* pzRib = RibOf(z.vRib[0], d.vRib[0], d.dThickness);
+                    AX_ELEMENT* pzRibGroup = nullptr;
+                    ASSERT_EQ(0, sp_CreateRibGroupAttr(1, &pzRib, &pzRibGroup));
+                    AX_ELEMENT* pzGroup = nullptr;
+                    ASSERT_EQ(0, sp_CreateBossRibGroupAttr(0, nullptr, 1, &pzRibGroup, &pzGroup));
+                } else {
+                    BossGroup(c.eShape == BOX_BOSS ? z.vRib[0].Faces() : Faces{z.zBoss.pzWall, z.zBoss.pzTop},
+                              nullptr);
+                }
+                ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
+                ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(iCheckMask));
+                EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+                erClear();
+                EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+                EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+                EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+                EXPECT_EQ(0, IsolatedEdges());
+                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                EXPECT_EQ(0, ck_CheckEdgeFreeInBody(Body()));
+                EXPECT_NEAR(brplate::PlateVolume(d), FreshVolume(adMeshTol), 1e-6);
+                EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+                EXPECT_EQ(0, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+                EXPECT_EQ(0, CountOf(sp_GetAllRibAttrInBody, BodyElm()));
+                EXPECT_EQ(0, CountOf(sp_GetAllRibGroupInBody, BodyElm()));
+            }
 }
 
 } // namespace bossribremovaltest

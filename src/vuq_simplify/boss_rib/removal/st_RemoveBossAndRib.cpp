@@ -5,6 +5,7 @@
 #include "vuq_simplify/boss_rib/removal/st_BreakTopFaces4Removal.h"
 #include "vuq_simplify/boss_rib/removal/st_IsFreeEdge.h"
 #include "vuq_simplify/boss_rib/removal/st_MarkRootEdgePairsOfRib.h"
+#include "vuq_simplify/boss_rib/removal/st_SoundRemoval.h"
 #include "vuq_simplify/boss_rib/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
@@ -235,9 +236,12 @@ int st_RemoveUnnecessaryBoundaryElements(_AX_BODY* pzBody, int32_t iMaxFaceId, i
                 "ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllFace(pzEdge, pn, papz); });
             if (!vEdgeFace.empty())
                 continue;
+            // An edge of the feature faces that lost every face is left over,
+            // on the border of the removed faces as much as inside them: the
+            // body is closed only without it.
             const int32_t iId = IdOf(pzEdge);
-            const bool bInner = setAllId.count(iId) != 0 && setBoundaryId.count(iId) == 0;
-            if ((iId > iMaxEdgeId || bInner) && ax_dlegal(pzEdge) != 0)
+            const bool bOfFeature = setAllId.count(iId) != 0 || setBoundaryId.count(iId) != 0;
+            if ((iId > iMaxEdgeId || bOfFeature) && ax_dlegal(pzEdge) != 0)
                 ax_Warn(acName, 2, "ax_dlegal");
         }
         return 0;
@@ -264,6 +268,13 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
                 return -1;
             }
         }
+        // A set that is not removed whole, or whose removal opens the body
+        // or turns a face against its neighbour, is taken back: the body
+        // must be as it was when the answer is a failure.
+        st_RemovalUndo zUndo(acName);
+        if (!zUndo.Begin())
+            AX_RAISE("ax_AddModelUndoPoint2");
+        const st_EdgeUseCensus zUsesBefore = st_CountEdgeUses(pzBody);
         // The ids below are the current body's: the set's body is current
         // for the whole removal.
         vuq::KacRollbackCurrentBody zCurrent(pzBody);
@@ -325,6 +336,12 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             ax_Warn(acName, 4, "st_RemoveUnnecessaryBoundaryElements");
         if (sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody(pzBody, setModified, iMaxFaceId, iFixLevel == 3) != 0)
             ax_Warn(acName, 5, "sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody");
+        if (bAllDone && !st_CountEdgeUses(pzBody).NoWorseThan(zUsesBefore)) {
+            ax_Warn(acName, 7, "gap left open");
+            bAllDone = false;
+        }
+        if (!zUndo.Finish(bAllDone))
+            AX_RAISE("st_RemovalUndo");
         return bAllDone ? 0 : -1;
     });
 }
