@@ -506,3 +506,77 @@ TEST_F(BossRibRemovalTest, EveryFeatureGoesAtEveryFixLevel)
 }
 
 } // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// Extraction with caps takes a feature whole or not at all: the rib's faces
+// go into the target as a closed volume of the rib's size (its foot
+// capped) and leave the plain plate; a boss whose caps cannot be made, or
+// a rib whose removal fails after its volume was made, leaves the target
+// empty and the plate with its feature and attributes, as they were.
+TEST_F(BossRibRemovalTest, ExtractionWithCapsTakesAFeatureWholeOrNotAtAll)
+{
+    const brplate::Dimensions d;
+    const double adMeshTol[2] = {0.0002, 5.0};
+    const struct {
+        const char* acName;
+        bool bRib;
+        int iFailingStep;
+        bool bExtracted;
+    } aCase[] = {{"rib", true, 0, true},
+                 {"cylinder boss", false, 0, false},
+                 {"rib, fix-up failed", true, ST_STEP_INNER_EDGES, false}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        s_iFailingStep = c.iFailingStep;
+        const KspAutoRestoreRemoveFacesStepHook zHook(&FailAt);
+        _AX_BODY* const pzTarget = NewBody();
+        m_pzBody = NewBody();
+        brplate::Features f;
+        f.bCylinderBoss = !c.bRib;
+        f.bSteppedBoss = false;
+        f.nRib = c.bRib ? 1 : 0;
+        const brplate::Built z = brplate::BossRibPlateBuilder(m_pzBody, d).Build(f);
+        ASSERT_TRUE(z.bOk);
+        if (c.bRib) {
+            AX_ELEMENT* pzRib = RibOf(z.vRib[0], d.vRib[0], d.dThickness);
+            AX_ELEMENT* pzRibGroup = nullptr;
+            ASSERT_EQ(0, sp_CreateRibGroupAttr(1, &pzRib, &pzRibGroup));
+            AX_ELEMENT* pzGroup = nullptr;
+            ASSERT_EQ(0, sp_CreateBossRibGroupAttr(0, nullptr, 1, &pzRibGroup, &pzGroup));
+        } else {
+            BossGroup({z.zBoss.pzWall, z.zBoss.pzTop}, nullptr);
+        }
+        const double dBefore = FreshVolume(adMeshTol);
+        const State zBefore = Now();
+        EXPECT_EQ(0, sp_CreateExtractedVolume4AllBossRibGroupsInBody(BodyElm(), reinterpret_cast<AX_ELEMENT*>(pzTarget),
+                                                                     1, 1));
+        erClear();
+        ExpectSame(zBefore, Now());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0, IsolatedEdges());
+        const size_t nTargetFace = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzTarget), AX_LIST_BODY_FACE).size();
+        if (c.bExtracted) {
+            EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+            EXPECT_NEAR(brplate::PlateVolume(d), FreshVolume(adMeshTol), 1e-6);
+            EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+            EXPECT_EQ(6u, nTargetFace);
+            _AX_BODY* const pzPlate = m_pzBody;
+            m_pzBody = pzTarget;
+            EXPECT_TRUE(axtest::CheckClosedShell(pzTarget));
+            EXPECT_NEAR(brplate::RibVolume(d.vRib[0], d.dThickness), FreshVolume(adMeshTol), 1e-6);
+            m_pzBody = pzPlate;
+        } else {
+            EXPECT_EQ(c.bRib ? 11u : 8u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+            EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), 1e-9);
+            EXPECT_EQ(1, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+            EXPECT_EQ(c.bRib ? 0 : 1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+            EXPECT_EQ(c.bRib ? 1 : 0, CountOf(sp_GetAllRibAttrInBody, BodyElm()));
+            EXPECT_EQ(0u, nTargetFace);
+            EXPECT_EQ(0u, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzTarget), AX_LIST_BODY_VOLUME).size());
+        }
+    }
+    s_iFailingStep = 0;
+}
+
+} // namespace bossribremovaltest

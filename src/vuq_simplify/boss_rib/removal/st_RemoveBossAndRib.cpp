@@ -85,7 +85,9 @@ bool ConnectedGroups(std::vector<AX_ELEMENT*>& vFace, std::vector<std::vector<AX
     return iRc == 0;
 }
 
-void ExtractVolumes(const st_AttrList& vBoss, const st_AttrList& vRib, std::vector<AX_ELEMENT*>& vFace,
+// False when a group's volume could not be made: faces removed without
+// their volume would be lost to the caller.
+bool ExtractVolumes(const st_AttrList& vBoss, const st_AttrList& vRib, std::vector<AX_ELEMENT*>& vFace,
                     SP_EXTRACTION_DATA* pzData, const char* acName)
 {
     AX_CHECK(pzData);
@@ -97,16 +99,42 @@ void ExtractVolumes(const st_AttrList& vBoss, const st_AttrList& vRib, std::vect
     std::vector<std::vector<AX_ELEMENT*>> vvGroup;
     if (!ConnectedGroups(vFace, &vvGroup)) {
         ax_Warn(acName, 11, "ax_ClassifyFacesIntoConnectedFaces");
-        return;
+        return false;
     }
+    bool bAll = true;
     for (std::vector<AX_ELEMENT*>& vGroup : vvGroup) {
         const int iRc = ax_CreateExtractedVolume4FaceGroup(static_cast<int>(vGroup.size()), vGroup.data(),
                                                            pzData->pzTargetBody, pzData->iFirstOption, 0,
                                                            pzData->iSecondOption, bCap, strKey.c_str(),
                                                            strValue.c_str(), pzData->acName, nullptr);
-        if (iRc != 0)
+        if (iRc != 0) {
             ax_Warn(acName, iRc, "ax_CreateExtractedVolume4FaceGroup3");
+            bAll = false;
+        }
     }
+    return bAll;
+}
+
+// The faces one group takes away: its own and those it encloses.
+std::vector<AX_ELEMENT*> FacesToRemove(const st_AttrList& vBoss, const st_AttrList& vRib, int32_t iMaxFaceId,
+                                       const st_ElementIdSet& setExcluded, const char* acName)
+{
+    st_ElementIdSet setFace;
+    // Removing part of a feature whose faces could not all be read would
+    // leave a broken remnant reported as done.
+    if (st_CollectAllRelatedFacesInBossRib(vBoss, vRib, setExcluded, setFace, true) != 0)
+        AX_RAISE("st_CollectAllRelatedFacesInBossRib");
+    std::vector<AX_ELEMENT*> vFace(setFace.begin(), setFace.end());
+    int nAll = 0;
+    AX_ELEMENT** apzAll = nullptr;
+    const int iAdd =
+        st_AddNewFaceSurroundedByBossRib(static_cast<int>(vFace.size()), vFace.data(), iMaxFaceId, &nAll, &apzAll);
+    std::vector<AX_ELEMENT*> vAll = st_Take(iAdd == 0 ? nAll : 0, apzAll);
+    if (iAdd != 0)
+        ax_Warn(acName, iAdd, "st_AddNewFaceSurroundedByBossRib");
+    else if (!vAll.empty())
+        vFace.swap(vAll);
+    return vFace;
 }
 
 } // namespace
@@ -116,23 +144,9 @@ int st_RemoveFacesOfBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib
 {
     static const char* const acName = "st_RemoveFacesOfBossAndRib";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        st_ElementIdSet setFace;
-        // Removing part of a feature whose faces could not all be read
-        // would leave a broken remnant reported as done.
-        if (st_CollectAllRelatedFacesInBossRib(vBoss, vRib, setExcluded, setFace, true) != 0)
-            AX_RAISE("st_CollectAllRelatedFacesInBossRib");
+        std::vector<AX_ELEMENT*> vFace = FacesToRemove(vBoss, vRib, iMaxFaceId, setExcluded, acName);
         for (AX_ELEMENT* pzRib : vRib)
             st_MarkRootEdgePairsOfRib(pzRib);
-        std::vector<AX_ELEMENT*> vFace(setFace.begin(), setFace.end());
-        int nAll = 0;
-        AX_ELEMENT** apzAll = nullptr;
-        const int iAdd = st_AddNewFaceSurroundedByBossRib(static_cast<int>(vFace.size()), vFace.data(), iMaxFaceId,
-                                                          &nAll, &apzAll);
-        std::vector<AX_ELEMENT*> vAll = st_Take(iAdd == 0 ? nAll : 0, apzAll);
-        if (iAdd != 0)
-            ax_Warn(acName, iAdd, "st_AddNewFaceSurroundedByBossRib");
-        else if (!vAll.empty())
-            vFace.swap(vAll);
         if (vFace.empty())
             return 0;
         // The fix-up works on the current body only: a face of another body
@@ -144,8 +158,8 @@ int st_RemoveFacesOfBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib
         double adTol[3] = {};
         if (ax_GetTol(adTol) != 0)
             AX_RAISE("ax_GetTol");
-        if (bExtract)
-            ExtractVolumes(vBoss, vRib, vFace, pzData, acName);
+        if (bExtract && !ExtractVolumes(vBoss, vRib, vFace, pzData, acName))
+            return -1;
         const int iRc = ax_RemoveFacesWithFix3(adTol, static_cast<int>(vFace.size()), vFace.data(),
                                                sp_GetBossRibRemovalMode(), 0, 0, 1, 0, nullptr, nullptr);
         if (iRc < 0) {
@@ -315,8 +329,35 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             if (setGrouped.count(pzRib) == 0)
                 bAllDone = false;
         const st_AttrList vNone;
+        // Every volume is made before any face goes, so that a set whose
+        // volumes cannot all be made is left as it is. The extraction makes
+        // and drops a body of its own, which an undo cannot take back: what
+        // changed up to here is kept, the point is taken again after the
+        // volumes, and a later failure deletes them.
+        st_NewVolumes zVolumes(bExtract && pzData != nullptr ? pzData->pzTargetBody : nullptr, acName);
+        if (bExtract) {
+            if (!zUndo.Restart())
+                AX_RAISE("st_RemovalUndo");
+            bool bExtracted = pzData != nullptr;
+            if (pzData == nullptr)
+                ax_Warn(acName, 8, "pzExtractionData");
+            std::vector<std::pair<st_AttrList, st_AttrList>> vSet;
+            for (const st_AttrList& vGroup : vvRibGroup)
+                vSet.emplace_back(vNone, vGroup);
+            for (AX_ELEMENT* pzBoss : vBoss)
+                vSet.emplace_back(st_AttrList{pzBoss}, vNone);
+            for (size_t i = 0; i < vSet.size() && bExtracted; ++i) {
+                std::vector<AX_ELEMENT*> vFace =
+                    FacesToRemove(vSet[i].first, vSet[i].second, iMaxFaceId, setExcluded, acName);
+                bExtracted = vFace.empty() || ExtractVolumes(vSet[i].first, vSet[i].second, vFace, pzData, acName);
+            }
+            if (!zUndo.Restart())
+                AX_RAISE("st_RemovalUndo");
+            if (!bExtracted)
+                return -1;
+        }
         for (const st_AttrList& vGroup : vvRibGroup) {
-            const int iRc = st_RemoveFacesOfBossAndRib(vNone, vGroup, iMaxFaceId, setExcluded, bExtract, pzData);
+            const int iRc = st_RemoveFacesOfBossAndRib(vNone, vGroup, iMaxFaceId, setExcluded, false, nullptr);
             if (iRc != 0) {
                 ax_Warn(acName, iRc, "st_RemoveFacesOfBossAndRib");
                 bAllDone = false;
@@ -324,7 +365,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
         }
         for (AX_ELEMENT* pzBoss : vBoss) {
             const int iRc =
-                st_RemoveFacesOfBossAndRib(st_AttrList{pzBoss}, vNone, iMaxFaceId, setExcluded, bExtract, pzData);
+                st_RemoveFacesOfBossAndRib(st_AttrList{pzBoss}, vNone, iMaxFaceId, setExcluded, false, nullptr);
             if (iRc != 0) {
                 ax_Warn(acName, iRc, "st_RemoveFacesOfBossAndRib");
                 bAllDone = false;
@@ -342,6 +383,8 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
         }
         if (!zUndo.Finish(bAllDone))
             AX_RAISE("st_RemovalUndo");
+        if (bAllDone)
+            zVolumes.Keep();
         return bAllDone ? 0 : -1;
     });
 }

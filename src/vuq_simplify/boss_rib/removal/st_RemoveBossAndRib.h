@@ -26,8 +26,9 @@ using st_IdSet = std::set<int32_t>;
 int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool bExtract,
                         SP_EXTRACTION_DATA* pzData);
 // The faces of the set (with the faces they enclose), copied as volumes on
-// request, removed with the fix-up. 0; -1 refused by the fix-up (nothing
-// removed); 99 on an error.
+// request, removed with the fix-up. 0; -1 refused by the fix-up, or a
+// requested volume could not be made (nothing removed; volumes made before
+// stay until the set is taken back); 99 on an error.
 int st_RemoveFacesOfBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, int32_t iMaxFaceId,
                                const st_ElementIdSet& setExcluded, bool bExtract, SP_EXTRACTION_DATA* pzData);
 // The ids of all edges of the set's faces and of the edges on their boundary

@@ -9,6 +9,8 @@
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 
+#include <vector>
+
 // Edges of a body by the way faces use them. Degenerate edges are not
 // counted; a seam used twice by one face in opposite senses is sound.
 struct st_EdgeUseCensus {
@@ -41,6 +43,9 @@ public:
     bool Begin();
     // False when a step of keeping or going back failed (logged).
     bool Finish(bool bKeep);
+    // Keeps what changed so far and takes a new point: a later roll-back
+    // goes back to here. False when either step failed.
+    bool Restart();
 
 private:
     void Warn(int iRc, const char* acWhat);
@@ -52,6 +57,23 @@ private:
     bool m_bSwitchedOn = false;
     bool m_bFinished = false;
     bool m_bOk = true;
+};
+
+// The volumes a scope adds to a body, deleted when the scope ends without
+// Keep (an undo cannot take them back when their making went through a
+// body of its own). A null body: nothing is watched.
+class st_NewVolumes {
+public:
+    st_NewVolumes(AX_ELEMENT* pzBody, const char* acName);
+    st_NewVolumes(const st_NewVolumes&) = delete;
+    st_NewVolumes& operator=(const st_NewVolumes&) = delete;
+    ~st_NewVolumes();
+    void Keep() { m_pzBody = nullptr; }
+
+private:
+    AX_ELEMENT* m_pzBody;
+    const char* m_acName;
+    std::vector<AX_ELEMENT*> m_vBefore;
 };
 
 #endif
