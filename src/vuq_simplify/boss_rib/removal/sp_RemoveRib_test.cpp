@@ -42,6 +42,7 @@ TEST_F(BossRibRemovalTest, AllBossRibGroupsGoAtEachFixLevel)
                  {"trial all checks, level 0", 0, 0x0F},
                  {"trial stores only, level 1", 1, SP_CHECK_ACUTE_FACES | SP_CHECK_EXTENDED_SELF_INTERSECTION},
                  {"direct, level 2", 2, 0},
+                 {"trial all checks, level 2", 2, 0x0F},
                  {"direct, level 3", 3, 0},
                  {"trial stores only, level 3", 3, SP_CHECK_ACUTE_FACES}};
     for (const auto& w : aCase) {
@@ -364,6 +365,7 @@ TEST_F(BossRibRemovalTest, TheBossesAndRibsOfThePlateGo)
     } aCase[] = {{"bosses, direct, level 0", false, 0, 0},
                  {"bosses, trial, level 0", false, 0, SP_CHECK_FREE_EDGES},
                  {"bosses, direct, level 2", false, 2, 0},
+                 {"bosses, trial, level 2", false, 2, 0x0F},
                  {"bosses and ribs, direct, level 0", true, 0, 0},
                  {"bosses and ribs, trial, level 0", true, 0, 0x0F},
                  {"bosses and ribs, direct, level 3", true, 3, 0}};
@@ -450,7 +452,9 @@ TEST_F(BossRibRemovalTest, RibsGoOneByOneAndByGroup)
 namespace bossribremovaltest {
 
 // A box boss, a cylinder boss and a rib, each the one feature of its group
-// on the plate, go at every fix level, directly and on a trial body: the
+// on the plate, go at every fix level, directly and on a trial body (where
+// the face the cap makes of the copied region's top reaches only free
+// edges and new faces, and must stay): the
 // plain plate is left, closed, without a free edge or an edge left on no
 // face (a root circle or footprint kept as a wire), its volume the plate's,
 // and no attribute of the feature stays.
@@ -466,8 +470,6 @@ TEST_F(BossRibRemovalTest, EveryFeatureGoesAtEveryFixLevel)
     for (const auto& c : aShape)
         for (const int iCheckMask : {0, static_cast<int>(SP_CHECK_FREE_EDGES)})
             for (int iFixLevel = 0; iFixLevel <= 3; ++iFixLevel) {
-                if (iCheckMask != 0 && iFixLevel == 2)
-                    continue;
                 SCOPED_TRACE(std::string(c.acName) + (iCheckMask != 0 ? ", trial" : ", direct") + ", level " +
                              std::to_string(iFixLevel));
                 m_pzBody = NewBody();

@@ -35,6 +35,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -226,8 +227,15 @@ int st_RemoveUnnecessaryBoundaryElements(_AX_BODY* pzBody, int32_t iMaxFaceId, i
             AX_ELEMENT** apzEdge = nullptr;
             const int iRc = ax_CollectAllEdgeInFace(pzFace, &nEdge, &apzEdge);
             const std::vector<AX_ELEMENT*> vEdge = st_Take(iRc == 0 ? nEdge : 0, apzEdge);
-            if (iRc != 0)
+            if (iRc != 0) {
                 ax_Warn(acName, iRc, "ax_CollectAllEdgeInFace");
+                continue;
+            }
+            // A face with a free edge reaches past the new faces (to the
+            // border of a trial's copied region, or to an opening): it is
+            // not enclosed by them, and deleting it would open the body.
+            if (std::any_of(vEdge.begin(), vEdge.end(), st_IsFreeEdge))
+                continue;
             setEdge.insert(vEdge.begin(), vEdge.end());
             if (ax_delfac(0, pzFace) != 0)
                 ax_Warn(acName, 1, "ax_delfac");

@@ -35,7 +35,8 @@ int st_RemoveFacesOfBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib
 // loops. 0; 99.
 int st_CollectIdOfBoundaryEdge(const st_AttrList& vBoss, const st_AttrList& vRib, st_IdSet& setAllId,
                                st_IdSet& setBoundaryId);
-// Deletes new faces whose neighbours are all new (their free edges filled)
+// Deletes new faces whose neighbours are all new and that have no free edge
+// (their edges left free filled)
 // and the faceless edges that are new or were edges of the feature faces
 // (inside them or on their border). 0; 99.
 int st_RemoveUnnecessaryBoundaryElements(_AX_BODY* pzBody, int32_t iMaxFaceId, int32_t iMaxEdgeId,
