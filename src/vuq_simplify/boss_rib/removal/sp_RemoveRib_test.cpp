@@ -9,6 +9,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 
 #include <string>
@@ -579,6 +580,26 @@ TEST_F(BossRibRemovalTest, ExtractionWithCapsTakesAFeatureWholeOrNotAtAll)
         }
     }
     s_iFailingStep = 0;
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// With model undo blocked (as while a processing log is open) there is no
+// way back, but a removal that succeeds still goes as before.
+TEST_F(BossRibRemovalTest, WithUndoBlockedARemovalStillGoes)
+{
+    const int iBlockIndex = 5;
+    ASSERT_EQ(0, ax_SetUndoBlocked(iBlockIndex, 1));
+    std::vector<Faces> vvBoss = BossPlate(3);
+    ASSERT_EQ(3u, vvBoss.size());
+    GroupEachBoss(vvBoss);
+    EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+    erClear();
+    EXPECT_EQ(0, ax_SetUndoBlocked(iBlockIndex, 0));
+    ExpectPlainPlate(3);
+    EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
 }
 
 } // namespace bossribremovaltest

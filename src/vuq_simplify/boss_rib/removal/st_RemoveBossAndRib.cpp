@@ -293,9 +293,11 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
         // A set that is not removed whole, or whose removal opens the body
         // or turns a face against its neighbour, is taken back: the body
         // must be as it was when the answer is a failure.
+        // Where undo is blocked (a processing log is open) the removal runs
+        // as before, without a way back.
         st_RemovalUndo zUndo(acName);
         if (!zUndo.Begin())
-            AX_RAISE("ax_AddModelUndoPoint2");
+            ax_Warn(acName, 10, "ax_AddModelUndoPoint2");
         const st_EdgeUseCensus zUsesBefore = st_CountEdgeUses(pzBody);
         // The ids below are the current body's: the set's body is current
         // for the whole removal.

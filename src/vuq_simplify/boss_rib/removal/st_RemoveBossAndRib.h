@@ -22,7 +22,8 @@ using st_IdSet = std::set<int32_t>;
 // before; -1 when one was refused by the fix-up or failed, or the result
 // left a gap or a face turned against its neighbour: the body is then taken
 // back to how it was (handles of faces the removal had deleted are stale);
-// 99 on an error, also taken back. Empty lists: 0 at once.
+// 99 on an error, also taken back. While model undo is blocked nothing can
+// be taken back (the failure is still reported). Empty lists: 0 at once.
 int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool bExtract,
                         SP_EXTRACTION_DATA* pzData);
 // The faces of the set (with the faces they enclose), copied as volumes on

@@ -107,12 +107,13 @@ void st_RemovalUndo::Warn(int iRc, const char* acWhat)
 
 bool st_RemovalUndo::Restart()
 {
+    const bool bHadPoint = m_pzPoint != nullptr;
     const bool bKept = Finish(true);
     m_pzPoint = nullptr;
     m_bSwitchedOn = false;
     m_bFinished = false;
     m_bOk = true;
-    return bKept && Begin();
+    return bKept && (!bHadPoint || Begin());
 }
 
 st_NewVolumes::st_NewVolumes(AX_ELEMENT* pzBody, const char* acName) : m_pzBody(pzBody), m_acName(acName)

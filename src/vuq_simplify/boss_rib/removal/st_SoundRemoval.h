@@ -43,8 +43,8 @@ public:
     bool Begin();
     // False when a step of keeping or going back failed (logged).
     bool Finish(bool bKeep);
-    // Keeps what changed so far and takes a new point: a later roll-back
-    // goes back to here. False when either step failed.
+    // Keeps what changed so far and, when a point was held, takes a new
+    // one: a later roll-back goes back to here. False when either failed.
     bool Restart();
 
 private:
