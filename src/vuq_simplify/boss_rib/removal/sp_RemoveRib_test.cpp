@@ -512,23 +512,30 @@ TEST_F(BossRibRemovalTest, EveryFeatureGoesAtEveryFixLevel)
 
 namespace bossribremovaltest {
 
-// Extraction with caps takes a feature whole or not at all: the rib's faces
-// go into the target as a closed volume of the rib's size (its foot
-// capped) and leave the plain plate; a boss whose caps cannot be made, or
-// a rib whose removal fails after its volume was made, leaves the target
+// Extraction with caps takes a feature whole or not at all: a rib, a box
+// boss and a cylinder boss go into the target as a closed volume of the
+// feature's size, its foot capped (a boss's root loop is closed by a cap
+// of its own, not by the face it stood on), and leave the plain plate; a
+// feature whose removal fails after its volume was made leaves the target
 // empty and the plate with its feature and attributes, as they were.
 TEST_F(BossRibRemovalTest, ExtractionWithCapsTakesAFeatureWholeOrNotAtAll)
 {
     const brplate::Dimensions d;
     const double adMeshTol[2] = {0.0002, 5.0};
+    enum Shape { BOX_BOSS, CYLINDER_BOSS, RIB };
+    const double dBoxVolume = brplate::RibVolume(d.vRib[0], d.dThickness);
     const struct {
         const char* acName;
-        bool bRib;
+        Shape eShape;
         int iFailingStep;
-        bool bExtracted;
-    } aCase[] = {{"rib", true, 0, true},
-                 {"cylinder boss", false, 0, false},
-                 {"rib, fix-up failed", true, ST_STEP_INNER_EDGES, false}};
+        size_t nTargetFace;  // 0: nothing extracted
+        double dTargetVolume;
+        double dVolumeTol;
+    } aCase[] = {{"rib", RIB, 0, 6u, dBoxVolume, 1e-6},
+                 {"box boss", BOX_BOSS, 0, 6u, dBoxVolume, 1e-6},
+                 {"cylinder boss", CYLINDER_BOSS, 0, 3u, brplate::CylinderBossVolume(d), 0.002},
+                 {"rib, fix-up failed", RIB, ST_STEP_INNER_EDGES, 0u, 0.0, 0.0},
+                 {"cylinder boss, fix-up failed", CYLINDER_BOSS, ST_STEP_INNER_EDGES, 0u, 0.0, 0.0}};
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
         s_iFailingStep = c.iFailingStep;
@@ -536,20 +543,21 @@ TEST_F(BossRibRemovalTest, ExtractionWithCapsTakesAFeatureWholeOrNotAtAll)
         _AX_BODY* const pzTarget = NewBody();
         m_pzBody = NewBody();
         brplate::Features f;
-        f.bCylinderBoss = !c.bRib;
+        f.bCylinderBoss = c.eShape == CYLINDER_BOSS;
         f.bSteppedBoss = false;
-        f.nRib = c.bRib ? 1 : 0;
+        f.nRib = c.eShape == CYLINDER_BOSS ? 0 : 1;
         const brplate::Built z = brplate::BossRibPlateBuilder(m_pzBody, d).Build(f);
         ASSERT_TRUE(z.bOk);
-        if (c.bRib) {
+        if (c.eShape == RIB) {
             AX_ELEMENT* pzRib = RibOf(z.vRib[0], d.vRib[0], d.dThickness);
             AX_ELEMENT* pzRibGroup = nullptr;
             ASSERT_EQ(0, sp_CreateRibGroupAttr(1, &pzRib, &pzRibGroup));
             AX_ELEMENT* pzGroup = nullptr;
             ASSERT_EQ(0, sp_CreateBossRibGroupAttr(0, nullptr, 1, &pzRibGroup, &pzGroup));
         } else {
-            BossGroup({z.zBoss.pzWall, z.zBoss.pzTop}, nullptr);
+            BossGroup(c.eShape == BOX_BOSS ? z.vRib[0].Faces() : Faces{z.zBoss.pzWall, z.zBoss.pzTop}, nullptr);
         }
+        const size_t nFaceBefore = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size();
         const double dBefore = FreshVolume(adMeshTol);
         const State zBefore = Now();
         EXPECT_EQ(0, sp_CreateExtractedVolume4AllBossRibGroupsInBody(BodyElm(), reinterpret_cast<AX_ELEMENT*>(pzTarget),
@@ -558,24 +566,22 @@ TEST_F(BossRibRemovalTest, ExtractionWithCapsTakesAFeatureWholeOrNotAtAll)
         ExpectSame(zBefore, Now());
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_EQ(0, IsolatedEdges());
-        const size_t nTargetFace = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzTarget), AX_LIST_BODY_FACE).size();
-        if (c.bExtracted) {
+        EXPECT_EQ(c.nTargetFace, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzTarget), AX_LIST_BODY_FACE).size());
+        if (c.nTargetFace > 0) {
             EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
             EXPECT_NEAR(brplate::PlateVolume(d), FreshVolume(adMeshTol), 1e-6);
             EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
-            EXPECT_EQ(6u, nTargetFace);
             _AX_BODY* const pzPlate = m_pzBody;
             m_pzBody = pzTarget;
             EXPECT_TRUE(axtest::CheckClosedShell(pzTarget));
-            EXPECT_NEAR(brplate::RibVolume(d.vRib[0], d.dThickness), FreshVolume(adMeshTol), 1e-6);
+            EXPECT_NEAR(c.dTargetVolume, FreshVolume(adMeshTol), c.dVolumeTol);
             m_pzBody = pzPlate;
         } else {
-            EXPECT_EQ(c.bRib ? 11u : 8u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+            EXPECT_EQ(nFaceBefore, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
             EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), 1e-9);
             EXPECT_EQ(1, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
-            EXPECT_EQ(c.bRib ? 0 : 1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
-            EXPECT_EQ(c.bRib ? 1 : 0, CountOf(sp_GetAllRibAttrInBody, BodyElm()));
-            EXPECT_EQ(0u, nTargetFace);
+            EXPECT_EQ(c.eShape == RIB ? 0 : 1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+            EXPECT_EQ(c.eShape == RIB ? 1 : 0, CountOf(sp_GetAllRibAttrInBody, BodyElm()));
             EXPECT_EQ(0u, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzTarget), AX_LIST_BODY_VOLUME).size());
         }
     }

@@ -88,11 +88,13 @@ bool ConnectedGroups(std::vector<AX_ELEMENT*>& vFace, std::vector<std::vector<AX
 
 // False when a group's volume could not be made: faces removed without
 // their volume would be lost to the caller.
-bool ExtractVolumes(const st_AttrList& vBoss, const st_AttrList& vRib, std::vector<AX_ELEMENT*>& vFace,
-                    SP_EXTRACTION_DATA* pzData, const char* acName)
+bool ExtractVolumes(std::vector<AX_ELEMENT*>& vFace, SP_EXTRACTION_DATA* pzData, const char* acName)
 {
     AX_CHECK(pzData);
-    const int bCap = (!vBoss.empty() && vRib.empty()) ? 0 : 1;
+    // The caps close a feature's foot by filling its border with faces of
+    // their own, for a boss as for a rib: without it a boss standing on a
+    // face had its root loop closed by that face, left no cap and no volume.
+    const int bCap = 1;
     vuq::KacRollbackCurrentBody zCurrent(reinterpret_cast<_AX_BODY*>(pzData->pzTargetBody));
     const std::string strKey = TakeText(sp_GetRibUserAttrKeyForExtractCapFace, "sp_GetRibUserAttrKeyForExtractCapFace");
     const std::string strValue =
@@ -159,7 +161,7 @@ int st_RemoveFacesOfBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib
         double adTol[3] = {};
         if (ax_GetTol(adTol) != 0)
             AX_RAISE("ax_GetTol");
-        if (bExtract && !ExtractVolumes(vBoss, vRib, vFace, pzData, acName))
+        if (bExtract && !ExtractVolumes(vFace, pzData, acName))
             return -1;
         const int iRc = ax_RemoveFacesWithFix3(adTol, static_cast<int>(vFace.size()), vFace.data(),
                                                sp_GetBossRibRemovalMode(), 0, 0, 1, 0, nullptr, nullptr);
@@ -359,7 +361,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             for (size_t i = 0; i < vSet.size() && bExtracted; ++i) {
                 std::vector<AX_ELEMENT*> vFace =
                     FacesToRemove(vSet[i].first, vSet[i].second, iMaxFaceId, setExcluded, acName);
-                bExtracted = vFace.empty() || ExtractVolumes(vSet[i].first, vSet[i].second, vFace, pzData, acName);
+                bExtracted = vFace.empty() || ExtractVolumes(vFace, pzData, acName);
             }
             if (!zUndo.Restart())
                 AX_RAISE("st_RemovalUndo");
