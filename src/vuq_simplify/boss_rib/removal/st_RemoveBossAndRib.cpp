@@ -30,6 +30,9 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
+#include "vuq_topology/illegal_face/ax_Connect2Curves.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "nurbs/zb/er_stack.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -138,6 +141,46 @@ std::vector<AX_ELEMENT*> FacesToRemove(const st_AttrList& vBoss, const st_AttrLi
     else if (!vAll.empty())
         vFace.swap(vAll);
     return vFace;
+}
+
+// The ids of the vertices of the edges given by id (edges not found are
+// passed over).
+st_IdSet VertexIdsOfEdges(_AX_BODY* pzBody, const st_IdSet& setEdgeId)
+{
+    st_IdSet setVertexId;
+    for (const int32_t iEdgeId : setEdgeId) {
+        AX_ELEMENT* pzEdge = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_EDGE, iEdgeId, &pzEdge) != 0 || pzEdge == nullptr) {
+            erClear();
+            continue;
+        }
+        for (int iWhich = 1; iWhich <= 2; ++iWhich) {
+            AX_ELEMENT* pzVertex = nullptr;
+            if (ax_GetEdgeVertex(pzEdge, iWhich, &pzVertex) != 0)
+                AX_RAISE("ax_GetEdgeVertex");
+            if (pzVertex != nullptr)
+                setVertexId.insert(IdOf(pzVertex));
+        }
+    }
+    return setVertexId;
+}
+
+// Where a feature's foot met an edge of the body, the edge was split at
+// the foot's corners; once the feature is gone two edges meet there and
+// continue each other: they are joined into one again.
+void JoinEdgesAtFormerCorners(_AX_BODY* pzBody, const st_IdSet& setVertexId, const char* acName)
+{
+    for (const int32_t iVertexId : setVertexId) {
+        AX_ELEMENT* pzVertex = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_VERTEX, iVertexId, &pzVertex) != 0 || pzVertex == nullptr) {
+            erClear();
+            continue;
+        }
+        int bConnected = 0;
+        if (const int iRc = ax_Connect2Curves(pzVertex, 0.0, AX_CONNECT_KIND_TANGENT, 0, 0, 0, 0, 0, 0, 1, 0,
+                                              &bConnected, nullptr))
+            ax_Warn(acName, iRc, "ax_Connect2Curves");
+    }
 }
 
 } // namespace
@@ -320,6 +363,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             setAllId.clear();
             setBoundaryId.clear();
         }
+        const st_IdSet setBorderVertexId = VertexIdsOfEdges(pzBody, setBoundaryId);
         const st_ElementIdSet setExcluded;
         if (st_BreakTopFaces4Removal(vBoss, vRib, setExcluded) != 0)
             ax_Warn(acName, 2, "st_BreakTopFaces4Removal");
@@ -389,6 +433,8 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             ax_Warn(acName, 4, "st_RemoveUnnecessaryBoundaryElements");
         if (sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody(pzBody, setModified, iMaxFaceId, iFixLevel == 3) != 0)
             ax_Warn(acName, 5, "sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody");
+        if (bAllDone)
+            JoinEdgesAtFormerCorners(pzBody, setBorderVertexId, acName);
         if (bAllDone && !st_CountEdgeUses(pzBody).NoWorseThan(zUsesBefore)) {
             ax_Warn(acName, 7, "gap left open");
             bAllDone = false;
