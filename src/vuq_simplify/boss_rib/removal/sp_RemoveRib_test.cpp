@@ -30,9 +30,9 @@ TEST_F(BossRibRemovalTest, ThePlateWithBossesIsTheBodyItClaims)
 }
 
 // Every boss-rib group goes, directly and on trial bodies, at each fix
-// level: the plate alone, its top one face again, the volume of the plate,
-// no boss or group attribute left; the current body and the fitting time
-// limit as before.
+// level: the plate alone, its top one face again (no root circle left as a
+// wire), the volume of the plate, no boss or group attribute left; the
+// current body and the fitting time limit as before.
 TEST_F(BossRibRemovalTest, AllBossRibGroupsGoAtEachFixLevel)
 {
     const struct {
@@ -43,6 +43,8 @@ TEST_F(BossRibRemovalTest, AllBossRibGroupsGoAtEachFixLevel)
                  {"trial free edges, level 0", 0, SP_CHECK_FREE_EDGES},
                  {"trial all checks, level 0", 0, 0x0F},
                  {"trial stores only, level 1", 1, SP_CHECK_ACUTE_FACES | SP_CHECK_EXTENDED_SELF_INTERSECTION},
+                 {"direct, level 1", 1, 0},
+                 {"trial free edges, level 1", 1, SP_CHECK_FREE_EDGES},
                  {"direct, level 2", 2, 0},
                  {"trial all checks, level 2", 2, 0x0F},
                  {"direct, level 3", 3, 0},
