@@ -84,6 +84,10 @@ int st_ModifyTopAreaOfBoss(AX_ELEMENT* pzBoss)
         st_ElementIdSet setTop, setSide;
         for (AX_ELEMENT* pzFace : vFace)
             (st_IsTopFaceOfBoss(pzFace) ? setTop : setSide).insert(pzFace);
+        // A boss of planar faces only (a box) has its sides among them: with
+        // no face to touch, every face would go and nothing be removed.
+        if (setSide.empty())
+            return 0;
         for (AX_ELEMENT* pzTop : setTop) {
             if (st_TouchesAny(pzTop, setSide))
                 continue;

@@ -121,7 +121,10 @@ TEST_F(SpineTopAreaTest, TopFacesStayWhenTheyTouchTheBossSides)
         // The step top touches the ring's neighbours only through the
         // upper wall, which is not the boss's.
         {"a second plane away from the sides goes", {s.pzLowerWall, s.pzStep, s.pzTop}, {s.pzLowerWall, s.pzStep}},
-        {"only top faces", {s.pzTop, s.pzStep, b.pzTop}, {}},
+        // Planes only: no face tells a top from a side, so all stay (an
+        // emptied boss would be "removed" with nothing taken away).
+        {"only top faces", {s.pzTop, s.pzStep, b.pzTop}, {s.pzTop, s.pzStep, b.pzTop}},
+        {"a box boss", m_z.vRib.at(0).Faces(), m_z.vRib.at(0).Faces()},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);

@@ -424,9 +424,10 @@ int sp_RemoveBossRibGroup(AX_ELEMENT** ppzGroup)
         }
         if (st_RemoveBossAndRibTop(vBoss, vRib, false, nullptr) != 0)
             AX_RAISE("st_RemoveBossAndRibTop");
-        if (ax_delatr(ppzGroup) != 0)
-            AX_RAISE("ax_delatr");
-        *ppzGroup = nullptr;
+        // The bosses, ribs and rib groups of the group name faces that are
+        // gone now: they go with the group.
+        if (st_RemoveBossRibGroupAttr(ppzGroup) != 0 || *ppzGroup != nullptr)
+            AX_RAISE("st_RemoveBossRibGroupAttr");
         return 0;
     });
 }

@@ -29,8 +29,8 @@ int sp_RemoveAllRibInModel();
 int sp_RemoveAllRibInBody(AX_ELEMENT* pzBody);
 // The ribs of every rib group.
 int sp_RemoveAllRibGroupInBody(AX_ELEMENT* pzBody);
-// One boss-rib group; its attribute is deleted and *ppzGroup cleared. A
-// null address: 0.
+// One boss-rib group; its attribute is deleted with its bosses, rib groups
+// and ribs, and *ppzGroup cleared. A null address: 0.
 int sp_RemoveBossRibGroup(AX_ELEMENT** ppzGroup);
 // The ribs of one rib group; *ppzGroup cleared, the group attribute stays.
 // A null address: 0.

@@ -6,8 +6,12 @@
 
 #include "vuq_simplify/boss_rib/removal/BossRibRemovalTestSupport.h"
 #include "vuq_simplify/boss_rib/BossRibPlateTestSupport.h"
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
+#include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 
 #include <string>
 
@@ -26,9 +30,9 @@ TEST_F(BossRibRemovalTest, ThePlateWithBossesIsTheBodyItClaims)
 }
 
 // Every boss-rib group goes, directly and on trial bodies, at each fix
-// level: the plate alone, its top one face again, the volume of the plate,
-// no boss or group attribute left; the current body and the fitting time
-// limit as before.
+// level: the plate alone, its top one face again (no root circle left as a
+// wire), the volume of the plate, no boss or group attribute left; the
+// current body and the fitting time limit as before.
 TEST_F(BossRibRemovalTest, AllBossRibGroupsGoAtEachFixLevel)
 {
     const struct {
@@ -39,7 +43,10 @@ TEST_F(BossRibRemovalTest, AllBossRibGroupsGoAtEachFixLevel)
                  {"trial free edges, level 0", 0, SP_CHECK_FREE_EDGES},
                  {"trial all checks, level 0", 0, 0x0F},
                  {"trial stores only, level 1", 1, SP_CHECK_ACUTE_FACES | SP_CHECK_EXTENDED_SELF_INTERSECTION},
+                 {"direct, level 1", 1, 0},
+                 {"trial free edges, level 1", 1, SP_CHECK_FREE_EDGES},
                  {"direct, level 2", 2, 0},
+                 {"trial all checks, level 2", 2, 0x0F},
                  {"direct, level 3", 3, 0},
                  {"trial stores only, level 3", 3, SP_CHECK_ACUTE_FACES}};
     for (const auto& w : aCase) {
@@ -73,11 +80,24 @@ TEST_F(BossRibRemovalTest, AllBossRibGroupsGoAtEachFixLevel)
 
 namespace bossribremovaltest {
 
+namespace {
+
+// The fix-up's step that deletes the inner edges of the removed area, once
+// the faces are gone: a failure there used to leave the body half done.
+const int ST_STEP_INNER_EDGES = 24;
+int s_iFailingStep = 0;
+int FailAt(int iStep)
+{
+    return iStep == s_iFailingStep ? 1 : 0;
+}
+
+} // namespace
+
 // A refused trial leaves every face and attribute as it was and counts
 // nothing removed: forced back by the environment at each fix level, and
-// rejected by the free-edge check at fix level 1, whose wire edges are new
-// free edges (the checks run with the work body current, so nothing they
-// make lands in the original body).
+// refused because the fix-up in the work body failed after the faces had
+// gone (the checks run with the work body current, so nothing they make
+// lands in the original body).
 TEST_F(BossRibRemovalTest, ARefusedTrialLeavesTheBodyAndItsAttributes)
 {
     const double adMeshTol[2] = {0.0002, 5.0};
@@ -85,13 +105,19 @@ TEST_F(BossRibRemovalTest, ARefusedTrialLeavesTheBodyAndItsAttributes)
         const char* acName;
         bool bRevert;
         int iFixLevel;
-    } aCase[] = {{"reverted, level 0", true, 0}, {"reverted, level 1", true, 1}, {"reverted, level 2", true, 2},
-                 {"reverted, level 3", true, 3}, {"free edges rejected, level 1", false, 1}};
+        int iFailingStep;
+    } aCase[] = {{"reverted, level 0", true, 0, 0},
+                 {"reverted, level 1", true, 1, 0},
+                 {"reverted, level 2", true, 2, 0},
+                 {"reverted, level 3", true, 3, 0},
+                 {"fix-up failed, level 1", false, 1, ST_STEP_INNER_EDGES}};
     for (const auto& w : aCase) {
         SCOPED_TRACE(w.acName);
         std::unique_ptr<EnvScope> pzRevert;
         if (w.bRevert)
             pzRevert.reset(new EnvScope("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "1"));
+        s_iFailingStep = w.iFailingStep;
+        const KspAutoRestoreRemoveFacesStepHook zHook(&FailAt);
         std::vector<Faces> vvBoss = BossPlate(3);
         ASSERT_EQ(3u, vvBoss.size());
         GroupEachBoss(vvBoss);
@@ -116,24 +142,58 @@ TEST_F(BossRibRemovalTest, ARefusedTrialLeavesTheBodyAndItsAttributes)
 
 namespace bossribremovaltest {
 
-// Fix level 1 keeps the border of the removed faces as wire edges: the
-// plate's top is one face again and the volume the plate's, with the three
-// root circles left as wires in the direct way; a trial deletes the wires
-// that mark no face-group border before it copies the result back.
-TEST_F(BossRibRemovalTest, AtFixLevelOneTheRootCirclesStayAsWires)
+// A fix-up that fails once the faces are gone takes the body back: at each
+// fix level the plate keeps its bosses, edges and vertices, its volume and
+// every attribute; the whole-body entry answers 0 for the clusters it could
+// not remove, the single group's entry a failure, with its handle kept.
+TEST_F(BossRibRemovalTest, AFixUpThatFailsAfterTheFacesWentLeavesTheBody)
 {
     const double adMeshTol[2] = {0.0002, 5.0};
-    std::vector<Faces> vvBoss = BossPlate(3);
-    ASSERT_EQ(3u, vvBoss.size());
-    GroupEachBoss(vvBoss);
-    ASSERT_EQ(0, sp_SetBossRibRemovalMode(1));
-    EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
-    erClear();
-    EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
-    EXPECT_EQ(3, IsolatedEdges());
-    EXPECT_EQ(15u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
-    EXPECT_NEAR(3 * m_d.dCell * m_d.dCell * m_d.dThickness, FreshVolume(adMeshTol), 0.002);
-    EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+    for (const bool bOneGroup : {false, true})
+        for (int iFixLevel = 0; iFixLevel <= 3; ++iFixLevel) {
+            SCOPED_TRACE(std::string(bOneGroup ? "one group" : "whole body") + ", level " +
+                         std::to_string(iFixLevel));
+            std::vector<Faces> vvBoss = BossPlate(3);
+            ASSERT_EQ(3u, vvBoss.size());
+            const std::vector<AX_ELEMENT*> vGroup = GroupEachBoss(vvBoss);
+            // Faces deleted and brought back are found again by their ids.
+            std::vector<int32_t> viFillet;
+            for (const Faces& vBoss : vvBoss)
+                viFillet.push_back(axtest::BrepIdOf(vBoss[0]));
+            const double dBefore = FreshVolume(adMeshTol);
+            ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
+            s_iFailingStep = ST_STEP_INNER_EDGES;
+            const KspAutoRestoreRemoveFacesStepHook zHook(&FailAt);
+            const State zBefore = Now();
+            if (bOneGroup) {
+                AX_ELEMENT* pzGroup = vGroup[1];
+                EXPECT_EQ(99, sp_RemoveBossRibGroup(&pzGroup));
+                EXPECT_EQ(vGroup[1], pzGroup);
+            } else {
+                EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+            }
+            erClear();
+            ExpectSame(zBefore, Now());
+            EXPECT_EQ(15u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+            EXPECT_EQ(27u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+            EXPECT_EQ(17u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), 1e-9);
+            EXPECT_EQ(3, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+            EXPECT_EQ(3, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+            for (const int32_t iFillet : viFillet) {
+                int n = 0;
+                AX_ELEMENT** apz = nullptr;
+                AX_ELEMENT* pzFace = nullptr;
+                EXPECT_EQ(0, ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_FACE, iFillet, &pzFace));
+                ASSERT_NE(nullptr, pzFace);
+                EXPECT_EQ(0, sp_GetRelatedBossAttr(pzFace, &n, &apz));
+                EXPECT_EQ(1, n);
+                void* pv = apz;
+                ax_free(&pv);
+            }
+        }
+    s_iFailingStep = 0;
 }
 
 // One of three clusters cannot be removed: its group also holds a rib
@@ -237,8 +297,9 @@ TEST_F(BossRibRemovalTest, ExtractedVolumesAreNamedByTheirCluster)
     EXPECT_EQ((std::vector<std::string>{"BossRib_0", "BossRib_1", "BossRib_2"}), vName);
 }
 
-// One boss-rib group goes with its attribute, its boss attribute stays and
-// the caller's handle is cleared; null addresses change nothing.
+// One boss-rib group goes with its attribute and its boss attribute (whose
+// faces are gone), and the caller's handle is cleared; null addresses
+// change nothing.
 TEST_F(BossRibRemovalTest, OneBossRibGroupGoesWithItsAttribute)
 {
     std::vector<Faces> vvBoss = BossPlate(1);
@@ -253,7 +314,7 @@ TEST_F(BossRibRemovalTest, OneBossRibGroupGoesWithItsAttribute)
     EXPECT_EQ(nullptr, pzGroup);
     ExpectPlainPlate(1);
     EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
-    EXPECT_EQ(1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+    EXPECT_EQ(0, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
 }
 
 } // namespace bossribremovaltest
@@ -308,6 +369,7 @@ TEST_F(BossRibRemovalTest, TheBossesAndRibsOfThePlateGo)
     } aCase[] = {{"bosses, direct, level 0", false, 0, 0},
                  {"bosses, trial, level 0", false, 0, SP_CHECK_FREE_EDGES},
                  {"bosses, direct, level 2", false, 2, 0},
+                 {"bosses, trial, level 2", false, 2, 0x0F},
                  {"bosses and ribs, direct, level 0", true, 0, 0},
                  {"bosses and ribs, trial, level 0", true, 0, 0x0F},
                  {"bosses and ribs, direct, level 3", true, 3, 0}};
@@ -386,6 +448,203 @@ TEST_F(BossRibRemovalTest, RibsGoOneByOneAndByGroup)
         EXPECT_NEAR(brplate::Volume(d, fPlain), FreshVolume(adMeshTol), 0.002);
         EXPECT_EQ(2, CountOf(sp_GetAllRibAttrInBody, BodyElm()));
         EXPECT_EQ(1, CountOf(sp_GetAllRibGroupInBody, BodyElm()));
+    }
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// A box boss, a cylinder boss and a rib, each the one feature of its group
+// on the plate, go at every fix level, directly and on a trial body (where
+// the face the cap makes of the copied region's top reaches only free
+// edges and new faces, and must stay): the
+// plain plate is left, closed, without a free edge or an edge left on no
+// face (a root circle or footprint kept as a wire), its volume the plate's,
+// and no attribute of the feature stays.
+TEST_F(BossRibRemovalTest, EveryFeatureGoesAtEveryFixLevel)
+{
+    const brplate::Dimensions d;
+    const double adMeshTol[2] = {0.0002, 5.0};
+    enum Shape { BOX_BOSS, CYLINDER_BOSS, RIB };
+    const struct {
+        const char* acName;
+        Shape eShape;
+    } aShape[] = {{"box boss", BOX_BOSS}, {"cylinder boss", CYLINDER_BOSS}, {"rib", RIB}};
+    for (const auto& c : aShape)
+        for (const int iCheckMask : {0, static_cast<int>(SP_CHECK_FREE_EDGES)})
+            for (int iFixLevel = 0; iFixLevel <= 3; ++iFixLevel) {
+                SCOPED_TRACE(std::string(c.acName) + (iCheckMask != 0 ? ", trial" : ", direct") + ", level " +
+                             std::to_string(iFixLevel));
+                m_pzBody = NewBody();
+                brplate::Features f;
+                f.bCylinderBoss = c.eShape == CYLINDER_BOSS;
+                f.bSteppedBoss = false;
+                f.nRib = c.eShape == CYLINDER_BOSS ? 0 : 1;
+                const brplate::Built z = brplate::BossRibPlateBuilder(m_pzBody, d).Build(f);
+                ASSERT_TRUE(z.bOk);
+                if (c.eShape == RIB) {
+                    AX_ELEMENT* pzRib = RibOf(z.vRib[0], d.vRib[0], d.dThickness);
+                    AX_ELEMENT* pzRibGroup = nullptr;
+                    ASSERT_EQ(0, sp_CreateRibGroupAttr(1, &pzRib, &pzRibGroup));
+                    AX_ELEMENT* pzGroup = nullptr;
+                    ASSERT_EQ(0, sp_CreateBossRibGroupAttr(0, nullptr, 1, &pzRibGroup, &pzGroup));
+                } else {
+                    BossGroup(c.eShape == BOX_BOSS ? z.vRib[0].Faces() : Faces{z.zBoss.pzWall, z.zBoss.pzTop},
+                              nullptr);
+                }
+                ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
+                ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(iCheckMask));
+                EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+                erClear();
+                EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+                EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+                EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+                EXPECT_EQ(0, IsolatedEdges());
+                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                EXPECT_EQ(0, ck_CheckEdgeFreeInBody(Body()));
+                EXPECT_NEAR(brplate::PlateVolume(d), FreshVolume(adMeshTol), 1e-6);
+                EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+                EXPECT_EQ(0, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+                EXPECT_EQ(0, CountOf(sp_GetAllRibAttrInBody, BodyElm()));
+                EXPECT_EQ(0, CountOf(sp_GetAllRibGroupInBody, BodyElm()));
+            }
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// Extraction with caps takes a feature whole or not at all: a rib, a box
+// boss and a cylinder boss go into the target as a closed volume of the
+// feature's size, its foot capped (a boss's root loop is closed by a cap
+// of its own, not by the face it stood on), and leave the plain plate; a
+// feature whose removal fails after its volume was made leaves the target
+// empty and the plate with its feature and attributes, as they were.
+TEST_F(BossRibRemovalTest, ExtractionWithCapsTakesAFeatureWholeOrNotAtAll)
+{
+    const brplate::Dimensions d;
+    const double adMeshTol[2] = {0.0002, 5.0};
+    enum Shape { BOX_BOSS, CYLINDER_BOSS, RIB };
+    const double dBoxVolume = brplate::RibVolume(d.vRib[0], d.dThickness);
+    const struct {
+        const char* acName;
+        Shape eShape;
+        int iFailingStep;
+        size_t nTargetFace;  // 0: nothing extracted
+        double dTargetVolume;
+        double dVolumeTol;
+    } aCase[] = {{"rib", RIB, 0, 6u, dBoxVolume, 1e-6},
+                 {"box boss", BOX_BOSS, 0, 6u, dBoxVolume, 1e-6},
+                 {"cylinder boss", CYLINDER_BOSS, 0, 3u, brplate::CylinderBossVolume(d), 0.002},
+                 {"rib, fix-up failed", RIB, ST_STEP_INNER_EDGES, 0u, 0.0, 0.0},
+                 {"cylinder boss, fix-up failed", CYLINDER_BOSS, ST_STEP_INNER_EDGES, 0u, 0.0, 0.0}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        s_iFailingStep = c.iFailingStep;
+        const KspAutoRestoreRemoveFacesStepHook zHook(&FailAt);
+        _AX_BODY* const pzTarget = NewBody();
+        m_pzBody = NewBody();
+        brplate::Features f;
+        f.bCylinderBoss = c.eShape == CYLINDER_BOSS;
+        f.bSteppedBoss = false;
+        f.nRib = c.eShape == CYLINDER_BOSS ? 0 : 1;
+        const brplate::Built z = brplate::BossRibPlateBuilder(m_pzBody, d).Build(f);
+        ASSERT_TRUE(z.bOk);
+        if (c.eShape == RIB) {
+            AX_ELEMENT* pzRib = RibOf(z.vRib[0], d.vRib[0], d.dThickness);
+            AX_ELEMENT* pzRibGroup = nullptr;
+            ASSERT_EQ(0, sp_CreateRibGroupAttr(1, &pzRib, &pzRibGroup));
+            AX_ELEMENT* pzGroup = nullptr;
+            ASSERT_EQ(0, sp_CreateBossRibGroupAttr(0, nullptr, 1, &pzRibGroup, &pzGroup));
+        } else {
+            BossGroup(c.eShape == BOX_BOSS ? z.vRib[0].Faces() : Faces{z.zBoss.pzWall, z.zBoss.pzTop}, nullptr);
+        }
+        const size_t nFaceBefore = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size();
+        const double dBefore = FreshVolume(adMeshTol);
+        const State zBefore = Now();
+        EXPECT_EQ(0, sp_CreateExtractedVolume4AllBossRibGroupsInBody(BodyElm(), reinterpret_cast<AX_ELEMENT*>(pzTarget),
+                                                                     1, 1));
+        erClear();
+        ExpectSame(zBefore, Now());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0, IsolatedEdges());
+        EXPECT_EQ(c.nTargetFace, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzTarget), AX_LIST_BODY_FACE).size());
+        if (c.nTargetFace > 0) {
+            EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+            EXPECT_NEAR(brplate::PlateVolume(d), FreshVolume(adMeshTol), 1e-6);
+            EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+            _AX_BODY* const pzPlate = m_pzBody;
+            m_pzBody = pzTarget;
+            EXPECT_TRUE(axtest::CheckClosedShell(pzTarget));
+            EXPECT_NEAR(c.dTargetVolume, FreshVolume(adMeshTol), c.dVolumeTol);
+            m_pzBody = pzPlate;
+        } else {
+            EXPECT_EQ(nFaceBefore, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+            EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), 1e-9);
+            EXPECT_EQ(1, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+            EXPECT_EQ(c.eShape == RIB ? 0 : 1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+            EXPECT_EQ(c.eShape == RIB ? 1 : 0, CountOf(sp_GetAllRibAttrInBody, BodyElm()));
+            EXPECT_EQ(0u, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzTarget), AX_LIST_BODY_VOLUME).size());
+        }
+    }
+    s_iFailingStep = 0;
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// With model undo blocked (as while a processing log is open) there is no
+// way back, but a removal that succeeds still goes as before.
+TEST_F(BossRibRemovalTest, WithUndoBlockedARemovalStillGoes)
+{
+    const int iBlockIndex = 5;
+    ASSERT_EQ(0, ax_SetUndoBlocked(iBlockIndex, 1));
+    std::vector<Faces> vvBoss = BossPlate(3);
+    ASSERT_EQ(3u, vvBoss.size());
+    GroupEachBoss(vvBoss);
+    EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+    erClear();
+    EXPECT_EQ(0, ax_SetUndoBlocked(iBlockIndex, 0));
+    ExpectPlainPlate(3);
+    EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// A rib that runs out of the plate's front face: its foot corners split the
+// plate's top front edge, and once the rib is gone nothing keeps them. The
+// plain block is left, its edges whole again: eight vertices, twelve
+// edges, six faces, its volume by hand. (At fix level 2 the fix-up leaves
+// this rib's gap unsound and the set is taken back.)
+TEST_F(BossRibRemovalTest, ARibFromTheFrontLeavesNoCornerOnTheFrontEdge)
+{
+    const steptest::URibSize s;
+    for (const int iFixLevel : {0, 1, 3}) {
+        SCOPED_TRACE("level " + std::to_string(iFixLevel));
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const steptest::URibPlate z = steptest::AddURibPlate(b, s);
+        ASSERT_EQ(16u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+        AX_ELEMENT* apzTop[1] = {z.pzRibTop};
+        AX_ELEMENT* apzWall0[1] = {z.apzWall[0]};
+        AX_ELEMENT* apzWall1[1] = {z.apzWall[2]};
+        AX_ELEMENT* apzEnd[1] = {z.apzWall[1]};
+        const double adDraft[3] = {0.0, 0.0, 1.0};
+        AX_ELEMENT* pzRib = nullptr;
+        ASSERT_EQ(0, sp_CreateRibAttr2(1, apzTop, 0, nullptr, 1, apzWall0, 1, apzWall1, 1, apzEnd, 0, nullptr,
+                                       s.b - s.a, s.b - s.a, s.r, 0.0, adDraft, &pzRib));
+        ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
+        EXPECT_EQ(0, sp_RemoveRib(pzRib));
+        erClear();
+        EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(s.L * s.d * s.h, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
     }
 }
 

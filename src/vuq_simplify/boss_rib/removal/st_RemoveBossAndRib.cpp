@@ -5,6 +5,7 @@
 #include "vuq_simplify/boss_rib/removal/st_BreakTopFaces4Removal.h"
 #include "vuq_simplify/boss_rib/removal/st_IsFreeEdge.h"
 #include "vuq_simplify/boss_rib/removal/st_MarkRootEdgePairsOfRib.h"
+#include "vuq_simplify/boss_rib/removal/st_SoundRemoval.h"
 #include "vuq_simplify/boss_rib/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
@@ -29,11 +30,15 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
+#include "vuq_topology/illegal_face/ax_Connect2Curves.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "nurbs/zb/er_stack.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,11 +89,15 @@ bool ConnectedGroups(std::vector<AX_ELEMENT*>& vFace, std::vector<std::vector<AX
     return iRc == 0;
 }
 
-void ExtractVolumes(const st_AttrList& vBoss, const st_AttrList& vRib, std::vector<AX_ELEMENT*>& vFace,
-                    SP_EXTRACTION_DATA* pzData, const char* acName)
+// False when a group's volume could not be made: faces removed without
+// their volume would be lost to the caller.
+bool ExtractVolumes(std::vector<AX_ELEMENT*>& vFace, SP_EXTRACTION_DATA* pzData, const char* acName)
 {
     AX_CHECK(pzData);
-    const int bCap = (!vBoss.empty() && vRib.empty()) ? 0 : 1;
+    // The caps close a feature's foot by filling its border with faces of
+    // their own, for a boss as for a rib: without it a boss standing on a
+    // face had its root loop closed by that face, left no cap and no volume.
+    const int bCap = 1;
     vuq::KacRollbackCurrentBody zCurrent(reinterpret_cast<_AX_BODY*>(pzData->pzTargetBody));
     const std::string strKey = TakeText(sp_GetRibUserAttrKeyForExtractCapFace, "sp_GetRibUserAttrKeyForExtractCapFace");
     const std::string strValue =
@@ -96,15 +105,81 @@ void ExtractVolumes(const st_AttrList& vBoss, const st_AttrList& vRib, std::vect
     std::vector<std::vector<AX_ELEMENT*>> vvGroup;
     if (!ConnectedGroups(vFace, &vvGroup)) {
         ax_Warn(acName, 11, "ax_ClassifyFacesIntoConnectedFaces");
-        return;
+        return false;
     }
+    bool bAll = true;
     for (std::vector<AX_ELEMENT*>& vGroup : vvGroup) {
         const int iRc = ax_CreateExtractedVolume4FaceGroup(static_cast<int>(vGroup.size()), vGroup.data(),
                                                            pzData->pzTargetBody, pzData->iFirstOption, 0,
                                                            pzData->iSecondOption, bCap, strKey.c_str(),
                                                            strValue.c_str(), pzData->acName, nullptr);
-        if (iRc != 0)
+        if (iRc != 0) {
             ax_Warn(acName, iRc, "ax_CreateExtractedVolume4FaceGroup3");
+            bAll = false;
+        }
+    }
+    return bAll;
+}
+
+// The faces one group takes away: its own and those it encloses.
+std::vector<AX_ELEMENT*> FacesToRemove(const st_AttrList& vBoss, const st_AttrList& vRib, int32_t iMaxFaceId,
+                                       const st_ElementIdSet& setExcluded, const char* acName)
+{
+    st_ElementIdSet setFace;
+    // Removing part of a feature whose faces could not all be read would
+    // leave a broken remnant reported as done.
+    if (st_CollectAllRelatedFacesInBossRib(vBoss, vRib, setExcluded, setFace, true) != 0)
+        AX_RAISE("st_CollectAllRelatedFacesInBossRib");
+    std::vector<AX_ELEMENT*> vFace(setFace.begin(), setFace.end());
+    int nAll = 0;
+    AX_ELEMENT** apzAll = nullptr;
+    const int iAdd =
+        st_AddNewFaceSurroundedByBossRib(static_cast<int>(vFace.size()), vFace.data(), iMaxFaceId, &nAll, &apzAll);
+    std::vector<AX_ELEMENT*> vAll = st_Take(iAdd == 0 ? nAll : 0, apzAll);
+    if (iAdd != 0)
+        ax_Warn(acName, iAdd, "st_AddNewFaceSurroundedByBossRib");
+    else if (!vAll.empty())
+        vFace.swap(vAll);
+    return vFace;
+}
+
+// The ids of the vertices of the edges given by id (edges not found are
+// passed over).
+st_IdSet VertexIdsOfEdges(_AX_BODY* pzBody, const st_IdSet& setEdgeId)
+{
+    st_IdSet setVertexId;
+    for (const int32_t iEdgeId : setEdgeId) {
+        AX_ELEMENT* pzEdge = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_EDGE, iEdgeId, &pzEdge) != 0 || pzEdge == nullptr) {
+            erClear();
+            continue;
+        }
+        for (int iWhich = 1; iWhich <= 2; ++iWhich) {
+            AX_ELEMENT* pzVertex = nullptr;
+            if (ax_GetEdgeVertex(pzEdge, iWhich, &pzVertex) != 0)
+                AX_RAISE("ax_GetEdgeVertex");
+            if (pzVertex != nullptr)
+                setVertexId.insert(IdOf(pzVertex));
+        }
+    }
+    return setVertexId;
+}
+
+// Where a feature's foot met an edge of the body, the edge was split at
+// the foot's corners; once the feature is gone two edges meet there and
+// continue each other: they are joined into one again.
+void JoinEdgesAtFormerCorners(_AX_BODY* pzBody, const st_IdSet& setVertexId, const char* acName)
+{
+    for (const int32_t iVertexId : setVertexId) {
+        AX_ELEMENT* pzVertex = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_VERTEX, iVertexId, &pzVertex) != 0 || pzVertex == nullptr) {
+            erClear();
+            continue;
+        }
+        int bConnected = 0;
+        if (const int iRc = ax_Connect2Curves(pzVertex, 0.0, AX_CONNECT_KIND_TANGENT, 0, 0, 0, 0, 0, 0, 1, 0,
+                                              &bConnected, nullptr))
+            ax_Warn(acName, iRc, "ax_Connect2Curves");
     }
 }
 
@@ -115,23 +190,9 @@ int st_RemoveFacesOfBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib
 {
     static const char* const acName = "st_RemoveFacesOfBossAndRib";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        st_ElementIdSet setFace;
-        // Removing part of a feature whose faces could not all be read
-        // would leave a broken remnant reported as done.
-        if (st_CollectAllRelatedFacesInBossRib(vBoss, vRib, setExcluded, setFace, true) != 0)
-            AX_RAISE("st_CollectAllRelatedFacesInBossRib");
+        std::vector<AX_ELEMENT*> vFace = FacesToRemove(vBoss, vRib, iMaxFaceId, setExcluded, acName);
         for (AX_ELEMENT* pzRib : vRib)
             st_MarkRootEdgePairsOfRib(pzRib);
-        std::vector<AX_ELEMENT*> vFace(setFace.begin(), setFace.end());
-        int nAll = 0;
-        AX_ELEMENT** apzAll = nullptr;
-        const int iAdd = st_AddNewFaceSurroundedByBossRib(static_cast<int>(vFace.size()), vFace.data(), iMaxFaceId,
-                                                          &nAll, &apzAll);
-        std::vector<AX_ELEMENT*> vAll = st_Take(iAdd == 0 ? nAll : 0, apzAll);
-        if (iAdd != 0)
-            ax_Warn(acName, iAdd, "st_AddNewFaceSurroundedByBossRib");
-        else if (!vAll.empty())
-            vFace.swap(vAll);
         if (vFace.empty())
             return 0;
         // The fix-up works on the current body only: a face of another body
@@ -143,8 +204,8 @@ int st_RemoveFacesOfBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib
         double adTol[3] = {};
         if (ax_GetTol(adTol) != 0)
             AX_RAISE("ax_GetTol");
-        if (bExtract)
-            ExtractVolumes(vBoss, vRib, vFace, pzData, acName);
+        if (bExtract && !ExtractVolumes(vFace, pzData, acName))
+            return -1;
         const int iRc = ax_RemoveFacesWithFix3(adTol, static_cast<int>(vFace.size()), vFace.data(),
                                                sp_GetBossRibRemovalMode(), 0, 0, 1, 0, nullptr, nullptr);
         if (iRc < 0) {
@@ -211,8 +272,15 @@ int st_RemoveUnnecessaryBoundaryElements(_AX_BODY* pzBody, int32_t iMaxFaceId, i
             AX_ELEMENT** apzEdge = nullptr;
             const int iRc = ax_CollectAllEdgeInFace(pzFace, &nEdge, &apzEdge);
             const std::vector<AX_ELEMENT*> vEdge = st_Take(iRc == 0 ? nEdge : 0, apzEdge);
-            if (iRc != 0)
+            if (iRc != 0) {
                 ax_Warn(acName, iRc, "ax_CollectAllEdgeInFace");
+                continue;
+            }
+            // A face with a free edge reaches past the new faces (to the
+            // border of a trial's copied region, or to an opening): it is
+            // not enclosed by them, and deleting it would open the body.
+            if (std::any_of(vEdge.begin(), vEdge.end(), st_IsFreeEdge))
+                continue;
             setEdge.insert(vEdge.begin(), vEdge.end());
             if (ax_delfac(0, pzFace) != 0)
                 ax_Warn(acName, 1, "ax_delfac");
@@ -235,9 +303,12 @@ int st_RemoveUnnecessaryBoundaryElements(_AX_BODY* pzBody, int32_t iMaxFaceId, i
                 "ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllFace(pzEdge, pn, papz); });
             if (!vEdgeFace.empty())
                 continue;
+            // An edge of the feature faces that lost every face is left over,
+            // on the border of the removed faces as much as inside them: the
+            // body is closed only without it.
             const int32_t iId = IdOf(pzEdge);
-            const bool bInner = setAllId.count(iId) != 0 && setBoundaryId.count(iId) == 0;
-            if ((iId > iMaxEdgeId || bInner) && ax_dlegal(pzEdge) != 0)
+            const bool bOfFeature = setAllId.count(iId) != 0 || setBoundaryId.count(iId) != 0;
+            if ((iId > iMaxEdgeId || bOfFeature) && ax_dlegal(pzEdge) != 0)
                 ax_Warn(acName, 2, "ax_dlegal");
         }
         return 0;
@@ -264,6 +335,15 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
                 return -1;
             }
         }
+        // A set that is not removed whole, or whose removal opens the body
+        // or turns a face against its neighbour, is taken back: the body
+        // must be as it was when the answer is a failure.
+        // Where undo is blocked (a processing log is open) the removal runs
+        // as before, without a way back.
+        st_RemovalUndo zUndo(acName);
+        if (!zUndo.Begin())
+            ax_Warn(acName, 10, "ax_AddModelUndoPoint2");
+        const st_EdgeUseCensus zUsesBefore = st_CountEdgeUses(pzBody);
         // The ids below are the current body's: the set's body is current
         // for the whole removal.
         vuq::KacRollbackCurrentBody zCurrent(pzBody);
@@ -283,6 +363,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             setAllId.clear();
             setBoundaryId.clear();
         }
+        const st_IdSet setBorderVertexId = VertexIdsOfEdges(pzBody, setBoundaryId);
         const st_ElementIdSet setExcluded;
         if (st_BreakTopFaces4Removal(vBoss, vRib, setExcluded) != 0)
             ax_Warn(acName, 2, "st_BreakTopFaces4Removal");
@@ -304,8 +385,35 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             if (setGrouped.count(pzRib) == 0)
                 bAllDone = false;
         const st_AttrList vNone;
+        // Every volume is made before any face goes, so that a set whose
+        // volumes cannot all be made is left as it is. The extraction makes
+        // and drops a body of its own, which an undo cannot take back: what
+        // changed up to here is kept, the point is taken again after the
+        // volumes, and a later failure deletes them.
+        st_NewVolumes zVolumes(bExtract && pzData != nullptr ? pzData->pzTargetBody : nullptr, acName);
+        if (bExtract) {
+            if (!zUndo.Restart())
+                AX_RAISE("st_RemovalUndo");
+            bool bExtracted = pzData != nullptr;
+            if (pzData == nullptr)
+                ax_Warn(acName, 8, "pzExtractionData");
+            std::vector<std::pair<st_AttrList, st_AttrList>> vSet;
+            for (const st_AttrList& vGroup : vvRibGroup)
+                vSet.emplace_back(vNone, vGroup);
+            for (AX_ELEMENT* pzBoss : vBoss)
+                vSet.emplace_back(st_AttrList{pzBoss}, vNone);
+            for (size_t i = 0; i < vSet.size() && bExtracted; ++i) {
+                std::vector<AX_ELEMENT*> vFace =
+                    FacesToRemove(vSet[i].first, vSet[i].second, iMaxFaceId, setExcluded, acName);
+                bExtracted = vFace.empty() || ExtractVolumes(vFace, pzData, acName);
+            }
+            if (!zUndo.Restart())
+                AX_RAISE("st_RemovalUndo");
+            if (!bExtracted)
+                return -1;
+        }
         for (const st_AttrList& vGroup : vvRibGroup) {
-            const int iRc = st_RemoveFacesOfBossAndRib(vNone, vGroup, iMaxFaceId, setExcluded, bExtract, pzData);
+            const int iRc = st_RemoveFacesOfBossAndRib(vNone, vGroup, iMaxFaceId, setExcluded, false, nullptr);
             if (iRc != 0) {
                 ax_Warn(acName, iRc, "st_RemoveFacesOfBossAndRib");
                 bAllDone = false;
@@ -313,7 +421,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
         }
         for (AX_ELEMENT* pzBoss : vBoss) {
             const int iRc =
-                st_RemoveFacesOfBossAndRib(st_AttrList{pzBoss}, vNone, iMaxFaceId, setExcluded, bExtract, pzData);
+                st_RemoveFacesOfBossAndRib(st_AttrList{pzBoss}, vNone, iMaxFaceId, setExcluded, false, nullptr);
             if (iRc != 0) {
                 ax_Warn(acName, iRc, "st_RemoveFacesOfBossAndRib");
                 bAllDone = false;
@@ -325,6 +433,16 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             ax_Warn(acName, 4, "st_RemoveUnnecessaryBoundaryElements");
         if (sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody(pzBody, setModified, iMaxFaceId, iFixLevel == 3) != 0)
             ax_Warn(acName, 5, "sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody");
+        if (bAllDone)
+            JoinEdgesAtFormerCorners(pzBody, setBorderVertexId, acName);
+        if (bAllDone && !st_CountEdgeUses(pzBody).NoWorseThan(zUsesBefore)) {
+            ax_Warn(acName, 7, "gap left open");
+            bAllDone = false;
+        }
+        if (!zUndo.Finish(bAllDone))
+            AX_RAISE("st_RemovalUndo");
+        if (bAllDone)
+            zVolumes.Keep();
         return bAllDone ? 0 : -1;
     });
 }

@@ -18,23 +18,28 @@
 
 using st_IdSet = std::set<int32_t>;
 
-// 0 when every rib group and boss went; -1 when one was refused by the
-// fix-up or failed (reported, the others still go); 99 on an error. Empty
-// lists: 0 at once.
+// 0 when every rib group and boss went and the body is no more open than
+// before; -1 when one was refused by the fix-up or failed, or the result
+// left a gap or a face turned against its neighbour: the body is then taken
+// back to how it was (handles of faces the removal had deleted are stale);
+// 99 on an error, also taken back. While model undo is blocked nothing can
+// be taken back (the failure is still reported). Empty lists: 0 at once.
 int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool bExtract,
                         SP_EXTRACTION_DATA* pzData);
 // The faces of the set (with the faces they enclose), copied as volumes on
-// request, removed with the fix-up. 0; -1 refused by the fix-up (nothing
-// removed); 99 on an error.
+// request, removed with the fix-up. 0; -1 refused by the fix-up, or a
+// requested volume could not be made (nothing removed; volumes made before
+// stay until the set is taken back); 99 on an error.
 int st_RemoveFacesOfBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, int32_t iMaxFaceId,
                                const st_ElementIdSet& setExcluded, bool bExtract, SP_EXTRACTION_DATA* pzData);
 // The ids of all edges of the set's faces and of the edges on their boundary
 // loops. 0; 99.
 int st_CollectIdOfBoundaryEdge(const st_AttrList& vBoss, const st_AttrList& vRib, st_IdSet& setAllId,
                                st_IdSet& setBoundaryId);
-// Deletes new faces whose neighbours are all new (their free edges filled)
-// and the faceless edges that are new or lay inside the feature faces. 0;
-// 99.
+// Deletes new faces whose neighbours are all new and that have no free edge
+// (their edges left free filled)
+// and the faceless edges that are new or were edges of the feature faces
+// (inside them or on their border). 0; 99.
 int st_RemoveUnnecessaryBoundaryElements(_AX_BODY* pzBody, int32_t iMaxFaceId, int32_t iMaxEdgeId,
                                          const st_IdSet& setAllId, const st_IdSet& setBoundaryId);
 
