@@ -467,6 +467,8 @@ int sp_RemoveSliverNewMidFace(const double adTol[3], double dTol6, _AX_BODY* pzB
             AX_ELEMENT* pzFace = nullptr;
             if (sp_GetInfoFilletNewMidFace(zAttr[i], &pzFace) != 0)
                 return ax_Fail(acName, 14, "sp_GetInfoFilletNewMidFace");
+            if (pzFace == nullptr)
+                continue;
             int32_t iId = 0;
             if (ax_getidx(pzFace, &iId) != 0)
                 return ax_Fail(acName, 15, "ax_getidx");
