@@ -444,7 +444,9 @@ int st_RemoveFilletFaceInBody3(_AX_BODY* pzBody, double dTol, double dMaxRadius,
 
         if (iCheckMask <= 0 && std::getenv("QRV_SIMP_FEATURE_GROUP_INFO_DIR") == nullptr) {
             st_PassWorkAttrCleaner zWorkAttr(pzBody);
-            if (bCreateIntCrvFirst != 0 && sp_GetFilletIntCrvCreationSwitch() != 0 &&
+            // Without a fillet there is no curve to make, and the tuning
+            // that precedes the curves would divide the body's closed faces.
+            if (nDetected > 0 && bCreateIntCrvFirst != 0 && sp_GetFilletIntCrvCreationSwitch() != 0 &&
                 sp_CreateIntCrv4FilletAllInBody(pzBody, dTol, dMaxRadius, dAngleTol) != 0)
                 ax_Warn(acName, 5, "sp_CreateIntCrv4FilletAllInBody");
             if (st_RemoveFilletFaceInOneWorkBody(pzBody, dTol, dMaxRadius, dAngleTol, iPrepareMode, 0, 100) != 0)
@@ -1247,6 +1249,11 @@ int sp_RemoveFilletFaceInBody3(AX_ELEMENT* pzBody, double dTol, double dMaxRadiu
         if (pzBody == nullptr)
             AX_RAISE("NULL pointer");
         _AX_BODY* const pzB = reinterpret_cast<_AX_BODY*>(pzBody);
+        // The steps work on the current body: the given one is made current
+        // for the run, and the caller's comes back on every way out.
+        st_CurrentBodyScope zCurrent;
+        if (ax_SetCurrentBody(pzB) != 0)
+            AX_RAISE("ax_SetCurrentBody");
         KspAutoAssignNewFaceColorInBody zColor(pzB);
         st_NeighborCheckModeScope zMode(1);
 

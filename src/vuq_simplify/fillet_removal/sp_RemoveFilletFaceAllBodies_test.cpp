@@ -1,0 +1,174 @@
+// The removal entries on whole bodies built by the B-rep factory, judged by
+// what they leave: counts, one closed and consistently oriented shell, the
+// volume, and no fillet attribute left. The filleted box [0, 2] x [0, 1]^2
+// (its edge y = z = 1 rounded) must come back as the sharp box, through
+// every entry and in either way, whichever body is current; a body without
+// fillets must come back as it was.
+#include "vuq_simplify/fillet_removal/sp_RemoveFilletFaceAll.h"
+
+#include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
+#include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+
+#include "nurbs/zb/er_stack.h"
+#include "vuq_access/model_data/ax_IndexTable.h"
+#include "vuq_env/environment/KevObjectPlugin.h"
+#include "vuq_list/ax_CurrentBody.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const double kMeshTol[2] = {0.0005, 5.0};
+
+struct Shape {
+    int nFace, nEdge, nVertex;
+    double dVolume;
+};
+
+class RemoveFilletBodiesTest : public rmtest::RemoveFacesFixture {
+protected:
+    void SetUp() override
+    {
+        RemoveFacesFixture::SetUp();
+        // The intersection curves are format-3 attributes.
+        vuq::ax_RegisterObjectPlugins(m_pzSession.Get());
+        ASSERT_EQ(0, ax_InitializeIndexTable(&m_pzModel->zAttrIndex));
+        erClear();
+    }
+    void TearDown() override
+    {
+        sp_SetFilletRemovalCheckMask(0);
+        ax_TerminateIndexTable(&m_pzModel->zAttrIndex);
+        RemoveFacesFixture::TearDown();
+    }
+    static AX_ELEMENT* Elm(_AX_BODY* pzBody) { return reinterpret_cast<AX_ELEMENT*>(pzBody); }
+    static double VolumeOf(_AX_BODY* pzBody)
+    {
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_FACE))
+            EXPECT_EQ(0, ax_RemoveFaceMesh(pzFace));
+        double dVolume = 0.0;
+        EXPECT_EQ(0, ax_CalculateBodyVolume(kMeshTol, Elm(pzBody), &dVolume, nullptr));
+        return dVolume;
+    }
+    static void ExpectShape(_AX_BODY* pzBody, const Shape& z, double dVolumeTol)
+    {
+        EXPECT_EQ(z.nFace, static_cast<int>(axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_FACE).size()));
+        EXPECT_EQ(z.nEdge, static_cast<int>(axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_EDGE).size()));
+        EXPECT_EQ(z.nVertex, static_cast<int>(axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_VERTEX).size()));
+        EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
+        EXPECT_EQ(0, rmtest::FacelessLoops(Elm(pzBody)));
+        EXPECT_NEAR(z.dVolume, VolumeOf(pzBody), dVolumeTol);
+        std::map<int, int> mAttr = rmtest::AttributeTypes(pzBody);
+        for (int iType : {501, 502, 503, 505, 1000073, 1000074, 30009, 30010, 30011, 30012})
+            EXPECT_EQ(0, mAttr[iType]) << "attribute type " << iType;
+    }
+    // The filleted box, its fillet recognised.
+    _AX_BODY* FilletedBox(double dRadius)
+    {
+        _AX_BODY* pzBody = NewBody();
+        EXPECT_NE(nullptr, rmfillet::FilletedBoxBuilder(pzBody).Build(dRadius));
+        EXPECT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
+        erClear();
+        AX_ELEMENT* pzFillet = nullptr;
+        int nFillet = 0;
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_FACE)) {
+            EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFace, &pzFillet));
+            nFillet += pzFillet != nullptr ? 1 : 0;
+        }
+        EXPECT_EQ(1, nFillet);
+        return pzBody;
+    }
+};
+
+using Entry = std::function<int(AX_ELEMENT*)>;
+struct EntryCase {
+    const char* acName;
+    Entry fRun;
+};
+const EntryCase kEntries[] = {
+    {"full entry", [](AX_ELEMENT* pz) { return sp_RemoveFilletFaceInBody3(pz, 0.2, 1.0, 20.0, 0, 1, 0); }},
+    {"full entry, no curves first",
+     [](AX_ELEMENT* pz) { return sp_RemoveFilletFaceInBody3(pz, 0.2, 1.0, 20.0, 0, 0, 0); }},
+    {"second entry", [](AX_ELEMENT* pz) { return sp_RemoveFilletFaceInBody2(pz, 0.2, 1.0, 20.0, 0, 0); }},
+    {"short entry", [](AX_ELEMENT* pz) { return sp_RemoveFilletFaceInBody(pz, 0.2, 1.0, 20.0, 0); }},
+};
+const int kWays[] = {0, SP_FILLET_STATUS_FREE_EDGES};
+
+// Every entry, in either way, removes the fillet of the box it is given:
+// the short ones create no intersection curves first and must still do
+// the work.
+TEST_F(RemoveFilletBodiesTest, EveryEntryLeavesTheSharpBox)
+{
+    for (const EntryCase& e : kEntries) {
+        for (const int iWay : kWays) {
+            SCOPED_TRACE(std::string(e.acName) + (iWay == 0 ? ", whole body" : ", group trial"));
+            _AX_BODY* pzBox = FilletedBox(0.25);
+            KspAutoRestoreFilletSwitch zSwitches(false);
+            ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+            EXPECT_EQ(0, e.fRun(Elm(pzBox)));
+            erClear();
+            ExpectShape(pzBox, {6, 12, 8, 2.0}, 0.001);
+        }
+    }
+}
+
+// The given body is the one worked on, also when another body is current:
+// that one stays as it was and is still current afterwards.
+TEST_F(RemoveFilletBodiesTest, TheGivenBodyIsWorkedOnWhicheverBodyIsCurrent)
+{
+    for (const int iWay : kWays) {
+        SCOPED_TRACE(iWay == 0 ? "whole body" : "group trial");
+        _AX_BODY* pzBox = FilletedBox(0.25);
+        _AX_BODY* pzOther = NewBody();
+        axtest::BrepBodyBuilder b(pzOther);
+        axtest::AddCube(b, {5, 5, 5}, 1.0);
+        ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+        EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBox), 0.2, 1.0, 20.0, 0, 1, 0));
+        erClear();
+        ExpectShape(pzBox, {6, 12, 8, 2.0}, 0.001);
+        ExpectShape(pzOther, {6, 12, 8, 1.0}, 1e-9);
+        _AX_BODY* pzCurrent = nullptr;
+        ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+        EXPECT_EQ(pzOther, pzCurrent);
+    }
+}
+
+// A drilled plate has no fillet (its hole wall is a closed cylinder below
+// the largest fillet radius): every entry, in either way, leaves it as it
+// was, its wall one face.
+TEST_F(RemoveFilletBodiesTest, ABodyWithoutFilletsComesBackAsItWas)
+{
+    const double r = 0.3;
+    for (const EntryCase& e : kEntries) {
+        for (const int iWay : kWays) {
+            SCOPED_TRACE(std::string(e.acName) + (iWay == 0 ? ", whole body" : ", group trial"));
+            _AX_BODY* pzPlate = NewBody();
+            ASSERT_NE(nullptr, rmdrill::DrilledPlateBuilder(pzPlate).Build(r));
+            const Shape zBefore = {static_cast<int>(axtest::BrepListOf(Elm(pzPlate), AX_LIST_BODY_FACE).size()),
+                                   static_cast<int>(axtest::BrepListOf(Elm(pzPlate), AX_LIST_BODY_EDGE).size()),
+                                   static_cast<int>(axtest::BrepListOf(Elm(pzPlate), AX_LIST_BODY_VERTEX).size()),
+                                   4.0 - M_PI * r * r};
+            ASSERT_EQ(7, zBefore.nFace);
+            ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzPlate, 0.2, 1.0, 20.0, 0, 1));
+            erClear();
+            KspAutoRestoreFilletSwitch zSwitches(false);
+            ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+            EXPECT_EQ(0, e.fRun(Elm(pzPlate)));
+            erClear();
+            ExpectShape(pzPlate, zBefore, 0.002);
+        }
+    }
+}
+
+} // namespace
