@@ -417,7 +417,17 @@ int st_RemoveFilletFaceInBody3(_AX_BODY* pzBody, double dTol, double dMaxRadius,
         if (ax_GetModelNumExecution(ax_GetModel(), &nExecution) != 0)
             return ax_Fail(acName, 3, "ax_GetModelNumExecution");
 
-        if (sp_GetFilletIntCrvMethodSwitch() == 0) {
+        // A body without fillets or fillet corners has nothing to remove:
+        // it is left as it was, untuned and not worked on.
+        bool bHasFeature = true;
+        {
+            int nFillet = 0, nCorner = 0;
+            if (CountFillets(pzBody, &nFillet) == 0 &&
+                sp_GetAllFilletCornerAttrInBody(pzBodyElm, &nCorner, nullptr) == 0)
+                bHasFeature = nFillet > 0 || nCorner > 0;
+        }
+
+        if (bHasFeature && sp_GetFilletIntCrvMethodSwitch() == 0) {
             vuq::KspTuneUnhealedBody4Fillet zTune(pzBodyElm, dTol, dMaxRadius, dAngleTol, false);
             zTune.Execute();
         }
@@ -442,7 +452,11 @@ int st_RemoveFilletFaceInBody3(_AX_BODY* pzBody, double dTol, double dMaxRadius,
         int nRemovedTotal = 0;
         KspRestorationCounts mzRestoration;
 
-        if (iCheckMask <= 0 && std::getenv("QRV_SIMP_FEATURE_GROUP_INFO_DIR") == nullptr) {
+        if (!bHasFeature) {
+            // The logs of a pass that found nothing.
+            if (iCheckMask > 0 || std::getenv("QRV_SIMP_FEATURE_GROUP_INFO_DIR") != nullptr)
+                ax_LogEntityNumber(pzBodyElm, 3, "FilletGroup4Removal", 255, 0);
+        } else if (iCheckMask <= 0 && std::getenv("QRV_SIMP_FEATURE_GROUP_INFO_DIR") == nullptr) {
             st_PassWorkAttrCleaner zWorkAttr(pzBody);
             // Without a fillet there is no curve to make, and the tuning
             // that precedes the curves would divide the body's closed faces.

@@ -144,29 +144,43 @@ TEST_F(RemoveFilletBodiesTest, TheGivenBodyIsWorkedOnWhicheverBodyIsCurrent)
     }
 }
 
-// A drilled plate has no fillet (its hole wall is a closed cylinder below
-// the largest fillet radius): every entry, in either way, leaves it as it
-// was, its wall one face.
+// Bodies without fillets: a drilled plate (its hole wall is a closed
+// cylinder below the largest fillet radius) and the box whose edge is
+// rounded by 1e-4, below what recognition takes for a fillet. Every entry,
+// in either way, leaves them as they were: the hole wall one face, the
+// narrow rounding in place (it was cut away, the box losing 1e-4 of its
+// volume to a tilted top).
 TEST_F(RemoveFilletBodiesTest, ABodyWithoutFilletsComesBackAsItWas)
 {
-    const double r = 0.3;
-    for (const EntryCase& e : kEntries) {
-        for (const int iWay : kWays) {
-            SCOPED_TRACE(std::string(e.acName) + (iWay == 0 ? ", whole body" : ", group trial"));
-            _AX_BODY* pzPlate = NewBody();
-            ASSERT_NE(nullptr, rmdrill::DrilledPlateBuilder(pzPlate).Build(r));
-            const Shape zBefore = {static_cast<int>(axtest::BrepListOf(Elm(pzPlate), AX_LIST_BODY_FACE).size()),
-                                   static_cast<int>(axtest::BrepListOf(Elm(pzPlate), AX_LIST_BODY_EDGE).size()),
-                                   static_cast<int>(axtest::BrepListOf(Elm(pzPlate), AX_LIST_BODY_VERTEX).size()),
-                                   4.0 - M_PI * r * r};
-            ASSERT_EQ(7, zBefore.nFace);
-            ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzPlate, 0.2, 1.0, 20.0, 0, 1));
-            erClear();
-            KspAutoRestoreFilletSwitch zSwitches(false);
-            ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
-            EXPECT_EQ(0, e.fRun(Elm(pzPlate)));
-            erClear();
-            ExpectShape(pzPlate, zBefore, 0.002);
+    const double r = 0.3, f = 1e-4;
+    struct Case {
+        const char* acName;
+        std::function<bool(_AX_BODY*)> fBuild;
+        Shape zShape;
+        double dVolumeTol;  // the mesh's error on the hole wall
+    };
+    const Case aCase[] = {
+        {"drilled plate", [&](_AX_BODY* pz) { return rmdrill::DrilledPlateBuilder(pz).Build(r) != nullptr; },
+         {7, 15, 10, 4.0 - M_PI * r * r}, 0.002},
+        {"narrowly rounded box",
+         [&](_AX_BODY* pz) { return rmfillet::FilletedBoxBuilder(pz).Build(f) != nullptr; },
+         {7, 15, 10, 2.0 - (1.0 - M_PI / 4.0) * f * f * 2.0}, 1e-6},
+    };
+    for (const Case& c : aCase) {
+        for (const EntryCase& e : kEntries) {
+            for (const int iWay : kWays) {
+                SCOPED_TRACE(std::string(c.acName) + ", " + e.acName + (iWay == 0 ? ", whole body" : ", group trial"));
+                _AX_BODY* pzBody = NewBody();
+                ASSERT_TRUE(c.fBuild(pzBody));
+                ExpectShape(pzBody, c.zShape, c.dVolumeTol);
+                ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
+                erClear();
+                KspAutoRestoreFilletSwitch zSwitches(false);
+                ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+                EXPECT_EQ(0, e.fRun(Elm(pzBody)));
+                erClear();
+                ExpectShape(pzBody, c.zShape, c.dVolumeTol);
+            }
         }
     }
 }
