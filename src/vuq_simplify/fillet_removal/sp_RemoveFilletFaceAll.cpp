@@ -578,7 +578,10 @@ int st_RemoveFilletFaceInBody3(_AX_BODY* pzBody, double dTol, double dMaxRadius,
                     }
                     if (bInterference && !bManagerWasRunning && zManager.Terminate() != 0)
                         ax_Warn(acName, 17, "KelOriginalShapeManager::Terminate");
-                    if (iPassRc == 0 && !bManagerWasRunning &&
+                    // Only a copied-back result is healed: with every trial
+                    // rejected the body must stay as it was, and the healing
+                    // would take a narrow fillet that stayed for a sliver.
+                    if (iPassRc == 0 && !bManagerWasRunning && zRun.nAcceptedGroup > 0 &&
                         sp_HealResultOfFillingFilletWorkEdge(pzBody, dTol) != 0)
                         iPassRc = ax_Fail(acName, 21, "sp_HealResultOfFillingFilletWorkEdge");
                 }
@@ -1169,6 +1172,7 @@ int st_RemoveFilletFaceOnce(st_FilletGroupTrial* pzRun, st_FilletGroup* psetCurr
             if (bAccepted) {
                 if (pzTrial->UpdateResult(pzRun->nRemoved) != 0)
                     ax_Warn(acName, 17, "KspBody4TryingFilletRemoval::UpdateResult");
+                ++pzRun->nAcceptedGroup;
                 return 0;
             }
         }

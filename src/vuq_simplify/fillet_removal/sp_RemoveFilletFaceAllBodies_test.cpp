@@ -185,4 +185,38 @@ TEST_F(RemoveFilletBodiesTest, ABodyWithoutFilletsComesBackAsItWas)
     }
 }
 
+// A fillet narrower than the model tolerance (1e-3 against 0.01): the
+// sharp box that replaces it has plane faces only, so its volume is 2 to
+// the mesh's exactness; a way that cannot make it must leave the rounded
+// box as it was, its fillet recognised still. A group whose trial was
+// rejected was cut away all the same by the healing after the groups, to
+// a top tilted by 1e-3 (volume 1.999).
+TEST_F(RemoveFilletBodiesTest, ANarrowFilletGivesTheExactSharpBoxOrStays)
+{
+    const double f = 1e-3;
+    const double dRounded = 2.0 - (1.0 - M_PI / 4.0) * f * f * 2.0;
+    for (const int iWay : kWays) {
+        SCOPED_TRACE(iWay == 0 ? "whole body" : "group trial");
+        _AX_BODY* pzBox = FilletedBox(f);
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+        EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBox), 0.2, 1.0, 20.0, 0, 1, 0));
+        erClear();
+        if (static_cast<int>(axtest::BrepListOf(Elm(pzBox), AX_LIST_BODY_FACE).size()) == 6) {
+            ExpectShape(pzBox, {6, 12, 8, 2.0}, 1e-9);
+            continue;
+        }
+        // Left as it was.
+        EXPECT_NE(0, iWay) << "the whole-body way makes the sharp box";
+        EXPECT_EQ(7, static_cast<int>(axtest::BrepListOf(Elm(pzBox), AX_LIST_BODY_FACE).size()));
+        EXPECT_EQ(15, static_cast<int>(axtest::BrepListOf(Elm(pzBox), AX_LIST_BODY_EDGE).size()));
+        EXPECT_EQ(10, static_cast<int>(axtest::BrepListOf(Elm(pzBox), AX_LIST_BODY_VERTEX).size()));
+        EXPECT_TRUE(axtest::CheckClosedShell(pzBox));
+        EXPECT_NEAR(dRounded, VolumeOf(pzBox), 1e-7);  // the mesh of the narrow arc
+        std::map<int, int> mAttr = rmtest::AttributeTypes(pzBox);
+        EXPECT_EQ(1, mAttr[501]);
+        EXPECT_EQ(1, mAttr[503]);
+    }
+}
+
 } // namespace
