@@ -454,9 +454,8 @@ TEST_F(AllIntCrvTest, ADrilledPlateKeepsItsHole)
         ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iCheckMask));
         ASSERT_EQ(0, sp_RemoveFilletFaceInBody3(BodyElm(), 0.2, 1.0, 20.0, 0, 1, 0));
         erClear();
-        // The plane faces stay; the hole wall stays on its cylinder (the
-        // whole-body way's tuning of the body parts the closed wall at
-        // its seam into two faces).
+        // The plane faces stay; the hole wall stays one closed face on its
+        // cylinder.
         size_t nPlane = 0, nWall = 0;
         for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
             AX_ELEMENT* pzFillet = nullptr;
@@ -478,8 +477,7 @@ TEST_F(AllIntCrvTest, ADrilledPlateKeepsItsHole)
             ++(bOnWall ? nWall : nPlane);
         }
         EXPECT_EQ(nFace - 1, nPlane);
-        EXPECT_LE(1u, nWall);
-        EXPECT_GE(2u, nWall);
+        EXPECT_EQ(1u, nWall);
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_EQ(0, rmtest::FacelessLoops(Body()));
         EXPECT_NEAR(4.0 - kPi * r * r, FreshVolume(adMeshTol), 0.002);

@@ -97,6 +97,18 @@ int sp_GetInfoFilletFaceIntersectionEdge(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdg
                                          AX_ELEMENT* apzSideFace[2], AX_ELEMENT* apzEndEdge[2])
 {
     static const char* const acName = "sp_GetInfoFilletFaceIntersectionEdge";
+    // Every output is answered, so that a mark short of elements leaves the
+    // caller no handle of an earlier mark.
+    if (ppzEdge != nullptr)
+        *ppzEdge = nullptr;
+    if (ppzFilletFace != nullptr)
+        *ppzFilletFace = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        if (apzSideFace != nullptr)
+            apzSideFace[i] = nullptr;
+        if (apzEndEdge != nullptr)
+            apzEndEdge[i] = nullptr;
+    }
     int n = 0;
     char* acType = nullptr;
     AX_ELEMENT** apz = nullptr;
@@ -136,10 +148,7 @@ int sp_GetInfoFilletFaceIntersectionEdge(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdg
         if (apzSideFace != nullptr)
             apzSideFace[i] = apz[2 + i];
     }
-    if (apzEndEdge == nullptr)
-        return 0;
-    apzEndEdge[0] = apzEndEdge[1] = nullptr;
-    if (n == 4)
+    if (apzEndEdge == nullptr || n == 4)
         return 0;
     char* acData = nullptr;
     const int iData = ax_GetAttrData(pzAttr, 0, &acData);

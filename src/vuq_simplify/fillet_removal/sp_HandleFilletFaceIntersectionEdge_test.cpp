@@ -139,7 +139,9 @@ TEST_F(IntersectionEdgeMarkTest, EveryChoiceOfEndEdgesReadsBack)
     }
 }
 
-// Marks made by hand, as a damaged file could hold them.
+// Marks made by hand, as a damaged file could hold them. Every output is
+// answered: what the mark does not give, or what a failure stopped short
+// of, is null, never a handle the caller held from an earlier mark.
 TEST_F(IntersectionEdgeMarkTest, ShortAndInconsistentMarksAreToldApart)
 {
     struct Case {
@@ -147,16 +149,17 @@ TEST_F(IntersectionEdgeMarkTest, ShortAndInconsistentMarksAreToldApart)
         std::vector<int> viRelated;  // >= 0 an edge index, < 0 a face (-1 - index)
         const char* acText;
         int iRc;
-        bool bUntouched;
+        int nRead;  // of the edge, the fillet face and the two sides, how many are read
     };
     const Case aCase[] = {
-        {"three elements read as nothing", {0, -1, -2}, "0 0", 0, true},
-        {"flag beyond the elements", {0, -1, -2, -3}, "1 1", 0, false},  // four: no text read
-        {"second flag beyond the elements", {0, -1, -2, -3, 1}, "1 1", 15, false},
-        {"end element no edge", {0, -1, -2, -3, -4}, "1 0", 17, false},
-        {"first element no edge", {-1, -2, -3, -4}, "0 0", 12, true},
-        {"side element no face", {0, -1, 1, -3}, "0 0", 14, false},
-        {"text without flags", {0, -1, -2, -3, 1}, "x", 21, false},
+        {"two elements read as nothing", {0, -1}, "0 0", 0, 0},
+        {"three elements read as nothing", {0, -1, -2}, "0 0", 0, 0},
+        {"flag beyond the elements", {0, -1, -2, -3}, "1 1", 0, 4},  // four: no text read
+        {"second flag beyond the elements", {0, -1, -2, -3, 1}, "1 1", 15, 4},
+        {"end element no edge", {0, -1, -2, -3, -4}, "1 0", 17, 4},
+        {"first element no edge", {-1, -2, -3, -4}, "0 0", 12, 0},
+        {"side element no face", {0, -1, 1, -3}, "0 0", 14, 2},
+        {"text without flags", {0, -1, -2, -3, 1}, "x", 21, 4},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -170,17 +173,18 @@ TEST_F(IntersectionEdgeMarkTest, ShortAndInconsistentMarksAreToldApart)
                                             pzAttr));
         const char* const aac[1] = {c.acText};
         ASSERT_EQ(0, ax_addatr2(pzAttr, 1, aac, AX_ADDATR_NO_CUT));
-        AX_ELEMENT* pzSentinel = m_vFace[2];
-        AX_ELEMENT* pzReadEdge = pzSentinel;
-        AX_ELEMENT* apzEnd[2] = {pzSentinel, pzSentinel};
-        const int iRc = sp_GetInfoFilletFaceIntersectionEdge(pzAttr, &pzReadEdge, nullptr, nullptr, apzEnd);
+        AX_ELEMENT* const pzStale = m_vFace[3];
+        AX_ELEMENT *pzReadEdge = pzStale, *pzReadFillet = pzStale;
+        AX_ELEMENT* apzSide[2] = {pzStale, pzStale};
+        AX_ELEMENT* apzEnd[2] = {pzStale, pzStale};
+        const int iRc = sp_GetInfoFilletFaceIntersectionEdge(pzAttr, &pzReadEdge, &pzReadFillet, apzSide, apzEnd);
         EXPECT_EQ(c.iRc, iRc);
-        if (c.bUntouched) {
-            EXPECT_EQ(pzSentinel, pzReadEdge);
-            EXPECT_EQ(pzSentinel, apzEnd[0]);
-        } else {
-            EXPECT_EQ(m_vEdge[0], pzReadEdge);
-        }
+        EXPECT_EQ(c.nRead > 0 ? m_vEdge[0] : nullptr, pzReadEdge);
+        EXPECT_EQ(c.nRead > 1 ? m_vFace[0] : nullptr, pzReadFillet);
+        EXPECT_EQ(c.nRead > 2 ? m_vFace[1] : nullptr, apzSide[0]);
+        EXPECT_EQ(c.nRead > 3 ? m_vFace[2] : nullptr, apzSide[1]);
+        for (AX_ELEMENT* pzEnd : apzEnd)
+            EXPECT_TRUE(pzEnd == nullptr || pzEnd == m_vEdge[1]);
         erClear();
         ax_delatr(&pzAttr);
     }

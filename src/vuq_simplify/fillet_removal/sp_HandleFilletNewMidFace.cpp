@@ -32,6 +32,9 @@ int sp_GetAllFilletNewMidFaceInBody(AX_ELEMENT* pzBody, int* pnAttr, AX_ELEMENT*
 int sp_GetInfoFilletNewMidFace(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace)
 {
     static const char* const acName = "sp_GetInfoFilletNewMidFace";
+    // A mark on no face answers no face, not the caller's earlier handle.
+    if (ppzFace != nullptr)
+        *ppzFace = nullptr;
     int n = 0;
     char* acType = nullptr;
     AX_ELEMENT** apz = nullptr;

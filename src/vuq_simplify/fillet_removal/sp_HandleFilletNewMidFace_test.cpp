@@ -1,6 +1,6 @@
 // The new-mid-face mark on a cuboid's faces: marked once or twice a face
 // is a mid face, the listing finds the marks, and a mark on nothing reads
-// as nothing.
+// as no face.
 #include "vuq_simplify/fillet_removal/sp_HandleFilletNewMidFace.h"
 
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
@@ -53,14 +53,15 @@ TEST_F(NewMidFaceTest, MarkedFacesAreListedAndRead)
     }
     void* pv = apzMark;
     ax_free(&pv);
-    // A mark attached to nothing: success, the output as it was.
+    // A mark attached to nothing: success and no face, whatever handle the
+    // caller held before.
     int iMax = 0;
     ASSERT_EQ(0, ax_MaxAttrIdBody(Body(), &iMax));
     AX_ELEMENT* pzLoose = nullptr;
     ASSERT_EQ(0, ax_CreateAttribute(iMax + 1, SP_ATTR_TYPE_FILLET_NEW_MID_FACE, Body(), &pzLoose));
     AX_ELEMENT* pzFace = pzBottom;
     EXPECT_EQ(0, sp_GetInfoFilletNewMidFace(pzLoose, &pzFace));
-    EXPECT_EQ(pzBottom, pzFace);
+    EXPECT_EQ(nullptr, pzFace);
 }
 
 } // namespace

@@ -417,7 +417,17 @@ int st_RemoveFilletFaceInBody3(_AX_BODY* pzBody, double dTol, double dMaxRadius,
         if (ax_GetModelNumExecution(ax_GetModel(), &nExecution) != 0)
             return ax_Fail(acName, 3, "ax_GetModelNumExecution");
 
-        if (sp_GetFilletIntCrvMethodSwitch() == 0) {
+        // A body without fillets or fillet corners has nothing to remove:
+        // it is left as it was, untuned and not worked on.
+        bool bHasFeature = true;
+        {
+            int nFillet = 0, nCorner = 0;
+            if (CountFillets(pzBody, &nFillet) == 0 &&
+                sp_GetAllFilletCornerAttrInBody(pzBodyElm, &nCorner, nullptr) == 0)
+                bHasFeature = nFillet > 0 || nCorner > 0;
+        }
+
+        if (bHasFeature && sp_GetFilletIntCrvMethodSwitch() == 0) {
             vuq::KspTuneUnhealedBody4Fillet zTune(pzBodyElm, dTol, dMaxRadius, dAngleTol, false);
             zTune.Execute();
         }
@@ -442,9 +452,15 @@ int st_RemoveFilletFaceInBody3(_AX_BODY* pzBody, double dTol, double dMaxRadius,
         int nRemovedTotal = 0;
         KspRestorationCounts mzRestoration;
 
-        if (iCheckMask <= 0 && std::getenv("QRV_SIMP_FEATURE_GROUP_INFO_DIR") == nullptr) {
+        if (!bHasFeature) {
+            // The logs of a pass that found nothing.
+            if (iCheckMask > 0 || std::getenv("QRV_SIMP_FEATURE_GROUP_INFO_DIR") != nullptr)
+                ax_LogEntityNumber(pzBodyElm, 3, "FilletGroup4Removal", 255, 0);
+        } else if (iCheckMask <= 0 && std::getenv("QRV_SIMP_FEATURE_GROUP_INFO_DIR") == nullptr) {
             st_PassWorkAttrCleaner zWorkAttr(pzBody);
-            if (bCreateIntCrvFirst != 0 && sp_GetFilletIntCrvCreationSwitch() != 0 &&
+            // Without a fillet there is no curve to make, and the tuning
+            // that precedes the curves would divide the body's closed faces.
+            if (nDetected > 0 && bCreateIntCrvFirst != 0 && sp_GetFilletIntCrvCreationSwitch() != 0 &&
                 sp_CreateIntCrv4FilletAllInBody(pzBody, dTol, dMaxRadius, dAngleTol) != 0)
                 ax_Warn(acName, 5, "sp_CreateIntCrv4FilletAllInBody");
             if (st_RemoveFilletFaceInOneWorkBody(pzBody, dTol, dMaxRadius, dAngleTol, iPrepareMode, 0, 100) != 0)
@@ -562,7 +578,10 @@ int st_RemoveFilletFaceInBody3(_AX_BODY* pzBody, double dTol, double dMaxRadius,
                     }
                     if (bInterference && !bManagerWasRunning && zManager.Terminate() != 0)
                         ax_Warn(acName, 17, "KelOriginalShapeManager::Terminate");
-                    if (iPassRc == 0 && !bManagerWasRunning &&
+                    // Only a copied-back result is healed: with every trial
+                    // rejected the body must stay as it was, and the healing
+                    // would take a narrow fillet that stayed for a sliver.
+                    if (iPassRc == 0 && !bManagerWasRunning && zRun.nAcceptedGroup > 0 &&
                         sp_HealResultOfFillingFilletWorkEdge(pzBody, dTol) != 0)
                         iPassRc = ax_Fail(acName, 21, "sp_HealResultOfFillingFilletWorkEdge");
                 }
@@ -1153,6 +1172,7 @@ int st_RemoveFilletFaceOnce(st_FilletGroupTrial* pzRun, st_FilletGroup* psetCurr
             if (bAccepted) {
                 if (pzTrial->UpdateResult(pzRun->nRemoved) != 0)
                     ax_Warn(acName, 17, "KspBody4TryingFilletRemoval::UpdateResult");
+                ++pzRun->nAcceptedGroup;
                 return 0;
             }
         }
@@ -1247,6 +1267,11 @@ int sp_RemoveFilletFaceInBody3(AX_ELEMENT* pzBody, double dTol, double dMaxRadiu
         if (pzBody == nullptr)
             AX_RAISE("NULL pointer");
         _AX_BODY* const pzB = reinterpret_cast<_AX_BODY*>(pzBody);
+        // The steps work on the current body: the given one is made current
+        // for the run, and the caller's comes back on every way out.
+        st_CurrentBodyScope zCurrent;
+        if (ax_SetCurrentBody(pzB) != 0)
+            AX_RAISE("ax_SetCurrentBody");
         KspAutoAssignNewFaceColorInBody zColor(pzB);
         st_NeighborCheckModeScope zMode(1);
 

@@ -466,9 +466,14 @@ TEST_F(FilletRemovalTest, TheEntryRunsTheWayTheSettingsChooseAndRestoresItsValue
 namespace {
 
 // The fitting limits of a pass come from the keys when they are set, else
-// from the fillet settings; they are back when the entry returns.
+// from the fillet settings; they are back when the entry returns. The body
+// has a fillet, or the pass would leave it alone without any work.
 TEST_F(FilletRemovalTest, FittingLimitsOfThePassComeFromTheKeysOrTheSettings)
 {
+    const std::vector<AX_ELEMENT*> v = BrepListOf(Body(), AX_LIST_BODY_FACE);
+    MakeFilletFace(v[0], 2.0);
+    AX_ELEMENT* pzFillet = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletAttr(1, v.data(), &pzFillet));
     struct Case {
         const char* acName;
         const char* acMax;

@@ -1,5 +1,6 @@
 #include "vuq_simplify/fillet_removal/st_RemoveFilletFaceInOneWorkBody.h"
 
+#include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
 #include "vuq_simplify/fillet_intersection/sp_ProcessFilletFace.h"
 #include "vuq_simplify/fillet_intersection/sp_RemoveFilletFaceByFilletIntCrvInBody.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_BreakFilletFacesWithMultiG1PartInBody.h"
@@ -49,6 +50,7 @@
 #include "vuq_topology/edge_sequence/ax_CleanTemporaryCurves.h"
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_utility/ax_ShowProgress.h"
 
@@ -193,8 +195,22 @@ int RunRemovalWork(_AX_BODY* pzBody, double dTol, double dMaxRadius, double dAng
         ax_Warn(acName, 10, "sp_CollectFacesSurroundingFilletOrChamfer");
     }
 
+    // The removal through intersection curves needs the curves: a body
+    // whose curves were not made first (the short entries) has none, and
+    // that removal would succeed having removed nothing.
+    bool bHasIntCrv = false;
+    {
+        int nIntCrv = 0;
+        mox::KxmAttribute** apzIntCrv = nullptr;
+        if (sp_GetAllFilletIntCrvInBody(pzBodyElm, &nIntCrv, &apzIntCrv) == 0)
+            bHasIntCrv = nIntCrv > 0;
+        else
+            ax_Warn(acName, 17, "sp_GetAllFilletIntCrvInBody");
+        void* pv = apzIntCrv;
+        ax_free(&pv);
+    }
     bool bByIntCrv = false;
-    if (sp_GetFilletIntCrvMethodSwitch() != 0) {
+    if (sp_GetFilletIntCrvMethodSwitch() != 0 && bHasIntCrv) {
         ax_ShowProgress(ProgressAt(0.1, iStart, iEnd));
         FirstDump();
         if (sp_RemoveFilletFaceByFilletIntCrvInBody(pzBody, dTol, dMaxRadius, dAngleTol) == 0)
@@ -467,6 +483,8 @@ int sp_RemoveSliverNewMidFace(const double adTol[3], double dTol6, _AX_BODY* pzB
             AX_ELEMENT* pzFace = nullptr;
             if (sp_GetInfoFilletNewMidFace(zAttr[i], &pzFace) != 0)
                 return ax_Fail(acName, 14, "sp_GetInfoFilletNewMidFace");
+            if (pzFace == nullptr)
+                continue;
             int32_t iId = 0;
             if (ax_getidx(pzFace, &iId) != 0)
                 return ax_Fail(acName, 15, "ax_getidx");

@@ -31,6 +31,8 @@ struct st_FilletGroupTrial {
     int nRemoved = 0;
     int iStatus = 0;
     int nFailedGroup = 0;
+    // Trials whose result was copied back.
+    int nAcceptedGroup = 0;
     // Set when the pipeline was stopped by the user.
     bool bInterrupted = false;
     KspRestorationCounts* pmzRestoration = nullptr;

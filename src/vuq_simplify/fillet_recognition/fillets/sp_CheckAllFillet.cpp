@@ -697,8 +697,19 @@ int sp_CheckAllFillet(double dTol, double dMaxRadius, double dAngleTol)
 int sp_ReCheckAllFilletInBody(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol)
 {
     return KXU_GUARD_RC("sp_ReCheckAllFilletInBody", 99, [&] {
-        for (int iType : {SP_ATTR_TYPE_FILLET, SP_ATTR_TYPE_FILLET_FACE, SP_ATTR_TYPE_FILLET_CORNER})
-            st_Logged("st_RemoveAttrInBody", st_RemoveAttrInBody(pzBody, iType));
+        st_Logged("st_RemoveAttrInBody", st_RemoveAttrInBody(pzBody, SP_ATTR_TYPE_FILLET));
+        // A fillet face goes with its side attributes, or every recheck
+        // would leave the old sides beside the new ones.
+        {
+            st_Handles z;
+            const int iList = ax_GetAllAttributeTypeOwner(pzBody, SP_ATTR_TYPE_FILLET_FACE, &z.n, &z.apz);
+            st_Logged("ax_GetAllAttributeTypeOwner", iList);
+            if (iList == 0) {
+                for (AX_ELEMENT* pzAttr : z.Live())
+                    st_Logged("sp_DeleteFeatureFaceAttr", sp_DeleteFeatureFaceAttr(&pzAttr));
+            }
+        }
+        st_Logged("st_RemoveAttrInBody", st_RemoveAttrInBody(pzBody, SP_ATTR_TYPE_FILLET_CORNER));
         KspAutoRestoreFilletSwitch zRestore(true);
         sp_SetFilletRecheck(1);
         // The recognition's own failure is the answer: a caller must not

@@ -411,4 +411,34 @@ TEST_F(FilletedBoxRecognitionTest, HoleWallsAreNoFillets)
     EXPECT_EQ(1, nFilletFace);
 }
 
+// Rechecking a recognised box gives the first recognition's attributes
+// again, not more of them: each fillet face comes with its two side
+// attributes, and the old sides go with the old face attribute, however
+// often the recheck runs.
+TEST_F(FilletedBoxRecognitionTest, ARecheckReplacesTheAttributesItFindsAgain)
+{
+    _AX_BODY* pzBody = NewBody();
+    ASSERT_NE(nullptr, rmfillet::FilletedBoxBuilder(pzBody).Build(0.25));
+    AX_ELEMENT* const pzBodyElm = reinterpret_cast<AX_ELEMENT*>(pzBody);
+    ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
+    auto Count = [&](int iType) {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(pzBodyElm, iType, &n, &apz));
+        void* pv = apz;
+        ax_free(&pv);
+        return n;
+    };
+    const int aiType[] = {SP_ATTR_TYPE_FILLET, SP_ATTR_TYPE_FILLET_FACE, SP_ATTR_TYPE_FILLET_FACE_SIDE};
+    const int aiFirst[] = {1, 1, 2};
+    for (size_t k = 0; k < 3; ++k)
+        ASSERT_EQ(aiFirst[k], Count(aiType[k])) << "type " << aiType[k];
+    for (int iRun = 1; iRun <= 3; ++iRun) {
+        SCOPED_TRACE(iRun);
+        ASSERT_EQ(0, sp_ReCheckAllFilletInBody(pzBodyElm, 0.2, 1.0, 20.0));
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(aiFirst[k], Count(aiType[k])) << "type " << aiType[k];
+    }
+}
+
 } // namespace

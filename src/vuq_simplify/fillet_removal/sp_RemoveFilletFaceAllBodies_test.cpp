@@ -1,0 +1,222 @@
+// The removal entries on whole bodies built by the B-rep factory, judged by
+// what they leave: counts, one closed and consistently oriented shell, the
+// volume, and no fillet attribute left. The filleted box [0, 2] x [0, 1]^2
+// (its edge y = z = 1 rounded) must come back as the sharp box, through
+// every entry and in either way, whichever body is current; a body without
+// fillets must come back as it was.
+#include "vuq_simplify/fillet_removal/sp_RemoveFilletFaceAll.h"
+
+#include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
+#include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+
+#include "nurbs/zb/er_stack.h"
+#include "vuq_access/model_data/ax_IndexTable.h"
+#include "vuq_env/environment/KevObjectPlugin.h"
+#include "vuq_list/ax_CurrentBody.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const double kMeshTol[2] = {0.0005, 5.0};
+
+struct Shape {
+    int nFace, nEdge, nVertex;
+    double dVolume;
+};
+
+class RemoveFilletBodiesTest : public rmtest::RemoveFacesFixture {
+protected:
+    void SetUp() override
+    {
+        RemoveFacesFixture::SetUp();
+        // The intersection curves are format-3 attributes.
+        vuq::ax_RegisterObjectPlugins(m_pzSession.Get());
+        ASSERT_EQ(0, ax_InitializeIndexTable(&m_pzModel->zAttrIndex));
+        erClear();
+    }
+    void TearDown() override
+    {
+        sp_SetFilletRemovalCheckMask(0);
+        ax_TerminateIndexTable(&m_pzModel->zAttrIndex);
+        RemoveFacesFixture::TearDown();
+    }
+    static AX_ELEMENT* Elm(_AX_BODY* pzBody) { return reinterpret_cast<AX_ELEMENT*>(pzBody); }
+    static double VolumeOf(_AX_BODY* pzBody)
+    {
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_FACE))
+            EXPECT_EQ(0, ax_RemoveFaceMesh(pzFace));
+        double dVolume = 0.0;
+        EXPECT_EQ(0, ax_CalculateBodyVolume(kMeshTol, Elm(pzBody), &dVolume, nullptr));
+        return dVolume;
+    }
+    static void ExpectShape(_AX_BODY* pzBody, const Shape& z, double dVolumeTol)
+    {
+        EXPECT_EQ(z.nFace, static_cast<int>(axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_FACE).size()));
+        EXPECT_EQ(z.nEdge, static_cast<int>(axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_EDGE).size()));
+        EXPECT_EQ(z.nVertex, static_cast<int>(axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_VERTEX).size()));
+        EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
+        EXPECT_EQ(0, rmtest::FacelessLoops(Elm(pzBody)));
+        EXPECT_NEAR(z.dVolume, VolumeOf(pzBody), dVolumeTol);
+        std::map<int, int> mAttr = rmtest::AttributeTypes(pzBody);
+        for (int iType : {501, 502, 503, 505, 1000073, 1000074, 30009, 30010, 30011, 30012})
+            EXPECT_EQ(0, mAttr[iType]) << "attribute type " << iType;
+    }
+    // The filleted box, its fillet recognised.
+    _AX_BODY* FilletedBox(double dRadius)
+    {
+        _AX_BODY* pzBody = NewBody();
+        EXPECT_NE(nullptr, rmfillet::FilletedBoxBuilder(pzBody).Build(dRadius));
+        EXPECT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
+        erClear();
+        AX_ELEMENT* pzFillet = nullptr;
+        int nFillet = 0;
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_FACE)) {
+            EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFace, &pzFillet));
+            nFillet += pzFillet != nullptr ? 1 : 0;
+        }
+        EXPECT_EQ(1, nFillet);
+        return pzBody;
+    }
+};
+
+using Entry = std::function<int(AX_ELEMENT*)>;
+struct EntryCase {
+    const char* acName;
+    Entry fRun;
+};
+const EntryCase kEntries[] = {
+    {"full entry", [](AX_ELEMENT* pz) { return sp_RemoveFilletFaceInBody3(pz, 0.2, 1.0, 20.0, 0, 1, 0); }},
+    {"full entry, no curves first",
+     [](AX_ELEMENT* pz) { return sp_RemoveFilletFaceInBody3(pz, 0.2, 1.0, 20.0, 0, 0, 0); }},
+    {"second entry", [](AX_ELEMENT* pz) { return sp_RemoveFilletFaceInBody2(pz, 0.2, 1.0, 20.0, 0, 0); }},
+    {"short entry", [](AX_ELEMENT* pz) { return sp_RemoveFilletFaceInBody(pz, 0.2, 1.0, 20.0, 0); }},
+};
+const int kWays[] = {0, SP_FILLET_STATUS_FREE_EDGES};
+
+// Every entry, in either way, removes the fillet of the box it is given:
+// the short ones create no intersection curves first and must still do
+// the work.
+TEST_F(RemoveFilletBodiesTest, EveryEntryLeavesTheSharpBox)
+{
+    for (const EntryCase& e : kEntries) {
+        for (const int iWay : kWays) {
+            SCOPED_TRACE(std::string(e.acName) + (iWay == 0 ? ", whole body" : ", group trial"));
+            _AX_BODY* pzBox = FilletedBox(0.25);
+            KspAutoRestoreFilletSwitch zSwitches(false);
+            ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+            EXPECT_EQ(0, e.fRun(Elm(pzBox)));
+            erClear();
+            ExpectShape(pzBox, {6, 12, 8, 2.0}, 0.001);
+        }
+    }
+}
+
+// The given body is the one worked on, also when another body is current:
+// that one stays as it was and is still current afterwards.
+TEST_F(RemoveFilletBodiesTest, TheGivenBodyIsWorkedOnWhicheverBodyIsCurrent)
+{
+    for (const int iWay : kWays) {
+        SCOPED_TRACE(iWay == 0 ? "whole body" : "group trial");
+        _AX_BODY* pzBox = FilletedBox(0.25);
+        _AX_BODY* pzOther = NewBody();
+        axtest::BrepBodyBuilder b(pzOther);
+        axtest::AddCube(b, {5, 5, 5}, 1.0);
+        ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+        EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBox), 0.2, 1.0, 20.0, 0, 1, 0));
+        erClear();
+        ExpectShape(pzBox, {6, 12, 8, 2.0}, 0.001);
+        ExpectShape(pzOther, {6, 12, 8, 1.0}, 1e-9);
+        _AX_BODY* pzCurrent = nullptr;
+        ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+        EXPECT_EQ(pzOther, pzCurrent);
+    }
+}
+
+// Bodies without fillets: a drilled plate (its hole wall is a closed
+// cylinder below the largest fillet radius) and the box whose edge is
+// rounded by 1e-4, below what recognition takes for a fillet. Every entry,
+// in either way, leaves them as they were: the hole wall one face, the
+// narrow rounding in place (it was cut away, the box losing 1e-4 of its
+// volume to a tilted top).
+TEST_F(RemoveFilletBodiesTest, ABodyWithoutFilletsComesBackAsItWas)
+{
+    const double r = 0.3, f = 1e-4;
+    struct Case {
+        const char* acName;
+        std::function<bool(_AX_BODY*)> fBuild;
+        Shape zShape;
+        double dVolumeTol;  // the mesh's error on the hole wall
+    };
+    const Case aCase[] = {
+        {"drilled plate", [&](_AX_BODY* pz) { return rmdrill::DrilledPlateBuilder(pz).Build(r) != nullptr; },
+         {7, 15, 10, 4.0 - M_PI * r * r}, 0.002},
+        {"narrowly rounded box",
+         [&](_AX_BODY* pz) { return rmfillet::FilletedBoxBuilder(pz).Build(f) != nullptr; },
+         {7, 15, 10, 2.0 - (1.0 - M_PI / 4.0) * f * f * 2.0}, 1e-6},
+    };
+    for (const Case& c : aCase) {
+        for (const EntryCase& e : kEntries) {
+            for (const int iWay : kWays) {
+                SCOPED_TRACE(std::string(c.acName) + ", " + e.acName + (iWay == 0 ? ", whole body" : ", group trial"));
+                _AX_BODY* pzBody = NewBody();
+                ASSERT_TRUE(c.fBuild(pzBody));
+                ExpectShape(pzBody, c.zShape, c.dVolumeTol);
+                ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
+                erClear();
+                KspAutoRestoreFilletSwitch zSwitches(false);
+                ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+                EXPECT_EQ(0, e.fRun(Elm(pzBody)));
+                erClear();
+                ExpectShape(pzBody, c.zShape, c.dVolumeTol);
+            }
+        }
+    }
+}
+
+// A fillet narrower than the model tolerance (1e-3 against 0.01): the
+// sharp box that replaces it has plane faces only, so its volume is 2 to
+// the mesh's exactness; a way that cannot make it must leave the rounded
+// box as it was, its fillet recognised still. A group whose trial was
+// rejected was cut away all the same by the healing after the groups, to
+// a top tilted by 1e-3 (volume 1.999).
+TEST_F(RemoveFilletBodiesTest, ANarrowFilletGivesTheExactSharpBoxOrStays)
+{
+    const double f = 1e-3;
+    const double dRounded = 2.0 - (1.0 - M_PI / 4.0) * f * f * 2.0;
+    for (const int iWay : kWays) {
+        SCOPED_TRACE(iWay == 0 ? "whole body" : "group trial");
+        _AX_BODY* pzBox = FilletedBox(f);
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+        EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBox), 0.2, 1.0, 20.0, 0, 1, 0));
+        erClear();
+        if (static_cast<int>(axtest::BrepListOf(Elm(pzBox), AX_LIST_BODY_FACE).size()) == 6) {
+            ExpectShape(pzBox, {6, 12, 8, 2.0}, 1e-9);
+            continue;
+        }
+        // Left as it was.
+        EXPECT_NE(0, iWay) << "the whole-body way makes the sharp box";
+        EXPECT_EQ(7, static_cast<int>(axtest::BrepListOf(Elm(pzBox), AX_LIST_BODY_FACE).size()));
+        EXPECT_EQ(15, static_cast<int>(axtest::BrepListOf(Elm(pzBox), AX_LIST_BODY_EDGE).size()));
+        EXPECT_EQ(10, static_cast<int>(axtest::BrepListOf(Elm(pzBox), AX_LIST_BODY_VERTEX).size()));
+        EXPECT_TRUE(axtest::CheckClosedShell(pzBox));
+        EXPECT_NEAR(dRounded, VolumeOf(pzBox), 1e-7);  // the mesh of the narrow arc
+        std::map<int, int> mAttr = rmtest::AttributeTypes(pzBox);
+        EXPECT_EQ(1, mAttr[501]);
+        EXPECT_EQ(1, mAttr[503]);
+    }
+}
+
+} // namespace
