@@ -307,6 +307,37 @@ void st_RingSides(const double adTol[3], double dTouch, NF_SURFACE* pzA, NF_SURF
     }
 }
 
+// The tangent frame of a surface at a parameter point, for the rings round
+// it: the derivatives, the unit E1 along Su and E2 across it in the tangent
+// plane, and the parameter range. false where the surface has no tangent
+// plane there (a pole).
+struct st_RingFrame {
+    double Su[3], Sv[3], E1[3], E2[3], adRange[4];
+};
+
+bool st_RingFrameAt(const double adTol[3], NF_SURFACE* pz, const double adUv[2], st_RingFrame* pf)
+{
+    double adP[3], N[3];
+    if (gm_GetVectorsOnSrf(adTol, pz, adUv, adP, pf->Su, pf->Sv, N) != 0 ||
+        gm_GetSurfParamRange(pz, &pf->adRange[0], &pf->adRange[1], &pf->adRange[2], &pf->adRange[3]) != 0)
+        return false;
+    const double* Su = pf->Su;
+    const double* Sv = pf->Sv;
+    const double dSu = std::sqrt(Su[0] * Su[0] + Su[1] * Su[1] + Su[2] * Su[2]);
+    const double dSv = std::sqrt(Sv[0] * Sv[0] + Sv[1] * Sv[1] + Sv[2] * Sv[2]);
+    const double dN = std::sqrt(N[0] * N[0] + N[1] * N[1] + N[2] * N[2]);
+    if (dSu <= adTol[0] || dSv <= adTol[0] || dN <= adTol[1] * dSu * dSv)
+        return false;
+    double* E1 = pf->E1;
+    double* E2 = pf->E2;
+    for (int k = 0; k < 3; ++k)
+        E1[k] = Su[k] / dSu;
+    E2[0] = (N[1] * E1[2] - N[2] * E1[1]) / dN;
+    E2[1] = (N[2] * E1[0] - N[0] * E1[2]) / dN;
+    E2[2] = (N[0] * E1[1] - N[1] * E1[0]) / dN;
+    return true;
+}
+
 // Whether the tangent start point z is a point where the surfaces only
 // touch: on rings of growing radius round it on one surface (the first,
 // or the second where the first has no tangent plane, as at a pole), the
@@ -326,28 +357,16 @@ bool st_IsIsolatedContact(const double adTol[3], double dTol, NF_SURFACE* pzSurf
     for (int iRing = 0; iRing < 2; ++iRing) {
         NF_SURFACE* pzA = apz[iRing];
         NF_SURFACE* pzB = apz[1 - iRing];
-        double adP[3], Su[3], Sv[3], N[3], adRange[4];
-        if (gm_GetVectorsOnSrf(adTol, pzA, apUv[iRing], adP, Su, Sv, N) != 0 ||
-            gm_GetSurfParamRange(pzA, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
+        st_RingFrame f;
+        if (!st_RingFrameAt(adTol, pzA, apUv[iRing], &f))
             continue;
-        const double dSu = std::sqrt(Su[0] * Su[0] + Su[1] * Su[1] + Su[2] * Su[2]);
-        const double dSv = std::sqrt(Sv[0] * Sv[0] + Sv[1] * Sv[1] + Sv[2] * Sv[2]);
-        const double dN = std::sqrt(N[0] * N[0] + N[1] * N[1] + N[2] * N[2]);
-        if (dSu <= adTol[0] || dSv <= adTol[0] || dN <= adTol[1] * dSu * dSv)
-            continue;
-        double E1[3], E2[3];
-        for (int k = 0; k < 3; ++k)
-            E1[k] = Su[k] / dSu;
-        E2[0] = (N[1] * E1[2] - N[2] * E1[1]) / dN;
-        E2[1] = (N[2] * E1[0] - N[0] * E1[2]) / dN;
-        E2[2] = (N[0] * E1[1] - N[1] * E1[0]) / dN;
         // Rings that cannot be placed (a corner of the parameter range)
         // leave the question to the other surface.
         bool bDecided = false;
         for (double r = 4.0 * dTouch; r <= 4096.0 * dTouch && !bDecided; r *= 2.0) {
             int nAbove = 0, nBelow = 0, nSample = 0;
-            st_RingSides(adTol, dTouch, pzA, pzB, apUv[iRing], Su, Sv, E1, E2, adRange, r,
-                         &nAbove, &nBelow, &nSample);
+            st_RingSides(adTol, dTouch, pzA, pzB, apUv[iRing], f.Su, f.Sv, f.E1, f.E2, f.adRange, r, &nAbove, &nBelow,
+                         &nSample);
             if (nSample < 4)
                 break;
             if (nAbove == nSample || nBelow == nSample) {
@@ -379,26 +398,14 @@ bool st_IsAreaOverlap(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, N
     for (int iRing = 0; iRing < 2 && !bOverlap; ++iRing) {
         NF_SURFACE* pzA = apz[iRing];
         NF_SURFACE* pzB = apz[1 - iRing];
-        double adP[3], Su[3], Sv[3], N[3], adRange[4];
-        if (gm_GetVectorsOnSrf(adTol, pzA, apUv[iRing], adP, Su, Sv, N) != 0 ||
-            gm_GetSurfParamRange(pzA, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
+        st_RingFrame f;
+        if (!st_RingFrameAt(adTol, pzA, apUv[iRing], &f))
             continue;
-        const double dSu = std::sqrt(Su[0] * Su[0] + Su[1] * Su[1] + Su[2] * Su[2]);
-        const double dSv = std::sqrt(Sv[0] * Sv[0] + Sv[1] * Sv[1] + Sv[2] * Sv[2]);
-        const double dN = std::sqrt(N[0] * N[0] + N[1] * N[1] + N[2] * N[2]);
-        if (dSu <= adTol[0] || dSv <= adTol[0] || dN <= adTol[1] * dSu * dSv)
-            continue;
-        double E1[3], E2[3];
-        for (int k = 0; k < 3; ++k)
-            E1[k] = Su[k] / dSu;
-        E2[0] = (N[1] * E1[2] - N[2] * E1[1]) / dN;
-        E2[1] = (N[2] * E1[0] - N[0] * E1[2]) / dN;
-        E2[2] = (N[0] * E1[1] - N[1] * E1[0]) / dN;
         int nRing = 0;
         bool bParted = false;
         for (double r = 4.0 * dTouch; r <= 4096.0 * dTouch && !bParted; r *= 2.0) {
             int nAbove = 0, nBelow = 0, nSample = 0;
-            st_RingSides(adTol, dTouch, pzA, pzB, apUv[iRing], Su, Sv, E1, E2, adRange, r, &nAbove, &nBelow,
+            st_RingSides(adTol, dTouch, pzA, pzB, apUv[iRing], f.Su, f.Sv, f.E1, f.E2, f.adRange, r, &nAbove, &nBelow,
                          &nSample);
             if (nSample < 4)
                 break;
