@@ -28,6 +28,7 @@
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSVertex.h"
 #include "vuq_simplify/cuboid_approximation/driver/KspACApproximatedBodyGuard.h"
+#include "vuq_simplify/cuboid_approximation/driver/KspACInputBodyGuard.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACAutoRestore.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACDriverData.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
@@ -262,6 +263,11 @@ public:
             Fatal(ax_CollectFreeEdgeInBody(Elem(m_pzBody), &nFree, nullptr), "ax_CollectFreeEdgeInBody", __LINE__);
             m_bHadFreeEdge = nFree > 0;
         }
+        {
+            KernelArray<AX_ELEMENT*> zShell;
+            Fatal(ax_GetAllElement(Elem(m_pzBody), AX_LIST_BODY_SHELL, &m_nInputShell, zShell.Address()),
+                  "ax_GetAllElement", __LINE__);
+        }
         int nVolume = 0;
         {
             KernelArray<AX_ELEMENT*> zVolume;
@@ -484,6 +490,16 @@ public:
         }
         if (nFace == 0)
             Fatal(kBrokenResult, "the approximated body has no face", __LINE__);
+        // Each shell of the input gives at most one: more are pieces of a
+        // shell that the closing could not join.
+        int nShell = 0;
+        {
+            KernelArray<AX_ELEMENT*> zShell;
+            Fatal(ax_GetAllElement(Elem(Apx()), AX_LIST_BODY_SHELL, &nShell, zShell.Address()), "ax_GetAllElement",
+                  __LINE__);
+        }
+        if (nShell > m_nInputShell)
+            Fatal(kBrokenResult, "the approximated body has more shells than its input", __LINE__);
         if (!m_bHadFreeEdge) {
             int nFree = 0;
             Fatal(ax_CollectFreeEdgeInBody(Elem(Apx()), &nFree, nullptr), "ax_CollectFreeEdgeInBody", __LINE__);
@@ -503,6 +519,7 @@ private:
     vuq::KspACApproximatedBodyGuard m_zApx;
     ST_FILLET_RELATION_MAP m_mFillet;
     bool m_bHadFreeEdge = false;
+    int m_nInputShell = 0;
     int32_t m_nExecution = 0;
     const uint64_t m_nRefusalsAtStart = ax_NotAvailableCount();
     KelAutoTempElement m_zPlanarGroup;
@@ -662,12 +679,19 @@ int sp_ApproximateBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_
         KXU_CHECK(pzOpt);
         KXU_CHECK(pzBody != nullptr);
         KspAutoRestoreFilletSwitch zFillet(false);
+        // Declared after the fillet settings, so that it goes first: a
+        // failed run, or one that left its input unsound, gives the input
+        // back as it came.
+        vuq::KspACInputBodyGuard zInput(pzBody);
         if (pzOpt->m_bSheetMetal) {
             if (st_ApproximateSheetMetalBodyIntoCuboids(pzBody, pzOpt, ppzApxBody) != 0)
                 throw KxuRuntimeErrorWithMsg(kSheetMetal, __FILE__, __LINE__);
         } else if (st_ApproximateGeneralBodyIntoCuboids(pzBody, pzOpt, ppzApxBody) != 0) {
             throw KxuRuntimeErrorWithMsg(kGeneral, __FILE__, __LINE__);
         }
+        const int iRc = zInput.SettleDone();
+        if (iRc != 0)
+            ax_ErrorClear("sp_ApproximateBodyIntoCuboids", iRc, "KspACInputBodyGuard::SettleDone", __FILE__, __LINE__);
         return 0;
     });
 }
