@@ -1,6 +1,8 @@
 // What whole cuboid approximation runs do to their input: whatever a run
-// does to it, the input stays one closed, consistently oriented body on its
-// own surfaces; a refused run leaves it as it was.
+// does to it, the input stays one closed (or, for a sheet, the same rim),
+// consistently oriented body; a refused run leaves it as it was; a run's
+// result and its changes to the input do not depend on the caller's current
+// body.
 #include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
 #include "vuq_simplify/cuboid_approximation/driver/CuboidRunPartsTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
@@ -11,6 +13,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckFaceInOuterShell.h"
+#include "vuq_list/ax_CurrentBody.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,87 @@ void AddRod(axtest::BrepBodyBuilder& b, double r, double h)
     AddPlaneFace(f, pzShell, 0, r, false, CircleUse(c.apzCircle[0], -c.aiSense[0], r, r, false), nullptr);
 }
 
+// A sheet Z-bracket along x over [0, 2], in (y, z): the top flat z = 2 over
+// y in [0, 1], a bend of radius r1 down to the wall y = 1 + r1, a bend of
+// radius r2 the other way to the bottom flat z = 0 over y in
+// [1 + r1 + r2, 2 + r1 + r2]. Five faces of one open shell, its rim of
+// twelve free edges; the normals point up on the flats and +y on the wall.
+class ZBracketBuilder : public rmfillet::FilletedBoxBuilder {
+public:
+    using FilletedBoxBuilder::FilletedBoxBuilder;
+
+    void Build(double r1, double r2)
+    {
+        const double L = rmfillet::L, H = 2.0, a = 1.0, w = Q(a + r1), c = Q(w + r2), t = Q(H - r1);
+        AX_ELEMENT* pVolume = m_zBuilder.AddVolume();
+        m_pShell = m_zFactory.CreateShell(pVolume, nullptr);
+        PlaneFace({0, 0, H}, {L, 0, 0}, {0, a, 0},
+                  {Seg({0, 0, H}, {L, 0, H}), Seg({L, 0, H}, {L, a, H}), Seg({L, a, H}, {0, a, H}),
+                   Seg({0, a, H}, {0, 0, H})});
+        // Convex: a quarter turn from the wall up to the top, normals out.
+        Bend(a, t, r1, 0.0, 0.5 * M_PI, false);
+        PlaneFace({0, w, r2}, {0, 0, t - r2}, {L, 0, 0},
+                  {Seg({0, w, r2}, {0, w, t}), Seg({0, w, t}, {L, w, t}), Seg({L, w, t}, {L, w, r2}),
+                   Seg({L, w, r2}, {0, w, r2})});
+        // Concave: from the wall down to the bottom, normals towards the axis.
+        Bend(c, r2, r2, M_PI, 1.5 * M_PI, true);
+        PlaneFace({0, c, 0}, {L, 0, 0}, {0, 1, 0},
+                  {Seg({0, c, 0}, {L, c, 0}), Seg({L, c, 0}, {L, c + 1, 0}), Seg({L, c + 1, 0}, {0, c + 1, 0}),
+                   Seg({0, c + 1, 0}, {0, c, 0})});
+    }
+
+private:
+    // Corners are welded by their exact coordinates: every one is taken to
+    // the same grid, so that the ends of an arc meet the flats' corners.
+    static double Q(double d) { return std::round(d * 1e9) / 1e9; }
+    static P3 At(double cy, double cz, double r, double t, double x)
+    {
+        return {x, Q(cy + r * std::cos(t)), Q(cz + r * std::sin(t))};
+    }
+    // The arc about the line y = cy, z = cz at x, angle a0 to a1.
+    AX_ELEMENT* BendArc(double x, double cy, double cz, double r, double a0, double a1)
+    {
+        std::vector<std::array<double, 3>> vNet;
+        std::vector<double> vKnot;
+        geotest::ArcNet({cy, cz, 0}, r, a0, a1, 1, &vNet, &vKnot);
+        std::vector<double> v;
+        for (const auto& p : vNet)
+            v.insert(v.end(), {x * p[2], p[0], p[1], p[2]});
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(3, static_cast<int32_t>(vNet.size()), v.data(), vKnot.data(), 3, 1, &pz));
+        AX_ELEMENT* pEdge =
+            m_zFactory.CreateEdge(pz, Vertex(At(cy, cz, r, a0, x)), Vertex(At(cy, cz, r, a1, x)), nullptr);
+        nwFreNbs(&pz);
+        return pEdge;
+    }
+    // u the angle a0 -> a1, v along x; with bInward v runs from x = L to 0,
+    // which turns the normals towards the axis.
+    void Bend(double cy, double cz, double r, double a0, double a1, bool bInward)
+    {
+        const double L = rmfillet::L, x0 = bInward ? L : 0.0, x1 = bInward ? 0.0 : L;
+        std::vector<std::array<double, 3>> vNet;
+        std::vector<double> vKnot;
+        geotest::ArcNet({cy, cz, 0}, r, a0, a1, 1, &vNet, &vKnot);
+        std::vector<double> v;
+        for (const auto& p : vNet)
+            for (double x : {x0, x1})
+                v.insert(v.end(), {x * p[2], p[0], p[1], p[2]});
+        const double adV[4] = {0, 0, 1, 1};
+        NF_SURFACE* pz = nullptr;
+        EXPECT_EQ(0, nfStNURB(3, 2, static_cast<int32_t>(vNet.size()), 2, v.data(), vKnot.data(), adV, &pz));
+        if (pz != nullptr)
+            geotest::SetFlags(pz, 1);
+        geotest::SurfacePtr pzSurface(pz);
+        AX_ELEMENT* pArc0 = BendArc(x0, cy, cz, r, a0, a1);
+        AX_ELEMENT* pArc1 = BendArc(x1, cy, cz, r, a0, a1);
+        std::vector<rmdrill::Use> vUse = {{pArc0, 1, 2, {0, 0, 0, 1, 1, 0, 0, 1}, {0, 0, 1, 1}},
+                                          Line(At(cy, cz, r, a1, x0), At(cy, cz, r, a1, x1), {1, 0}, {1, 1}),
+                                          {pArc1, -1, 2, {0, 1, 0, 1, 1, 1, 0, 1}, {0, 0, 1, 1}},
+                                          Line(At(cy, cz, r, a0, x1), At(cy, cz, r, a0, x0), {0, 1}, {0, 0})};
+        Face(pzSurface.get(), vUse, {});
+    }
+};
+
 struct InputCase {
     const char* acName;
     std::function<void(axtest::BrepBodyBuilder&)> fBuild;
@@ -193,6 +277,77 @@ TEST_F(CuboidRunInputTest, ARunLeavesItsInputClosedAndOnItsSurfaces)
         EXPECT_EQ(0, zResult.nFree);
         EXPECT_EQ(0, zResult.nSameWay);
         EXPECT_EQ(1u, zResult.anCount[3]) << "shells of the result";
+    }
+}
+
+// The sheet-metal driver with fillets handled on a Z-bracket whose bends
+// are of radius 0.3 and 0.6 (tolerance 0.3), run while another body is
+// current, wrote past a heap block. The run now either gives a sheet of
+// axis planes or refuses, and the bracket keeps its rim and orientation.
+TEST_F(CuboidRunInputTest, AZBracketRunWithAnotherBodyCurrentKeepsTheHeap)
+{
+    axtest::BrepBodyBuilder zOther = NewBuilder();
+    steptest::AddPolyhedron(zOther, steptest::Prism({{5, 0}, {6, 0}, {6, 1}, {5, 1}}, 1));
+    axtest::BrepBodyBuilder b = NewBuilder();
+    ZBracketBuilder(b.Body()).Build(0.3, 0.6);
+    _AX_BODY* const pzBody = b.Body();
+    const BodyState zBefore = StateOf(pzBody);
+    ASSERT_EQ(12, zBefore.nFree);
+    ASSERT_EQ(0, zBefore.nSameWay);
+    ASSERT_EQ(0, ax_SetCurrentBody(zOther.Body()));
+    QrvErrorLogScope zLog;
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(true, 0.3, true);
+    _AX_BODY* pzOut = nullptr;
+    const int iRc = sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut);
+    const BodyState zAfter = StateOf(pzBody);
+    EXPECT_EQ(0, zAfter.nSameWay);
+    EXPECT_EQ(0, zAfter.nManyUse);
+    EXPECT_EQ(1u, zAfter.anCount[3]);
+    if (iRc != 0) {
+        EXPECT_EQ(99, iRc);
+        EXPECT_EQ(zBefore, zAfter) << "a refused run leaves the bracket as it was";
+        return;
+    }
+    ASSERT_NE(nullptr, pzOut);
+    const BodyState zResult = StateOf(pzOut);
+    EXPECT_EQ(1u, zResult.anCount[3]);
+    EXPECT_EQ(0, zResult.nSameWay);
+    EXPECT_EQ(0, zResult.nManyUse);
+}
+
+// The same body run with itself current and with another body current
+// gives the same result and divides its input the same way.
+TEST_F(CuboidRunInputTest, TheCallersCurrentBodyChangesNothing)
+{
+    const InputCase aCase[] = {
+        {"disc with a boss", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Boss, 0.5, 1.0); },
+         false, 0.2},
+        {"disc with a hole", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
+         false, 0.2},
+        {"disc with a hole, sheet metal", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
+         true, 0.2},
+    };
+    for (const InputCase& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        std::array<BodyState, 2> azInput, azResult;
+        for (int iRun = 0; iRun < 2; ++iRun) {
+            axtest::BrepBodyBuilder zOther = NewBuilder();
+            steptest::AddPolyhedron(zOther, steptest::Prism({{5, 0}, {6, 0}, {6, 1}, {5, 1}}, 1));
+            axtest::BrepBodyBuilder b = NewBuilder();
+            c.fBuild(b);
+            if (iRun == 1) {
+                ASSERT_EQ(0, ax_SetCurrentBody(zOther.Body()));
+            }
+            QrvErrorLogScope zLog;
+            const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal, c.dTolDeviation);
+            _AX_BODY* pzOut = nullptr;
+            ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
+            ASSERT_NE(nullptr, pzOut);
+            azInput[static_cast<size_t>(iRun)] = StateOf(b.Body());
+            azResult[static_cast<size_t>(iRun)] = StateOf(pzOut);
+        }
+        EXPECT_EQ(azInput[0], azInput[1]);
+        EXPECT_EQ(azResult[0], azResult[1]);
     }
 }
 

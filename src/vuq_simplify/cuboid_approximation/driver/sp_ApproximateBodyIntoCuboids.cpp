@@ -215,9 +215,13 @@ void Status(const char* acText)
 // The working data of one driver run and the steps both drivers share.
 class DriverRun {
 public:
+    // The steps before the approximated body exists work on the current
+    // body where they make or look up elements: the input is made current,
+    // whatever body the caller had current (the guard has read that one).
     DriverRun(const char* acName, _AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt)
         : m_acName(acName), m_pzBody(pzBody), m_pzOpt(pzOpt)
     {
+        Fatal(ax_SetCurrentBody(pzBody), "ax_SetCurrentBody", __LINE__);
     }
 
     // A fatal step: its failure ends the driver.
@@ -464,12 +468,9 @@ public:
         if (ppzApxBody != nullptr)
             *ppzApxBody = pzApx;
     }
-    // A run that builds nothing still keeps the caller's current body.
-    void FinishWithoutBody()
-    {
-        RefuseSkippedSteps();
-        m_zApx.Keep();
-    }
+    // A run that builds nothing still keeps the caller's current body: the
+    // guard, holding no body, makes it current again.
+    void FinishWithoutBody() { RefuseSkippedSteps(); }
     // A logged step that reached a service not built yet was skipped, not
     // done: the run refuses as a whole rather than hand out its body.
     void RefuseSkippedSteps() const
