@@ -2,7 +2,7 @@
 // does to it, the input stays one closed (or, for a sheet, the same rim),
 // consistently oriented body; a refused run leaves it as it was; a run's
 // result and its changes to the input do not depend on the caller's current
-// body.
+// body; bodies with non-finite geometry are refused untouched.
 #include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
 #include "vuq_simplify/cuboid_approximation/driver/CuboidRunPartsTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
@@ -10,6 +10,7 @@
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "vuq_access/element_access/body_model/ax_SetPointData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckFaceInOuterShell.h"
@@ -21,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,18 +50,20 @@ SP_APPROXIMATE_CUBOID_OPTION Options(bool bSheetMetal, double dTolDeviation, boo
 // The state of a body that a run must keep or restore: its counts of
 // vertices, edges, faces, shells, volumes and attributes, its free edges,
 // the edges whose two uses run the same way or that have more than two, and
-// its vertex coordinates in order.
+// its vertex coordinates in order (those with a non-finite coordinate only
+// counted).
 struct BodyState {
     std::array<size_t, 6> anCount{};
     int nFree = 0;
     int nSameWay = 0;
     int nManyUse = 0;
+    int nNonFinite = 0;
     std::vector<P3> vVertex;
 
     bool operator==(const BodyState& o) const
     {
         return anCount == o.anCount && nFree == o.nFree && nSameWay == o.nSameWay && nManyUse == o.nManyUse &&
-               vVertex == o.vVertex;
+               nNonFinite == o.nNonFinite && vVertex == o.vVertex;
     }
 };
 
@@ -67,7 +71,7 @@ std::ostream& operator<<(std::ostream& os, const BodyState& z)
 {
     return os << "V" << z.anCount[0] << " E" << z.anCount[1] << " F" << z.anCount[2] << " shells " << z.anCount[3]
               << " volumes " << z.anCount[4] << " attributes " << z.anCount[5] << " free " << z.nFree
-              << " same-way " << z.nSameWay << " many-use " << z.nManyUse;
+              << " same-way " << z.nSameWay << " many-use " << z.nManyUse << " non-finite " << z.nNonFinite;
 }
 
 // The way a uv-curve runs its edge in the shell: its own flag, turned
@@ -93,7 +97,10 @@ BodyState StateOf(_AX_BODY* pzBody)
     for (AX_ELEMENT* pzVertex : axtest::BrepListOf(pz, AX_LIST_BODY_VERTEX)) {
         P3 p{};
         EXPECT_EQ(0, ax_GetVertexGeometry(pzVertex, p.data()));
-        z.vVertex.push_back(p);
+        if (std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]))
+            z.vVertex.push_back(p);
+        else
+            ++z.nNonFinite;
     }
     std::sort(z.vVertex.begin(), z.vVertex.end());
     for (AX_ELEMENT* pzEdge : axtest::BrepListOf(pz, AX_LIST_BODY_EDGE)) {
@@ -348,6 +355,43 @@ TEST_F(CuboidRunInputTest, TheCallersCurrentBodyChangesNothing)
         }
         EXPECT_EQ(azInput[0], azInput[1]);
         EXPECT_EQ(azResult[0], azResult[1]);
+    }
+}
+
+// A corner of a box far from anything with a NaN coordinate: the entry
+// refuses the body with a code and leaves it as it was, with no new body.
+TEST_F(CuboidRunInputTest, ABodyWithANonFiniteCoordinateIsRefusedUnchanged)
+{
+    for (const bool bSheetMetal : {false, true}) {
+        SCOPED_TRACE(bSheetMetal ? "sheet metal" : "general");
+        axtest::BrepBodyBuilder b = NewBuilder();
+        steptest::AddPolyhedron(b, steptest::Prism({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 2}, {0, 2}}, 1));
+        _AX_BODY* const pzBody = b.Body();
+        AX_ELEMENT* pzCorner = nullptr;
+        for (AX_ELEMENT* pzVertex : axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_VERTEX)) {
+            double ad[3] = {0, 0, 0};
+            ASSERT_EQ(0, ax_GetVertexGeometry(pzVertex, ad));
+            if (ad[0] > 2.5 && ad[1] > 0.5 && ad[2] < 0.5)
+                pzCorner = pzVertex;
+        }
+        ASSERT_NE(nullptr, pzCorner);
+        AX_ELEMENT* pzPoint = nullptr;
+        ASSERT_EQ(0, ax_GetVertexPoint(pzCorner, &pzPoint));
+        const double adNan[3] = {std::numeric_limits<double>::quiet_NaN(), 1.0, 0.0};
+        ASSERT_EQ(0, ax_SetPointGeometry(pzPoint, adNan));
+        const BodyState zBefore = StateOf(pzBody);
+        const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+        QrvErrorLogScope zLog;
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(bSheetMetal, 0.2);
+        _AX_BODY* pzOut = nullptr;
+        const int iRc = sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut);
+        EXPECT_EQ(99, iRc);
+        EXPECT_EQ(nullptr, pzOut);
+        EXPECT_EQ(zBefore, StateOf(pzBody));
+        EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+        double ad[3] = {0, 0, 0};
+        EXPECT_EQ(0, ax_GetVertexGeometry(pzCorner, ad));
+        EXPECT_TRUE(std::isnan(ad[0]));
     }
 }
 

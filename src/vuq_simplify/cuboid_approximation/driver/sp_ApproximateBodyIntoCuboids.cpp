@@ -4,6 +4,11 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "nurbs/zb/zb_record.h"
+#include "nurbs/zb/zb_types.h"
 #include "vuq_check/items/topology/ck_CheckLoopDirectionAllInBody.h"
 #include "vuq_cleaner/healing_driver/check_repair/qv_CreateSkinOneGroup.h"
 #include "vuq_cleaner/healing_driver/driver/ax_chkswt2.h"
@@ -83,6 +88,7 @@
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -210,6 +216,68 @@ void Status(const char* acText)
 {
     if (ax_GetDebugLevel() > 1)
         ax_ShowMessageString(0, 1, acText);
+}
+
+bool AllFinite(const double* ad, long n)
+{
+    if (n > 0 && ad == nullptr)
+        return false;
+    for (long i = 0; i < n; ++i)
+        if (!std::isfinite(ad[i]))
+            return false;
+    return true;
+}
+
+// Every vertex, edge curve and face surface of the body has finite
+// numbers. A NaN or infinity would pass through every comparison of the
+// steps unnoticed and leave them dividing the body by nothing.
+bool HasFiniteGeometry(_AX_BODY* pzBody)
+{
+    {
+        int n = 0;
+        KernelArray<AX_ELEMENT*> zVertex;
+        if (ax_GetAllElement(Elem(pzBody), AX_LIST_BODY_VERTEX, &n, zVertex.Address()) != 0)
+            return false;
+        for (int i = 0; i < n; ++i) {
+            double ad[3] = {0, 0, 0};
+            if (ax_GetVertexGeometry(zVertex.Get()[i], ad) != 0 || !AllFinite(ad, 3))
+                return false;
+        }
+    }
+    {
+        int n = 0;
+        KernelArray<AX_ELEMENT*> zEdge;
+        if (ax_GetAllElement(Elem(pzBody), AX_LIST_BODY_EDGE, &n, zEdge.Address()) != 0)
+            return false;
+        for (int i = 0; i < n; ++i) {
+            NW_CURVE* pzCurve = nullptr;
+            if (ax_GetEdgeGeometryPtr(zEdge.Get()[i], &pzCurve) != 0 || pzCurve == nullptr)
+                continue;
+            int32_t nComponent = 0;
+            if (nwCalCmpCtp(pzCurve->dim, pzCurve->ratflg, &nComponent) != 0 || pzCurve->ncpnt < 0 ||
+                pzCurve->mord < 0)
+                return false;
+            if (!AllFinite(pzCurve->cpnt, static_cast<long>(pzCurve->ncpnt) * nComponent) ||
+                !AllFinite(pzCurve->knot, static_cast<long>(pzCurve->ncpnt) + pzCurve->mord))
+                return false;
+        }
+    }
+    int n = 0;
+    KernelArray<AX_ELEMENT*> zFace;
+    if (ax_GetAllElement(Elem(pzBody), AX_LIST_BODY_FACE, &n, zFace.Address()) != 0)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        NF_SURFACE* pzSurf = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(zFace.Get()[i], &pzSurf) != 0 || pzSurf == nullptr)
+            continue;
+        if (pzSurf->ucpnt < 0 || pzSurf->vcpnt < 0 || pzSurf->uord < 0 || pzSurf->vord < 0)
+            return false;
+        if (!AllFinite(pzSurf->cpnt, 4L * pzSurf->ucpnt * pzSurf->vcpnt) ||
+            !AllFinite(pzSurf->uknot, static_cast<long>(pzSurf->ucpnt) + pzSurf->uord) ||
+            !AllFinite(pzSurf->vknot, static_cast<long>(pzSurf->vcpnt) + pzSurf->vord))
+            return false;
+    }
+    return true;
 }
 
 // The working data of one driver run and the steps both drivers share.
@@ -679,6 +747,8 @@ int sp_ApproximateBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_
     return KXU_GUARD_RC("sp_ApproximateBodyIntoCuboids", 99, [&] {
         KXU_CHECK(pzOpt);
         KXU_CHECK(pzBody != nullptr);
+        if (!HasFiniteGeometry(pzBody))
+            throw KxuRuntimeErrorWithMsg("the body has non-finite geometry", __FILE__, __LINE__);
         KspAutoRestoreFilletSwitch zFillet(false);
         // Declared after the fillet settings, so that it goes first: a
         // failed run, or one that left its input unsound, gives the input

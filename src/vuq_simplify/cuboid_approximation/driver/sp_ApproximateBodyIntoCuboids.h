@@ -8,7 +8,9 @@ struct SP_APPROXIMATE_CUBOID_OPTION;
 
 // Builds the approximated body in the current model and writes it to
 // *ppzApxBody (when given). m_bSheetMetal selects the sheet-metal driver.
-// 0, or 99 for a null body or options, a deviation tolerance not above 0,
+// 0, or 99 for a null body or options, a body with a non-finite vertex,
+// curve or surface number (refused before anything changes), a deviation
+// tolerance not above 0,
 // a failed step, or a result without faces, with more shells than the
 // input or (for an input without free edges) with free edges. The model's
 // tolerances, target system, switches and fillet settings are as before on
