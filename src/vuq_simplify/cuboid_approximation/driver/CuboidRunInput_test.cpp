@@ -117,9 +117,8 @@ BodyState StateOf(_AX_BODY* pzBody)
     return z;
 }
 
-// The volume of the body's meshes: the same surfaces enclose the same
-// volume however their faces are divided. NaN when there is not one volume.
-double VolumeOf(_AX_BODY* pzBody) { return cuboidrun::EnclosedVolume(pzBody); }
+// Chordal distance and angle of the meshes that tell where a surface lies.
+const double kMeshTol[2] = {0.01, 10.0};
 
 class CuboidRunInputTest : public steptest::StepFixture {
 protected:
@@ -222,6 +221,21 @@ private:
     }
 };
 
+// A shaft about z stepped from radius r1 on [0, h1] to r2 < r1 on [h1, h2],
+// the ring at h1 facing up, its ends spanning r1.
+void AddSteppedShaft(axtest::BrepBodyBuilder& b, double r1, double r2, double h1, double h2)
+{
+    using namespace steptest::shaftdetail;
+    vuq::KelBrepFactory f;
+    AX_ELEMENT* const pzShell = f.CreateShell(b.AddVolume(), nullptr);
+    const Cylinder c1 = rhdisc::AddWall(f, pzShell, r1, 0, h1, false);
+    const Cylinder c2 = rhdisc::AddWall(f, pzShell, r2, h1, h2, false);
+    const rmdrill::Use zFoot = CircleUse(c2.apzCircle[0], -c2.aiSense[0], r2, r1, true);
+    AddPlaneFace(f, pzShell, h1, r1, true, CircleUse(c1.apzCircle[1], -c1.aiSense[1], r1, r1, true), &zFoot);
+    AddPlaneFace(f, pzShell, h2, r1, true, CircleUse(c2.apzCircle[1], -c2.aiSense[1], r2, r1, true), nullptr);
+    AddPlaneFace(f, pzShell, 0, r1, false, CircleUse(c1.apzCircle[0], -c1.aiSense[0], r1, r1, false), nullptr);
+}
+
 struct InputCase {
     const char* acName;
     std::function<void(axtest::BrepBodyBuilder&)> fBuild;
@@ -230,8 +244,8 @@ struct InputCase {
 };
 
 // Whatever the run answers, its input is one closed, consistently oriented
-// body enclosing the volume it enclosed; a refused run leaves it with the
-// counts it had.
+// body on the surfaces it had; a refused run leaves it as it was and no
+// body behind; a run that answers 0 gives one closed shell.
 TEST_F(CuboidRunInputTest, ARunLeavesItsInputClosedAndOnItsSurfaces)
 {
     const InputCase aCase[] = {
@@ -246,6 +260,10 @@ TEST_F(CuboidRunInputTest, ARunLeavesItsInputClosedAndOnItsSurfaces)
         {"disc with a hole of radius 0.15 at 0.1",
          [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.15, 0.0); },
          false, 0.1},
+        {"thin stepped shaft at 0.1", [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); },
+         false, 0.1},
+        {"thin stepped shaft at 0.1, sheet metal",
+         [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); }, true, 0.1},
         {"disc with a hole of radius 0.1 at 0.1, sheet metal",
          [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.1, 0.0); },
          true, 0.1},
@@ -258,8 +276,7 @@ TEST_F(CuboidRunInputTest, ARunLeavesItsInputClosedAndOnItsSurfaces)
         const BodyState zBefore = StateOf(pzBody);
         ASSERT_EQ(0, zBefore.nFree);
         ASSERT_EQ(0, zBefore.nSameWay);
-        const double dVolume = VolumeOf(pzBody);
-        ASSERT_FALSE(std::isnan(dVolume));
+        const std::vector<cuboidrun::Triangle> vSurface = cuboidrun::MeshTriangles(pzBody, kMeshTol);
         const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
         QrvErrorLogScope zLog;
         const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal, c.dTolDeviation);
@@ -271,9 +288,12 @@ TEST_F(CuboidRunInputTest, ARunLeavesItsInputClosedAndOnItsSurfaces)
         EXPECT_EQ(0, zAfter.nSameWay);
         EXPECT_EQ(0, zAfter.nManyUse);
         EXPECT_EQ(zBefore.anCount[3], zAfter.anCount[3]) << "shells of the input";
-        // Meshed afresh: the same surfaces divided otherwise mesh alike to
-        // well within this.
-        EXPECT_NEAR(dVolume, VolumeOf(pzBody), 1e-3 * dVolume);
+        // Both meshes lie within their distance of the surfaces: the input
+        // is still on its own surfaces when they lie within twice that.
+        const cuboidrun::Deviation zMoved =
+            cuboidrun::DeviationBetween(vSurface, cuboidrun::MeshTriangles(pzBody, kMeshTol));
+        EXPECT_LE(zMoved.dResultToInput, 2.0 * kMeshTol[0]);
+        EXPECT_LE(zMoved.dInputToResult, 2.0 * kMeshTol[0]);
         if (iRc != 0) {
             EXPECT_EQ(99, iRc);
             EXPECT_EQ(zBefore, zAfter) << "a refused run leaves its input as it was";
