@@ -51,7 +51,7 @@ SP_APPROXIMATE_CUBOID_OPTION Options(bool bSheetMetal, double dTolDeviation, boo
 // vertices, edges, faces, shells, volumes and attributes, its free edges,
 // the edges whose two uses run the same way or that have more than two, and
 // its vertex coordinates in order (those with a non-finite coordinate only
-// counted).
+// counted) and the ids of its vertices, edges and faces.
 struct BodyState {
     std::array<size_t, 6> anCount{};
     int nFree = 0;
@@ -59,19 +59,24 @@ struct BodyState {
     int nManyUse = 0;
     int nNonFinite = 0;
     std::vector<P3> vVertex;
+    std::vector<int32_t> vId;
 
     bool operator==(const BodyState& o) const
     {
         return anCount == o.anCount && nFree == o.nFree && nSameWay == o.nSameWay && nManyUse == o.nManyUse &&
-               nNonFinite == o.nNonFinite && vVertex == o.vVertex;
+               nNonFinite == o.nNonFinite && vVertex == o.vVertex && vId == o.vId;
     }
 };
 
 std::ostream& operator<<(std::ostream& os, const BodyState& z)
 {
-    return os << "V" << z.anCount[0] << " E" << z.anCount[1] << " F" << z.anCount[2] << " shells " << z.anCount[3]
+    os << "V" << z.anCount[0] << " E" << z.anCount[1] << " F" << z.anCount[2] << " shells " << z.anCount[3]
               << " volumes " << z.anCount[4] << " attributes " << z.anCount[5] << " free " << z.nFree
-              << " same-way " << z.nSameWay << " many-use " << z.nManyUse << " non-finite " << z.nNonFinite;
+              << " same-way " << z.nSameWay << " many-use " << z.nManyUse << " non-finite " << z.nNonFinite
+              << " ids";
+    for (const int32_t iId : z.vId)
+        os << " " << iId;
+    return os;
 }
 
 // The way a uv-curve runs its edge in the shell: its own flag, turned
@@ -103,6 +108,13 @@ BodyState StateOf(_AX_BODY* pzBody)
             ++z.nNonFinite;
     }
     std::sort(z.vVertex.begin(), z.vVertex.end());
+    for (const int iList : {AX_LIST_BODY_VERTEX, AX_LIST_BODY_EDGE, AX_LIST_BODY_FACE}) {
+        std::vector<int32_t> v;
+        for (AX_ELEMENT* pzElement : axtest::BrepListOf(pz, iList))
+            v.push_back(axtest::BrepIdOf(pzElement));
+        std::sort(v.begin(), v.end());
+        z.vId.insert(z.vId.end(), v.begin(), v.end());
+    }
     for (AX_ELEMENT* pzEdge : axtest::BrepListOf(pz, AX_LIST_BODY_EDGE)) {
         const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC);
         if (vUvc.size() == 1)

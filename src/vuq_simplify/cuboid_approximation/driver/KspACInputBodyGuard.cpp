@@ -1,7 +1,10 @@
 #include "vuq_simplify/cuboid_approximation/driver/KspACInputBodyGuard.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/body_marks/ax_deltsr.h"
 #include "vuq_element/brep_edit/body_marks/ax_delvtx.h"
@@ -14,11 +17,13 @@
 #include "vuq_element/element_ops/brep_records/ax_DeleteEmptyVolumeAndShellInBody.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vuq {
@@ -27,6 +32,9 @@ namespace {
 
 const char* const kName = "KspACInputBodyGuard";
 const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+// The lists whose elements get their former ids back.
+const int kaiIdList[] = {AX_LIST_BODY_VERTEX, AX_LIST_BODY_EDGE,  AX_LIST_BODY_TSUR,  AX_LIST_BODY_LOOP,
+                         AX_LIST_BODY_FACE,   AX_LIST_BODY_SHELL, AX_LIST_BODY_VOLUME};
 
 AX_ELEMENT* Elem(_AX_BODY* pzBody) { return reinterpret_cast<AX_ELEMENT*>(pzBody); }
 
@@ -84,6 +92,7 @@ KspACInputBodyGuard::KspACInputBodyGuard(_AX_BODY* pzBody) : m_pzBody(pzBody)
 {
     KeepCurrentBody zCurrent;
     m_zBefore = Read(pzBody);
+    m_zListing = List(pzBody);
     if (ax_addbdy(0, -1, -1, &m_pzCopy) != 0 || m_pzCopy == nullptr)
         throw KxuRuntimeErrorWithMsg("ax_addbdy", __FILE__, __LINE__);
     if (ax_CopyBodyAllEntity(pzBody, m_pzCopy, kIdentity, nullptr, 1, 0, 0) != 0) {
@@ -155,8 +164,116 @@ int KspACInputBodyGuard::Restore()
         ax_DeleteEmptyVolumeAndShellInBody(m_pzBody);
         if (ax_CopyBodyAllEntity(m_pzCopy, m_pzBody, kIdentity, nullptr, 1, 0, 0) != 0)
             throw KxuRuntimeErrorWithMsg("ax_CopyBodyAllEntity", __FILE__, __LINE__);
+        Renumber();
         return 0;
     });
+}
+
+namespace {
+
+void AppendPoint(AX_ELEMENT* pzVertex, std::vector<double>* pv)
+{
+    double ad[3] = {0, 0, 0};
+    if (pzVertex != nullptr)
+        ax_GetVertexGeometry(pzVertex, ad);
+    pv->insert(pv->end(), ad, ad + 3);
+}
+
+// Coordinates of the edge's ends, start first.
+std::vector<double> EdgeKey(AX_ELEMENT* pzEdge)
+{
+    std::vector<double> v;
+    AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+    ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd);
+    AppendPoint(pzStart, &v);
+    AppendPoint(pzEnd, &v);
+    return v;
+}
+
+// The sorted keys of the children, one after another.
+template <class F>
+std::vector<double> Joined(const std::vector<AX_ELEMENT*>& vChild, F fKey)
+{
+    std::vector<std::vector<double>> vKey;
+    for (AX_ELEMENT* pz : vChild)
+        vKey.push_back(fKey(pz));
+    std::sort(vKey.begin(), vKey.end());
+    std::vector<double> v;
+    for (const std::vector<double>& k : vKey)
+        v.insert(v.end(), k.begin(), k.end());
+    return v;
+}
+
+std::vector<double> LoopKey(AX_ELEMENT* pzLoop)
+{
+    return Joined(All(pzLoop, AX_LIST_LOOP_UVC), [](AX_ELEMENT* pzUvc) {
+        AX_ELEMENT* pzEdge = nullptr;
+        ax_GetUvcEdge(pzUvc, &pzEdge);
+        return pzEdge != nullptr ? EdgeKey(pzEdge) : std::vector<double>();
+    });
+}
+
+std::vector<double> FaceKey(AX_ELEMENT* pzFace) { return Joined(All(pzFace, AX_LIST_FACE_LOOP), LoopKey); }
+
+// Shells and volumes keep their order: a body has few, and the copy makes
+// them in the order it meets them.
+std::vector<double> KeyOf(int iList, AX_ELEMENT* pz, size_t iAt)
+{
+    switch (iList) {
+    case AX_LIST_BODY_VERTEX: {
+        std::vector<double> v;
+        AppendPoint(pz, &v);
+        return v;
+    }
+    case AX_LIST_BODY_EDGE:
+        return EdgeKey(pz);
+    case AX_LIST_BODY_LOOP:
+        return LoopKey(pz);
+    case AX_LIST_BODY_FACE:
+        return FaceKey(pz);
+    case AX_LIST_BODY_TSUR:
+        return Joined(All(pz, AX_LIST_TSUR_FACE), FaceKey);
+    default:
+        return {static_cast<double>(iAt)};
+    }
+}
+
+} // namespace
+
+KspACInputBodyGuard::Listing KspACInputBodyGuard::List(_AX_BODY* pzBody)
+{
+    Listing z;
+    for (const int iList : kaiIdList) {
+        std::map<Key, std::deque<int32_t>> m;
+        size_t iAt = 0;
+        for (AX_ELEMENT* pz : All(Elem(pzBody), iList)) {
+            int32_t iId = -1;
+            ax_getidx(pz, &iId);
+            m[KeyOf(iList, pz, iAt++)].push_back(iId);
+        }
+        z.push_back(std::move(m));
+    }
+    return z;
+}
+
+// The copy made afresh numbers its elements above the body's largest ids:
+// each takes back the id of the original at its place (elements at one
+// place in the order they come); one without such an original keeps its
+// new id.
+void KspACInputBodyGuard::Renumber()
+{
+    Listing zOld = m_zListing;
+    for (size_t i = 0; i < zOld.size(); ++i) {
+        size_t iAt = 0;
+        for (AX_ELEMENT* pz : All(Elem(m_pzBody), kaiIdList[i])) {
+            auto it = zOld[i].find(KeyOf(kaiIdList[i], pz, iAt++));
+            if (it == zOld[i].end() || it->second.empty())
+                continue;
+            if (const int iRc = ax_setidx(pz, it->second.front()))
+                ax_ErrorClear(kName, iRc, "ax_setidx", __FILE__, __LINE__);
+            it->second.pop_front();
+        }
+    }
 }
 
 } // namespace vuq

@@ -2,11 +2,17 @@
 // place (healing, division of faces, wall faces), so a copy is made first.
 // A failed run, or one that left the input open, with edges of more than
 // two faces or uses run the same way, or with more shells, gets the copy
-// back in place of what the run left.
+// back in place of what the run left, each element under the id of the
+// original at the same place.
 #ifndef KSP_AC_INPUT_BODY_GUARD_H
 #define KSP_AC_INPUT_BODY_GUARD_H
 
 #include "hdr/ax_ElementRecord.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <vector>
 
 namespace vuq {
 
@@ -36,10 +42,17 @@ private:
     };
     static Soundness Read(_AX_BODY* pzBody);
     int Restore();
+    // The ids of the body's elements, list by list, each under a key of
+    // where it lies (its vertices' coordinates), which a copy keeps.
+    using Key = std::vector<double>;
+    using Listing = std::vector<std::map<Key, std::deque<int32_t>>>;
+    static Listing List(_AX_BODY* pzBody);
+    void Renumber();
 
     _AX_BODY* m_pzBody;
     _AX_BODY* m_pzCopy = nullptr;
     Soundness m_zBefore;
+    Listing m_zListing;
     bool m_bSettled = false;
 };
 

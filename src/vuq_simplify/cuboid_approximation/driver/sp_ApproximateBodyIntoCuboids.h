@@ -18,8 +18,8 @@ struct SP_APPROXIMATE_CUBOID_OPTION;
 // is deleted and the caller's current body is current again. The run
 // divides the input in place; a failed run, or one that left the input
 // open, with more shells, or with edge uses of more than two faces or run
-// the same way, puts the input back as it came (its elements then have new
-// ids).
+// the same way, puts the input back as it came (each element under the id
+// of the original at its place).
 int sp_ApproximateBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
                                   _AX_BODY** ppzApxBody);
 
