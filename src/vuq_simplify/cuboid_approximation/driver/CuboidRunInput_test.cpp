@@ -9,6 +9,9 @@
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 
+#include "vuq_simplify/boss_rib/attributes/sp_CreateBossAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_GetInfoBossAttr.h"
+
 #include "testing/ErrorLogScope.h"
 #include "vuq_access/element_access/body_model/ax_SetPointData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -51,7 +54,7 @@ SP_APPROXIMATE_CUBOID_OPTION Options(bool bSheetMetal, double dTolDeviation, boo
 // vertices, edges, faces, shells, volumes and attributes, its free edges,
 // the edges whose two uses run the same way or that have more than two, and
 // its vertex coordinates in order (those with a non-finite coordinate only
-// counted) and the ids of its vertices, edges and faces.
+// counted) and the ids of its vertices, edges, faces and attributes.
 struct BodyState {
     std::array<size_t, 6> anCount{};
     int nFree = 0;
@@ -108,7 +111,7 @@ BodyState StateOf(_AX_BODY* pzBody)
             ++z.nNonFinite;
     }
     std::sort(z.vVertex.begin(), z.vVertex.end());
-    for (const int iList : {AX_LIST_BODY_VERTEX, AX_LIST_BODY_EDGE, AX_LIST_BODY_FACE}) {
+    for (const int iList : {AX_LIST_BODY_VERTEX, AX_LIST_BODY_EDGE, AX_LIST_BODY_FACE, AX_LIST_BODY_ATTRIBUTE}) {
         std::vector<int32_t> v;
         for (AX_ELEMENT* pzElement : axtest::BrepListOf(pz, iList))
             v.push_back(axtest::BrepIdOf(pzElement));
@@ -316,6 +319,42 @@ TEST_F(CuboidRunInputTest, ARunLeavesItsInputClosedAndOnItsSurfaces)
         EXPECT_EQ(0, zResult.nFree);
         EXPECT_EQ(0, zResult.nSameWay);
         EXPECT_EQ(1u, zResult.anCount[3]) << "shells of the result";
+    }
+}
+
+// A refused run gives its input back with the attributes it had: a boss
+// attribute on the faces of a rod that the run cannot approximate still
+// names the same faces, under their ids.
+TEST_F(CuboidRunInputTest, ARefusedRunKeepsTheInputsAttributes)
+{
+    for (const bool bSheetMetal : {false, true}) {
+        SCOPED_TRACE(bSheetMetal ? "sheet metal" : "general");
+        axtest::BrepBodyBuilder b = NewBuilder();
+        AddRod(b, 0.1, 2.0);
+        _AX_BODY* const pzBody = b.Body();
+        const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_FACE);
+        ASSERT_EQ(0, sp_CreateBossAttr(static_cast<int>(vFace.size()), vFace.data(), nullptr));
+        std::vector<int32_t> vFaceId;
+        for (AX_ELEMENT* pzFace : vFace)
+            vFaceId.push_back(axtest::BrepIdOf(pzFace));
+        const BodyState zBefore = StateOf(pzBody);
+        ASSERT_EQ(1u, zBefore.anCount[5]);
+        QrvErrorLogScope zLog;
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(bSheetMetal, 0.05);
+        _AX_BODY* pzOut = nullptr;
+        ASSERT_EQ(99, sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut));
+        EXPECT_EQ(zBefore, StateOf(pzBody));
+        const std::vector<AX_ELEMENT*> vAttr = axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_ATTRIBUTE);
+        ASSERT_EQ(1u, vAttr.size());
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        ASSERT_EQ(0, sp_GetInfoBossAttr(vAttr[0], &nFace, &apzFace));
+        std::vector<int32_t> vRelated;
+        for (int i = 0; i < nFace; ++i)
+            vRelated.push_back(axtest::BrepIdOf(apzFace[i]));
+        void* pv = apzFace;
+        ax_free(&pv);
+        EXPECT_EQ(vFaceId, vRelated);
     }
 }
 

@@ -8,6 +8,10 @@
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/body_marks/ax_deltsr.h"
 #include "vuq_element/brep_edit/body_marks/ax_delvtx.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_element/brep_edit/add_copy/ax_CopyVertex.h"
+#include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
+#include "vuq_element/brep_edit/copy_combine/ax_CopyAttributeRelationInBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_CopyBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
@@ -100,6 +104,13 @@ KspACInputBodyGuard::KspACInputBodyGuard(_AX_BODY* pzBody) : m_pzBody(pzBody)
         m_pzCopy = nullptr;
         throw KxuRuntimeErrorWithMsg("ax_CopyBodyAllEntity", __FILE__, __LINE__);
     }
+    std::vector<std::pair<AX_ELEMENT*, AX_ELEMENT*>> vCarried;
+    CarryAttributes(pzBody, m_pzCopy, &vCarried);
+    for (const auto& z : vCarried) {
+        int32_t iId = -1;
+        ax_getidx(z.first, &iId);
+        m_mCarriedId[z.second] = iId;
+    }
 }
 
 KspACInputBodyGuard::~KspACInputBodyGuard()
@@ -165,6 +176,14 @@ int KspACInputBodyGuard::Restore()
         if (ax_CopyBodyAllEntity(m_pzCopy, m_pzBody, kIdentity, nullptr, 1, 0, 0) != 0)
             throw KxuRuntimeErrorWithMsg("ax_CopyBodyAllEntity", __FILE__, __LINE__);
         Renumber();
+        std::vector<std::pair<AX_ELEMENT*, AX_ELEMENT*>> vCarried;
+        CarryAttributes(m_pzCopy, m_pzBody, &vCarried);
+        for (const auto& z : vCarried) {
+            const auto it = m_mCarriedId.find(z.first);
+            if (it != m_mCarriedId.end() && it->second >= 0)
+                if (const int iRc = ax_setidx(z.second, it->second))
+                    ax_ErrorClear(kName, iRc, "ax_setidx", __FILE__, __LINE__);
+        }
         return 0;
     });
 }
@@ -273,6 +292,68 @@ void KspACInputBodyGuard::Renumber()
                 ax_ErrorClear(kName, iRc, "ax_setidx", __FILE__, __LINE__);
             it->second.pop_front();
         }
+    }
+}
+
+void KspACInputBodyGuard::CarryAttributes(_AX_BODY* pzFrom, _AX_BODY* pzTo,
+                                          std::vector<std::pair<AX_ELEMENT*, AX_ELEMENT*>>* pvCopy)
+{
+    // The body copy copies an attribute kind always or never: a kind that
+    // the copy has none of is carried here.
+    std::map<int, int> mInTo;
+    for (AX_ELEMENT* pzAttr : All(Elem(pzTo), AX_LIST_BODY_ATTRIBUTE)) {
+        int iType = 0;
+        if (ax_GetAttrType(pzAttr, &iType) == 0)
+            ++mInTo[iType];
+    }
+    std::vector<AX_ELEMENT*> vCarry;
+    for (AX_ELEMENT* pzAttr : All(Elem(pzFrom), AX_LIST_BODY_ATTRIBUTE)) {
+        int iType = 0;
+        if (ax_GetAttrType(pzAttr, &iType) == 0 && mInTo.count(iType) == 0)
+            vCarry.push_back(pzAttr);
+    }
+    if (vCarry.empty())
+        return;
+    KelAutoMappingArrayPtr zMapping;
+    if (zMapping.Init() != 0) {
+        ax_ErrorClear(kName, 1, "ax_InitMappingArray", __FILE__, __LINE__);
+        return;
+    }
+    // The copies are found by place, as the renumbering finds them.
+    static const struct {
+        int iList;
+        AX_MAPPING_ARRAY::Kind eKind;
+    } azList[] = {{AX_LIST_BODY_VOLUME, AX_MAPPING_ARRAY::VOLUME}, {AX_LIST_BODY_FACE, AX_MAPPING_ARRAY::FACE},
+                  {AX_LIST_BODY_TSUR, AX_MAPPING_ARRAY::TSUR},     {AX_LIST_BODY_EDGE, AX_MAPPING_ARRAY::EDGE},
+                  {AX_LIST_BODY_VERTEX, AX_MAPPING_ARRAY::VERTEX}};
+    for (const auto& zList : azList) {
+        std::map<Key, std::deque<AX_ELEMENT*>> mTo;
+        size_t iAt = 0;
+        for (AX_ELEMENT* pz : All(Elem(pzTo), zList.iList))
+            mTo[KeyOf(zList.iList, pz, iAt++)].push_back(pz);
+        iAt = 0;
+        for (AX_ELEMENT* pz : All(Elem(pzFrom), zList.iList)) {
+            const auto it = mTo.find(KeyOf(zList.iList, pz, iAt++));
+            if (it == mTo.end() || it->second.empty())
+                continue;
+            zMapping.Get()->Insert(zList.eKind, pz, it->second.front());
+            it->second.pop_front();
+        }
+    }
+    for (AX_ELEMENT* pzAttr : vCarry) {
+        AX_ELEMENT* pzCopy = nullptr;
+        if (const int iRc = ax_CopyAttribute2(pzAttr, Elem(pzTo), nullptr, &pzCopy)) {
+            ax_ErrorClear(kName, iRc, "ax_CopyAttribute2", __FILE__, __LINE__);
+            continue;
+        }
+        zMapping.Get()->Insert(AX_MAPPING_ARRAY::ATTRIBUTE, pzAttr, pzCopy);
+        pvCopy->emplace_back(pzAttr, pzCopy);
+    }
+    for (const auto& z : *pvCopy) {
+        if (const int iRc = ax_CopyAttributeRelationInBody(z.first, zMapping.Get()))
+            ax_ErrorClear(kName, iRc, "ax_CopyAttributeRelationInBody", __FILE__, __LINE__);
+        if (const int iRc = ax_LimitAttributeRelationInBody(z.second, zMapping.Get()))
+            ax_ErrorClear(kName, iRc, "ax_LimitAttributeRelationInBody", __FILE__, __LINE__);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace vuq {
@@ -47,12 +48,21 @@ private:
     using Key = std::vector<double>;
     using Listing = std::vector<std::map<Key, std::deque<int32_t>>>;
     static Listing List(_AX_BODY* pzBody);
+    // Copies the attributes of the kinds that the body copy leaves behind
+    // from one body to the other (whose elements are copies of the first's),
+    // related to the copies of their elements. *pvCopy gets (original,
+    // copy) pairs.
+    static void CarryAttributes(_AX_BODY* pzFrom, _AX_BODY* pzTo,
+                                std::vector<std::pair<AX_ELEMENT*, AX_ELEMENT*>>* pvCopy);
     void Renumber();
 
     _AX_BODY* m_pzBody;
     _AX_BODY* m_pzCopy = nullptr;
     Soundness m_zBefore;
     Listing m_zListing;
+    // Attribute of the kept copy carried by the guard -> the id of its
+    // original in the body.
+    std::map<AX_ELEMENT*, int32_t> m_mCarriedId;
     bool m_bSettled = false;
 };
 
