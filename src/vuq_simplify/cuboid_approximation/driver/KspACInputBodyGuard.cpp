@@ -173,6 +173,10 @@ int KspACInputBodyGuard::Restore()
         for (AX_ELEMENT* pzTSur : All(pz, AX_LIST_BODY_TSUR))
             ax_deltsr(pzTSur);
         ax_DeleteEmptyVolumeAndShellInBody(m_pzBody);
+        // What could not be deleted would stand beside the copy.
+        for (const int iList : {AX_LIST_BODY_FACE, AX_LIST_BODY_EDGE, AX_LIST_BODY_VERTEX, AX_LIST_BODY_SHELL})
+            if (!All(pz, iList).empty())
+                throw KxuRuntimeErrorWithMsg("the body could not be emptied", __FILE__, __LINE__);
         if (ax_CopyBodyAllEntity(m_pzCopy, m_pzBody, kIdentity, nullptr, 1, 0, 0) != 0)
             throw KxuRuntimeErrorWithMsg("ax_CopyBodyAllEntity", __FILE__, __LINE__);
         Renumber();
