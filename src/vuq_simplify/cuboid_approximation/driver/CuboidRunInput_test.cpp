@@ -260,7 +260,8 @@ struct InputCase {
 
 // Whatever the run answers, its input is one closed, consistently oriented
 // body on the surfaces it had; a refused run leaves it as it was and no
-// body behind; a run that answers 0 gives one closed shell.
+// body behind; a run that answers 0 gives one closed shell within the
+// deviation tolerance.
 TEST_F(CuboidRunInputTest, ARunLeavesItsInputClosedAndOnItsSurfaces)
 {
     const InputCase aCase[] = {
@@ -319,6 +320,12 @@ TEST_F(CuboidRunInputTest, ARunLeavesItsInputClosedAndOnItsSurfaces)
         EXPECT_EQ(0, zResult.nFree);
         EXPECT_EQ(0, zResult.nSameWay);
         EXPECT_EQ(1u, zResult.anCount[3]) << "shells of the result";
+        // A result made from a broken input went astray: a rod of radius
+        // 0.15 came out 0.13 off at tolerance 0.05.
+        const cuboidrun::Deviation zOff =
+            cuboidrun::DeviationBetween(vSurface, cuboidrun::MeshTriangles(pzOut, kMeshTol));
+        EXPECT_LE(zOff.dResultToInput, c.dTolDeviation + 2.0 * kMeshTol[0]);
+        EXPECT_LE(zOff.dInputToResult, c.dTolDeviation + 2.0 * kMeshTol[0]);
     }
 }
 

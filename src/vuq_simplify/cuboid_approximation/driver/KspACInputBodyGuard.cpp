@@ -134,7 +134,7 @@ int KspACInputBodyGuard::SettleDone()
     if (bSound)
         return 0;
     KeepCurrentBody zCurrent;
-    return Restore();
+    return Restore() == 0 ? 1 : 99;
 }
 
 KspACInputBodyGuard::Soundness KspACInputBodyGuard::Read(_AX_BODY* pzBody)

@@ -30,8 +30,8 @@ public:
     ~KspACInputBodyGuard();
 
     // The run succeeded: the body stays as the run left it when it is as
-    // sound as it came, else the copy is put back. 0; 99 when the copy
-    // could not be put back (logged).
+    // sound as it came (0), else the copy is put back (1; 99 when it could
+    // not be put back, logged).
     int SettleDone();
 
 private:

@@ -26,6 +26,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_env/environment/ax_switch_table.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
+#include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -749,20 +750,34 @@ int sp_ApproximateBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_
         KXU_CHECK(pzBody != nullptr);
         if (!HasFiniteGeometry(pzBody))
             throw KxuRuntimeErrorWithMsg("the body has non-finite geometry", __FILE__, __LINE__);
+        _AX_BODY* pzCaller = nullptr;
+        if (ax_GetCurrentBody(&pzCaller) != 0)
+            pzCaller = nullptr;
         KspAutoRestoreFilletSwitch zFillet(false);
         // Declared after the fillet settings, so that it goes first: a
         // failed run, or one that left its input unsound, gives the input
         // back as it came.
         vuq::KspACInputBodyGuard zInput(pzBody);
+        _AX_BODY* pzApx = nullptr;
         if (pzOpt->m_bSheetMetal) {
-            if (st_ApproximateSheetMetalBodyIntoCuboids(pzBody, pzOpt, ppzApxBody) != 0)
+            if (st_ApproximateSheetMetalBodyIntoCuboids(pzBody, pzOpt, &pzApx) != 0)
                 throw KxuRuntimeErrorWithMsg(kSheetMetal, __FILE__, __LINE__);
-        } else if (st_ApproximateGeneralBodyIntoCuboids(pzBody, pzOpt, ppzApxBody) != 0) {
+        } else if (st_ApproximateGeneralBodyIntoCuboids(pzBody, pzOpt, &pzApx) != 0) {
             throw KxuRuntimeErrorWithMsg(kGeneral, __FILE__, __LINE__);
         }
-        const int iRc = zInput.SettleDone();
-        if (iRc != 0)
-            ax_ErrorClear("sp_ApproximateBodyIntoCuboids", iRc, "KspACInputBodyGuard::SettleDone", __FILE__, __LINE__);
+        // A result made from an input that the run broke on the way is no
+        // result: the input is given back and the result goes.
+        if (zInput.SettleDone() != 0) {
+            if (pzApx != nullptr && ax_DeleteBodyCompulsory(&pzApx) != 0)
+                ax_ErrorClear("sp_ApproximateBodyIntoCuboids", 99, "ax_DeleteBodyCompulsory", __FILE__, __LINE__);
+            if (pzCaller != nullptr)
+                ax_SetCurrentBody(pzCaller);
+            else
+                ax_ClearCurrentBodyForVuqInternalUse();
+            throw KxuRuntimeErrorWithMsg("the run left its input unsound", __FILE__, __LINE__);
+        }
+        if (ppzApxBody != nullptr)
+            *ppzApxBody = pzApx;
         return 0;
     });
 }

@@ -16,10 +16,11 @@ struct SP_APPROXIMATE_CUBOID_OPTION;
 // tolerances, target system, switches and fillet settings are as before on
 // every way out; on success the approximated body is current, on failure it
 // is deleted and the caller's current body is current again. The run
-// divides the input in place; a failed run, or one that left the input
-// open, with more shells, or with edge uses of more than two faces or run
-// the same way, puts the input back as it came (each element under the id
-// of the original at its place).
+// divides the input in place; a failed run puts the input back as it came
+// (each element under the id of the original at its place), and a run that
+// left the input open, with more shells, or with edge uses of more than two
+// faces or run the same way, is a failed run (99): its result was made
+// from a broken input.
 int sp_ApproximateBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
                                   _AX_BODY** ppzApxBody);
 
