@@ -4,6 +4,11 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "nurbs/zb/zb_record.h"
+#include "nurbs/zb/zb_types.h"
 #include "vuq_check/items/topology/ck_CheckLoopDirectionAllInBody.h"
 #include "vuq_cleaner/healing_driver/check_repair/qv_CreateSkinOneGroup.h"
 #include "vuq_cleaner/healing_driver/driver/ax_chkswt2.h"
@@ -21,6 +26,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_env/environment/ax_switch_table.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
+#include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -28,6 +34,7 @@
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSVertex.h"
 #include "vuq_simplify/cuboid_approximation/driver/KspACApproximatedBodyGuard.h"
+#include "vuq_simplify/cuboid_approximation/driver/KspACInputBodyGuard.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACAutoRestore.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACDriverData.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
@@ -82,6 +89,7 @@
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -211,12 +219,78 @@ void Status(const char* acText)
         ax_ShowMessageString(0, 1, acText);
 }
 
+bool AllFinite(const double* ad, long n)
+{
+    if (n > 0 && ad == nullptr)
+        return false;
+    for (long i = 0; i < n; ++i)
+        if (!std::isfinite(ad[i]))
+            return false;
+    return true;
+}
+
+// Every vertex, edge curve and face surface of the body has finite
+// numbers. A NaN or infinity would pass through every comparison of the
+// steps unnoticed and leave them dividing the body by nothing.
+bool HasFiniteGeometry(_AX_BODY* pzBody)
+{
+    {
+        int n = 0;
+        KernelArray<AX_ELEMENT*> zVertex;
+        if (ax_GetAllElement(Elem(pzBody), AX_LIST_BODY_VERTEX, &n, zVertex.Address()) != 0)
+            return false;
+        for (int i = 0; i < n; ++i) {
+            double ad[3] = {0, 0, 0};
+            if (ax_GetVertexGeometry(zVertex.Get()[i], ad) != 0 || !AllFinite(ad, 3))
+                return false;
+        }
+    }
+    {
+        int n = 0;
+        KernelArray<AX_ELEMENT*> zEdge;
+        if (ax_GetAllElement(Elem(pzBody), AX_LIST_BODY_EDGE, &n, zEdge.Address()) != 0)
+            return false;
+        for (int i = 0; i < n; ++i) {
+            NW_CURVE* pzCurve = nullptr;
+            if (ax_GetEdgeGeometryPtr(zEdge.Get()[i], &pzCurve) != 0 || pzCurve == nullptr)
+                continue;
+            int32_t nComponent = 0;
+            if (nwCalCmpCtp(pzCurve->dim, pzCurve->ratflg, &nComponent) != 0 || pzCurve->ncpnt < 0 ||
+                pzCurve->mord < 0)
+                return false;
+            if (!AllFinite(pzCurve->cpnt, static_cast<long>(pzCurve->ncpnt) * nComponent) ||
+                !AllFinite(pzCurve->knot, static_cast<long>(pzCurve->ncpnt) + pzCurve->mord))
+                return false;
+        }
+    }
+    int n = 0;
+    KernelArray<AX_ELEMENT*> zFace;
+    if (ax_GetAllElement(Elem(pzBody), AX_LIST_BODY_FACE, &n, zFace.Address()) != 0)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        NF_SURFACE* pzSurf = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(zFace.Get()[i], &pzSurf) != 0 || pzSurf == nullptr)
+            continue;
+        if (pzSurf->ucpnt < 0 || pzSurf->vcpnt < 0 || pzSurf->uord < 0 || pzSurf->vord < 0)
+            return false;
+        if (!AllFinite(pzSurf->cpnt, 4L * pzSurf->ucpnt * pzSurf->vcpnt) ||
+            !AllFinite(pzSurf->uknot, static_cast<long>(pzSurf->ucpnt) + pzSurf->uord) ||
+            !AllFinite(pzSurf->vknot, static_cast<long>(pzSurf->vcpnt) + pzSurf->vord))
+            return false;
+    }
+    return true;
+}
+
 // The working data of one driver run and the steps both drivers share.
 class DriverRun {
 public:
+    // The steps before the approximated body exists work on the current
+    // body where they make or look up elements: the input is made current,
+    // whatever body the caller had current (the guard has read that one).
     DriverRun(const char* acName, _AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt)
         : m_acName(acName), m_pzBody(pzBody), m_pzOpt(pzOpt)
     {
+        Fatal(ax_SetCurrentBody(pzBody), "ax_SetCurrentBody", __LINE__);
     }
 
     // A fatal step: its failure ends the driver.
@@ -261,6 +335,11 @@ public:
             int nFree = 0;
             Fatal(ax_CollectFreeEdgeInBody(Elem(m_pzBody), &nFree, nullptr), "ax_CollectFreeEdgeInBody", __LINE__);
             m_bHadFreeEdge = nFree > 0;
+        }
+        {
+            KernelArray<AX_ELEMENT*> zShell;
+            Fatal(ax_GetAllElement(Elem(m_pzBody), AX_LIST_BODY_SHELL, &m_nInputShell, zShell.Address()),
+                  "ax_GetAllElement", __LINE__);
         }
         int nVolume = 0;
         {
@@ -458,12 +537,9 @@ public:
         if (ppzApxBody != nullptr)
             *ppzApxBody = pzApx;
     }
-    // A run that builds nothing still keeps the caller's current body.
-    void FinishWithoutBody()
-    {
-        RefuseSkippedSteps();
-        m_zApx.Keep();
-    }
+    // A run that builds nothing still keeps the caller's current body: the
+    // guard, holding no body, makes it current again.
+    void FinishWithoutBody() { RefuseSkippedSteps(); }
     // A logged step that reached a service not built yet was skipped, not
     // done: the run refuses as a whole rather than hand out its body.
     void RefuseSkippedSteps() const
@@ -484,6 +560,16 @@ public:
         }
         if (nFace == 0)
             Fatal(kBrokenResult, "the approximated body has no face", __LINE__);
+        // Each shell of the input gives at most one: more are pieces of a
+        // shell that the closing could not join.
+        int nShell = 0;
+        {
+            KernelArray<AX_ELEMENT*> zShell;
+            Fatal(ax_GetAllElement(Elem(Apx()), AX_LIST_BODY_SHELL, &nShell, zShell.Address()), "ax_GetAllElement",
+                  __LINE__);
+        }
+        if (nShell > m_nInputShell)
+            Fatal(kBrokenResult, "the approximated body has more shells than its input", __LINE__);
         if (!m_bHadFreeEdge) {
             int nFree = 0;
             Fatal(ax_CollectFreeEdgeInBody(Elem(Apx()), &nFree, nullptr), "ax_CollectFreeEdgeInBody", __LINE__);
@@ -503,6 +589,7 @@ private:
     vuq::KspACApproximatedBodyGuard m_zApx;
     ST_FILLET_RELATION_MAP m_mFillet;
     bool m_bHadFreeEdge = false;
+    int m_nInputShell = 0;
     int32_t m_nExecution = 0;
     const uint64_t m_nRefusalsAtStart = ax_NotAvailableCount();
     KelAutoTempElement m_zPlanarGroup;
@@ -661,13 +748,36 @@ int sp_ApproximateBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_
     return KXU_GUARD_RC("sp_ApproximateBodyIntoCuboids", 99, [&] {
         KXU_CHECK(pzOpt);
         KXU_CHECK(pzBody != nullptr);
+        if (!HasFiniteGeometry(pzBody))
+            throw KxuRuntimeErrorWithMsg("the body has non-finite geometry", __FILE__, __LINE__);
+        _AX_BODY* pzCaller = nullptr;
+        if (ax_GetCurrentBody(&pzCaller) != 0)
+            pzCaller = nullptr;
         KspAutoRestoreFilletSwitch zFillet(false);
+        // Declared after the fillet settings, so that it goes first: a
+        // failed run, or one that left its input unsound, gives the input
+        // back as it came.
+        vuq::KspACInputBodyGuard zInput(pzBody);
+        _AX_BODY* pzApx = nullptr;
         if (pzOpt->m_bSheetMetal) {
-            if (st_ApproximateSheetMetalBodyIntoCuboids(pzBody, pzOpt, ppzApxBody) != 0)
+            if (st_ApproximateSheetMetalBodyIntoCuboids(pzBody, pzOpt, &pzApx) != 0)
                 throw KxuRuntimeErrorWithMsg(kSheetMetal, __FILE__, __LINE__);
-        } else if (st_ApproximateGeneralBodyIntoCuboids(pzBody, pzOpt, ppzApxBody) != 0) {
+        } else if (st_ApproximateGeneralBodyIntoCuboids(pzBody, pzOpt, &pzApx) != 0) {
             throw KxuRuntimeErrorWithMsg(kGeneral, __FILE__, __LINE__);
         }
+        // A result made from an input that the run broke on the way is no
+        // result: the input is given back and the result goes.
+        if (zInput.SettleDone() != 0) {
+            if (pzApx != nullptr && ax_DeleteBodyCompulsory(&pzApx) != 0)
+                ax_ErrorClear("sp_ApproximateBodyIntoCuboids", 99, "ax_DeleteBodyCompulsory", __FILE__, __LINE__);
+            if (pzCaller != nullptr)
+                ax_SetCurrentBody(pzCaller);
+            else
+                ax_ClearCurrentBodyForVuqInternalUse();
+            throw KxuRuntimeErrorWithMsg("the run left its input unsound", __FILE__, __LINE__);
+        }
+        if (ppzApxBody != nullptr)
+            *ppzApxBody = pzApx;
         return 0;
     });
 }

@@ -1,0 +1,476 @@
+// What whole cuboid approximation runs do to their input: whatever a run
+// does to it, the input stays one closed (or, for a sheet, the same rim),
+// consistently oriented body; a refused run leaves it as it was; a run's
+// result and its changes to the input do not depend on the caller's current
+// body; bodies with non-finite geometry are refused untouched.
+#include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
+#include "vuq_simplify/cuboid_approximation/driver/CuboidRunPartsTestSupport.h"
+#include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
+#include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
+#include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
+
+#include "vuq_simplify/boss_rib/attributes/sp_CreateBossAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_GetInfoBossAttr.h"
+
+#include "testing/ErrorLogScope.h"
+#include "vuq_access/element_access/body_model/ax_SetPointData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_CheckFaceInOuterShell.h"
+#include "vuq_list/ax_CurrentBody.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cuboidinput {
+
+using cuboidrun::ElementOf;
+using cuboidrun::P3;
+
+SP_APPROXIMATE_CUBOID_OPTION Options(bool bSheetMetal, double dTolDeviation, bool bHandleFillet = false)
+{
+    SP_APPROXIMATE_CUBOID_OPTION z{};
+    z.m_dTolDeviation = dTolDeviation;
+    z.m_dTolGap = 1.0;
+    z.m_dParamA = 1.0;
+    z.m_dParamB = std::min(0.5, dTolDeviation);
+    z.m_bHandleFillet = bHandleFillet ? 1 : 0;
+    z.m_dFilletParam1 = 0.2;
+    z.m_dFilletParam2 = 10.0;
+    z.m_dFilletParam3 = 20.0;
+    z.m_bSheetMetal = bSheetMetal ? 1 : 0;
+    return z;
+}
+
+// The state of a body that a run must keep or restore: its counts of
+// vertices, edges, faces, shells, volumes and attributes, its free edges,
+// the edges whose two uses run the same way or that have more than two, and
+// its vertex coordinates in order (those with a non-finite coordinate only
+// counted) and the ids of its vertices, edges, faces and attributes.
+struct BodyState {
+    std::array<size_t, 6> anCount{};
+    int nFree = 0;
+    int nSameWay = 0;
+    int nManyUse = 0;
+    int nNonFinite = 0;
+    std::vector<P3> vVertex;
+    std::vector<int32_t> vId;
+
+    bool operator==(const BodyState& o) const
+    {
+        return anCount == o.anCount && nFree == o.nFree && nSameWay == o.nSameWay && nManyUse == o.nManyUse &&
+               nNonFinite == o.nNonFinite && vVertex == o.vVertex && vId == o.vId;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const BodyState& z)
+{
+    os << "V" << z.anCount[0] << " E" << z.anCount[1] << " F" << z.anCount[2] << " shells " << z.anCount[3]
+              << " volumes " << z.anCount[4] << " attributes " << z.anCount[5] << " free " << z.nFree
+              << " same-way " << z.nSameWay << " many-use " << z.nManyUse << " non-finite " << z.nNonFinite
+              << " ids";
+    for (const int32_t iId : z.vId)
+        os << " " << iId;
+    return os;
+}
+
+// The way a uv-curve runs its edge in the shell: its own flag, turned
+// with the face when the shell uses the face reversed.
+int UseDirection(AX_ELEMENT* pzUvc)
+{
+    int iFlag = 0, bHasUse = 0, iFaceDir = 1;
+    AX_ELEMENT* pzFace = nullptr;
+    EXPECT_EQ(0, ax_GetUvcDirectionFlag(pzUvc, &iFlag));
+    EXPECT_EQ(0, ax_GetUvcFace(pzUvc, &pzFace));
+    EXPECT_EQ(0, ax_GetFaceDirectionInShell(pzFace, &bHasUse, &iFaceDir));
+    return (iFlag < 0 ? -1 : 1) * (iFaceDir < 0 ? -1 : 1);
+}
+
+BodyState StateOf(_AX_BODY* pzBody)
+{
+    BodyState z;
+    AX_ELEMENT* const pz = ElementOf(pzBody);
+    const int aiList[] = {AX_LIST_BODY_VERTEX, AX_LIST_BODY_EDGE,   AX_LIST_BODY_FACE,
+                          AX_LIST_BODY_SHELL,  AX_LIST_BODY_VOLUME, AX_LIST_BODY_ATTRIBUTE};
+    for (size_t i = 0; i < z.anCount.size(); ++i)
+        z.anCount[i] = axtest::BrepListOf(pz, aiList[i]).size();
+    for (AX_ELEMENT* pzVertex : axtest::BrepListOf(pz, AX_LIST_BODY_VERTEX)) {
+        P3 p{};
+        EXPECT_EQ(0, ax_GetVertexGeometry(pzVertex, p.data()));
+        if (std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]))
+            z.vVertex.push_back(p);
+        else
+            ++z.nNonFinite;
+    }
+    std::sort(z.vVertex.begin(), z.vVertex.end());
+    for (const int iList : {AX_LIST_BODY_VERTEX, AX_LIST_BODY_EDGE, AX_LIST_BODY_FACE, AX_LIST_BODY_ATTRIBUTE}) {
+        std::vector<int32_t> v;
+        for (AX_ELEMENT* pzElement : axtest::BrepListOf(pz, iList))
+            v.push_back(axtest::BrepIdOf(pzElement));
+        std::sort(v.begin(), v.end());
+        z.vId.insert(z.vId.end(), v.begin(), v.end());
+    }
+    for (AX_ELEMENT* pzEdge : axtest::BrepListOf(pz, AX_LIST_BODY_EDGE)) {
+        const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC);
+        if (vUvc.size() == 1)
+            ++z.nFree;
+        if (vUvc.size() > 2)
+            ++z.nManyUse;
+        if (vUvc.size() != 2)
+            continue;
+        if (UseDirection(vUvc[0]) == UseDirection(vUvc[1]))
+            ++z.nSameWay;
+    }
+    return z;
+}
+
+// Chordal distance and angle of the meshes that tell where a surface lies.
+const double kMeshTol[2] = {0.01, 10.0};
+
+class CuboidRunInputTest : public steptest::StepFixture {
+protected:
+    void TearDown() override
+    {
+        meshtest::ReleaseMeshes(m_pzModel);
+        StepFixture::TearDown();
+    }
+};
+
+// A slim cylinder about z of radius r on [0, h], its caps spanning r.
+void AddRod(axtest::BrepBodyBuilder& b, double r, double h)
+{
+    using namespace steptest::shaftdetail;
+    vuq::KelBrepFactory f;
+    AX_ELEMENT* const pzShell = f.CreateShell(b.AddVolume(), nullptr);
+    const Cylinder c = rhdisc::AddWall(f, pzShell, r, 0, h, false);
+    AddPlaneFace(f, pzShell, h, r, true, CircleUse(c.apzCircle[1], -c.aiSense[1], r, r, true), nullptr);
+    AddPlaneFace(f, pzShell, 0, r, false, CircleUse(c.apzCircle[0], -c.aiSense[0], r, r, false), nullptr);
+}
+
+// A sheet Z-bracket along x over [0, 2], in (y, z): the top flat z = 2 over
+// y in [0, 1], a bend of radius r1 down to the wall y = 1 + r1, a bend of
+// radius r2 the other way to the bottom flat z = 0 over y in
+// [1 + r1 + r2, 2 + r1 + r2]. Five faces of one open shell, its rim of
+// twelve free edges; the normals point up on the flats and +y on the wall.
+class ZBracketBuilder : public rmfillet::FilletedBoxBuilder {
+public:
+    using FilletedBoxBuilder::FilletedBoxBuilder;
+
+    void Build(double r1, double r2)
+    {
+        const double L = rmfillet::L, H = 2.0, a = 1.0, w = Q(a + r1), c = Q(w + r2), t = Q(H - r1);
+        AX_ELEMENT* pVolume = m_zBuilder.AddVolume();
+        m_pShell = m_zFactory.CreateShell(pVolume, nullptr);
+        PlaneFace({0, 0, H}, {L, 0, 0}, {0, a, 0},
+                  {Seg({0, 0, H}, {L, 0, H}), Seg({L, 0, H}, {L, a, H}), Seg({L, a, H}, {0, a, H}),
+                   Seg({0, a, H}, {0, 0, H})});
+        // Convex: a quarter turn from the wall up to the top, normals out.
+        Bend(a, t, r1, 0.0, 0.5 * M_PI, false);
+        PlaneFace({0, w, r2}, {0, 0, t - r2}, {L, 0, 0},
+                  {Seg({0, w, r2}, {0, w, t}), Seg({0, w, t}, {L, w, t}), Seg({L, w, t}, {L, w, r2}),
+                   Seg({L, w, r2}, {0, w, r2})});
+        // Concave: from the wall down to the bottom, normals towards the axis.
+        Bend(c, r2, r2, M_PI, 1.5 * M_PI, true);
+        PlaneFace({0, c, 0}, {L, 0, 0}, {0, 1, 0},
+                  {Seg({0, c, 0}, {L, c, 0}), Seg({L, c, 0}, {L, c + 1, 0}), Seg({L, c + 1, 0}, {0, c + 1, 0}),
+                   Seg({0, c + 1, 0}, {0, c, 0})});
+    }
+
+private:
+    // Corners are welded by their exact coordinates: every one is taken to
+    // the same grid, so that the ends of an arc meet the flats' corners.
+    static double Q(double d) { return std::round(d * 1e9) / 1e9; }
+    static P3 At(double cy, double cz, double r, double t, double x)
+    {
+        return {x, Q(cy + r * std::cos(t)), Q(cz + r * std::sin(t))};
+    }
+    // The arc about the line y = cy, z = cz at x, angle a0 to a1.
+    AX_ELEMENT* BendArc(double x, double cy, double cz, double r, double a0, double a1)
+    {
+        std::vector<std::array<double, 3>> vNet;
+        std::vector<double> vKnot;
+        geotest::ArcNet({cy, cz, 0}, r, a0, a1, 1, &vNet, &vKnot);
+        std::vector<double> v;
+        for (const auto& p : vNet)
+            v.insert(v.end(), {x * p[2], p[0], p[1], p[2]});
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(3, static_cast<int32_t>(vNet.size()), v.data(), vKnot.data(), 3, 1, &pz));
+        AX_ELEMENT* pEdge =
+            m_zFactory.CreateEdge(pz, Vertex(At(cy, cz, r, a0, x)), Vertex(At(cy, cz, r, a1, x)), nullptr);
+        nwFreNbs(&pz);
+        return pEdge;
+    }
+    // u the angle a0 -> a1, v along x; with bInward v runs from x = L to 0,
+    // which turns the normals towards the axis.
+    void Bend(double cy, double cz, double r, double a0, double a1, bool bInward)
+    {
+        const double L = rmfillet::L, x0 = bInward ? L : 0.0, x1 = bInward ? 0.0 : L;
+        std::vector<std::array<double, 3>> vNet;
+        std::vector<double> vKnot;
+        geotest::ArcNet({cy, cz, 0}, r, a0, a1, 1, &vNet, &vKnot);
+        std::vector<double> v;
+        for (const auto& p : vNet)
+            for (double x : {x0, x1})
+                v.insert(v.end(), {x * p[2], p[0], p[1], p[2]});
+        const double adV[4] = {0, 0, 1, 1};
+        NF_SURFACE* pz = nullptr;
+        EXPECT_EQ(0, nfStNURB(3, 2, static_cast<int32_t>(vNet.size()), 2, v.data(), vKnot.data(), adV, &pz));
+        if (pz != nullptr)
+            geotest::SetFlags(pz, 1);
+        geotest::SurfacePtr pzSurface(pz);
+        AX_ELEMENT* pArc0 = BendArc(x0, cy, cz, r, a0, a1);
+        AX_ELEMENT* pArc1 = BendArc(x1, cy, cz, r, a0, a1);
+        std::vector<rmdrill::Use> vUse = {{pArc0, 1, 2, {0, 0, 0, 1, 1, 0, 0, 1}, {0, 0, 1, 1}},
+                                          Line(At(cy, cz, r, a1, x0), At(cy, cz, r, a1, x1), {1, 0}, {1, 1}),
+                                          {pArc1, -1, 2, {0, 1, 0, 1, 1, 1, 0, 1}, {0, 0, 1, 1}},
+                                          Line(At(cy, cz, r, a0, x1), At(cy, cz, r, a0, x0), {0, 1}, {0, 0})};
+        Face(pzSurface.get(), vUse, {});
+    }
+};
+
+// A shaft about z stepped from radius r1 on [0, h1] to r2 < r1 on [h1, h2],
+// the ring at h1 facing up, its ends spanning r1.
+void AddSteppedShaft(axtest::BrepBodyBuilder& b, double r1, double r2, double h1, double h2)
+{
+    using namespace steptest::shaftdetail;
+    vuq::KelBrepFactory f;
+    AX_ELEMENT* const pzShell = f.CreateShell(b.AddVolume(), nullptr);
+    const Cylinder c1 = rhdisc::AddWall(f, pzShell, r1, 0, h1, false);
+    const Cylinder c2 = rhdisc::AddWall(f, pzShell, r2, h1, h2, false);
+    const rmdrill::Use zFoot = CircleUse(c2.apzCircle[0], -c2.aiSense[0], r2, r1, true);
+    AddPlaneFace(f, pzShell, h1, r1, true, CircleUse(c1.apzCircle[1], -c1.aiSense[1], r1, r1, true), &zFoot);
+    AddPlaneFace(f, pzShell, h2, r1, true, CircleUse(c2.apzCircle[1], -c2.aiSense[1], r2, r1, true), nullptr);
+    AddPlaneFace(f, pzShell, 0, r1, false, CircleUse(c1.apzCircle[0], -c1.aiSense[0], r1, r1, false), nullptr);
+}
+
+struct InputCase {
+    const char* acName;
+    std::function<void(axtest::BrepBodyBuilder&)> fBuild;
+    bool bSheetMetal;
+    double dTolDeviation;
+};
+
+// Whatever the run answers, its input is one closed, consistently oriented
+// body on the surfaces it had; a refused run leaves it as it was and no
+// body behind; a run that answers 0 gives one closed shell within the
+// deviation tolerance.
+TEST_F(CuboidRunInputTest, ARunLeavesItsInputClosedAndOnItsSurfaces)
+{
+    const InputCase aCase[] = {
+        {"rod of radius 0.1 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, false, 0.05},
+        {"rod of radius 0.1 at 0.05, sheet metal", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, true,
+         0.05},
+        {"rod of radius 0.15 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.15, 2.0); }, false, 0.05},
+        {"rod of radius 0.2 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.2, 2.0); }, false, 0.05},
+        {"disc with a hole of radius 0.1 at 0.1",
+         [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.1, 0.0); },
+         false, 0.1},
+        {"disc with a hole of radius 0.15 at 0.1",
+         [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.15, 0.0); },
+         false, 0.1},
+        {"thin stepped shaft at 0.1", [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); },
+         false, 0.1},
+        {"thin stepped shaft at 0.1, sheet metal",
+         [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); }, true, 0.1},
+        {"disc with a hole of radius 0.1 at 0.1, sheet metal",
+         [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.1, 0.0); },
+         true, 0.1},
+    };
+    for (const InputCase& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        axtest::BrepBodyBuilder b = NewBuilder();
+        c.fBuild(b);
+        _AX_BODY* const pzBody = b.Body();
+        const BodyState zBefore = StateOf(pzBody);
+        ASSERT_EQ(0, zBefore.nFree);
+        ASSERT_EQ(0, zBefore.nSameWay);
+        const std::vector<cuboidrun::Triangle> vSurface = cuboidrun::MeshTriangles(pzBody, kMeshTol);
+        const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+        QrvErrorLogScope zLog;
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal, c.dTolDeviation);
+        _AX_BODY* pzOut = nullptr;
+        const int iRc = sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut);
+        EXPECT_EQ(nBody + (iRc == 0 ? 1 : 0), axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+        const BodyState zAfter = StateOf(pzBody);
+        EXPECT_EQ(0, zAfter.nFree);
+        EXPECT_EQ(0, zAfter.nSameWay);
+        EXPECT_EQ(0, zAfter.nManyUse);
+        EXPECT_EQ(zBefore.anCount[3], zAfter.anCount[3]) << "shells of the input";
+        // Both meshes lie within their distance of the surfaces: the input
+        // is still on its own surfaces when they lie within twice that.
+        const cuboidrun::Deviation zMoved =
+            cuboidrun::DeviationBetween(vSurface, cuboidrun::MeshTriangles(pzBody, kMeshTol));
+        EXPECT_LE(zMoved.dResultToInput, 2.0 * kMeshTol[0]);
+        EXPECT_LE(zMoved.dInputToResult, 2.0 * kMeshTol[0]);
+        if (iRc != 0) {
+            EXPECT_EQ(99, iRc);
+            EXPECT_EQ(zBefore, zAfter) << "a refused run leaves its input as it was";
+            continue;
+        }
+        ASSERT_NE(nullptr, pzOut);
+        const BodyState zResult = StateOf(pzOut);
+        EXPECT_EQ(0, zResult.nFree);
+        EXPECT_EQ(0, zResult.nSameWay);
+        EXPECT_EQ(1u, zResult.anCount[3]) << "shells of the result";
+        // A result made from a broken input went astray: a rod of radius
+        // 0.15 came out 0.13 off at tolerance 0.05.
+        const cuboidrun::Deviation zOff =
+            cuboidrun::DeviationBetween(vSurface, cuboidrun::MeshTriangles(pzOut, kMeshTol));
+        EXPECT_LE(zOff.dResultToInput, c.dTolDeviation + 2.0 * kMeshTol[0]);
+        EXPECT_LE(zOff.dInputToResult, c.dTolDeviation + 2.0 * kMeshTol[0]);
+    }
+}
+
+// A refused run gives its input back with the attributes it had: a boss
+// attribute on the faces of a rod that the run cannot approximate still
+// names the same faces, under their ids.
+TEST_F(CuboidRunInputTest, ARefusedRunKeepsTheInputsAttributes)
+{
+    for (const bool bSheetMetal : {false, true}) {
+        SCOPED_TRACE(bSheetMetal ? "sheet metal" : "general");
+        axtest::BrepBodyBuilder b = NewBuilder();
+        AddRod(b, 0.1, 2.0);
+        _AX_BODY* const pzBody = b.Body();
+        const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_FACE);
+        ASSERT_EQ(0, sp_CreateBossAttr(static_cast<int>(vFace.size()), vFace.data(), nullptr));
+        std::vector<int32_t> vFaceId;
+        for (AX_ELEMENT* pzFace : vFace)
+            vFaceId.push_back(axtest::BrepIdOf(pzFace));
+        const BodyState zBefore = StateOf(pzBody);
+        ASSERT_EQ(1u, zBefore.anCount[5]);
+        QrvErrorLogScope zLog;
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(bSheetMetal, 0.05);
+        _AX_BODY* pzOut = nullptr;
+        ASSERT_EQ(99, sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut));
+        EXPECT_EQ(zBefore, StateOf(pzBody));
+        const std::vector<AX_ELEMENT*> vAttr = axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_ATTRIBUTE);
+        ASSERT_EQ(1u, vAttr.size());
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        ASSERT_EQ(0, sp_GetInfoBossAttr(vAttr[0], &nFace, &apzFace));
+        std::vector<int32_t> vRelated;
+        for (int i = 0; i < nFace; ++i)
+            vRelated.push_back(axtest::BrepIdOf(apzFace[i]));
+        void* pv = apzFace;
+        ax_free(&pv);
+        EXPECT_EQ(vFaceId, vRelated);
+    }
+}
+
+// The sheet-metal driver with fillets handled on a Z-bracket whose bends
+// are of radius 0.3 and 0.6 (tolerance 0.3), run while another body is
+// current, wrote past a heap block. The run now either gives a sheet of
+// axis planes or refuses, and the bracket keeps its rim and orientation.
+TEST_F(CuboidRunInputTest, AZBracketRunWithAnotherBodyCurrentKeepsTheHeap)
+{
+    axtest::BrepBodyBuilder zOther = NewBuilder();
+    steptest::AddPolyhedron(zOther, steptest::Prism({{5, 0}, {6, 0}, {6, 1}, {5, 1}}, 1));
+    axtest::BrepBodyBuilder b = NewBuilder();
+    ZBracketBuilder(b.Body()).Build(0.3, 0.6);
+    _AX_BODY* const pzBody = b.Body();
+    const BodyState zBefore = StateOf(pzBody);
+    ASSERT_EQ(12, zBefore.nFree);
+    ASSERT_EQ(0, zBefore.nSameWay);
+    ASSERT_EQ(0, ax_SetCurrentBody(zOther.Body()));
+    QrvErrorLogScope zLog;
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(true, 0.3, true);
+    _AX_BODY* pzOut = nullptr;
+    const int iRc = sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut);
+    const BodyState zAfter = StateOf(pzBody);
+    EXPECT_EQ(0, zAfter.nSameWay);
+    EXPECT_EQ(0, zAfter.nManyUse);
+    EXPECT_EQ(1u, zAfter.anCount[3]);
+    if (iRc != 0) {
+        EXPECT_EQ(99, iRc);
+        EXPECT_EQ(zBefore, zAfter) << "a refused run leaves the bracket as it was";
+        return;
+    }
+    ASSERT_NE(nullptr, pzOut);
+    const BodyState zResult = StateOf(pzOut);
+    EXPECT_EQ(1u, zResult.anCount[3]);
+    EXPECT_EQ(0, zResult.nSameWay);
+    EXPECT_EQ(0, zResult.nManyUse);
+}
+
+// The same body run with itself current and with another body current
+// gives the same result and divides its input the same way.
+TEST_F(CuboidRunInputTest, TheCallersCurrentBodyChangesNothing)
+{
+    const InputCase aCase[] = {
+        {"disc with a boss", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Boss, 0.5, 1.0); },
+         false, 0.2},
+        {"disc with a hole", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
+         false, 0.2},
+        {"disc with a hole, sheet metal", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
+         true, 0.2},
+    };
+    for (const InputCase& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        std::array<BodyState, 2> azInput, azResult;
+        for (int iRun = 0; iRun < 2; ++iRun) {
+            axtest::BrepBodyBuilder zOther = NewBuilder();
+            steptest::AddPolyhedron(zOther, steptest::Prism({{5, 0}, {6, 0}, {6, 1}, {5, 1}}, 1));
+            axtest::BrepBodyBuilder b = NewBuilder();
+            c.fBuild(b);
+            if (iRun == 1) {
+                ASSERT_EQ(0, ax_SetCurrentBody(zOther.Body()));
+            }
+            QrvErrorLogScope zLog;
+            const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal, c.dTolDeviation);
+            _AX_BODY* pzOut = nullptr;
+            ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
+            ASSERT_NE(nullptr, pzOut);
+            azInput[static_cast<size_t>(iRun)] = StateOf(b.Body());
+            azResult[static_cast<size_t>(iRun)] = StateOf(pzOut);
+        }
+        EXPECT_EQ(azInput[0], azInput[1]);
+        EXPECT_EQ(azResult[0], azResult[1]);
+    }
+}
+
+// A corner of a box far from anything with a NaN coordinate: the entry
+// refuses the body with a code and leaves it as it was, with no new body.
+TEST_F(CuboidRunInputTest, ABodyWithANonFiniteCoordinateIsRefusedUnchanged)
+{
+    for (const bool bSheetMetal : {false, true}) {
+        SCOPED_TRACE(bSheetMetal ? "sheet metal" : "general");
+        axtest::BrepBodyBuilder b = NewBuilder();
+        steptest::AddPolyhedron(b, steptest::Prism({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 2}, {0, 2}}, 1));
+        _AX_BODY* const pzBody = b.Body();
+        AX_ELEMENT* pzCorner = nullptr;
+        for (AX_ELEMENT* pzVertex : axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_VERTEX)) {
+            double ad[3] = {0, 0, 0};
+            ASSERT_EQ(0, ax_GetVertexGeometry(pzVertex, ad));
+            if (ad[0] > 2.5 && ad[1] > 0.5 && ad[2] < 0.5)
+                pzCorner = pzVertex;
+        }
+        ASSERT_NE(nullptr, pzCorner);
+        AX_ELEMENT* pzPoint = nullptr;
+        ASSERT_EQ(0, ax_GetVertexPoint(pzCorner, &pzPoint));
+        const double adNan[3] = {std::numeric_limits<double>::quiet_NaN(), 1.0, 0.0};
+        ASSERT_EQ(0, ax_SetPointGeometry(pzPoint, adNan));
+        const BodyState zBefore = StateOf(pzBody);
+        const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+        QrvErrorLogScope zLog;
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(bSheetMetal, 0.2);
+        _AX_BODY* pzOut = nullptr;
+        const int iRc = sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut);
+        EXPECT_EQ(99, iRc);
+        EXPECT_EQ(nullptr, pzOut);
+        EXPECT_EQ(zBefore, StateOf(pzBody));
+        EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+        double ad[3] = {0, 0, 0};
+        EXPECT_EQ(0, ax_GetVertexGeometry(pzCorner, ad));
+        EXPECT_TRUE(std::isnan(ad[0]));
+    }
+}
+
+} // namespace cuboidinput
