@@ -5,6 +5,7 @@
 #include "vuq_heal/primitives/surface_kind_healing/mkHel.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
@@ -20,7 +21,9 @@
 
 #include "nurbs/zb/zb_tolerance.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,17 +101,22 @@ int hl_Heal1Edge(const double adTol[3], AX_ELEMENT* pzEdge)
     const double adPair[2] = {adTol[0], adTol[1]};
     if (const int iRc = nfSetTol(adPair, adTol[2]))
         return Fail(iRc, 7, "nfSetTol");
-    int iMaxFace = 0, iMaxEdge = 0, iMaxTSur = 0;
-    if (const int iRc = ax_mxfcid2(&iMaxFace))
+    // The marks are indexed by element id: sized by the edge's own body,
+    // which need not be the current one.
+    _AX_BODY* pzBody = nullptr;
+    if (const int iRc = ax_GetElementBody(pzEdge, &pzBody); iRc != 0 || pzBody == nullptr)
+        return Fail(iRc != 0 ? iRc : 1, 7, "ax_GetElementBody");
+    int32_t iMaxFace = 0, iMaxEdge = 0, iMaxTSur = 0;
+    if (const int iRc = ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_FACE, &iMaxFace))
         return Fail(iRc, 2, "ax_mxfcid2");
     if (iMaxFace <= 0)
         return 0;
-    if (const int iRc = ax_mxtsid2(&iMaxTSur))
+    if (const int iRc = ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_TSUR, &iMaxTSur))
         return Fail(iRc, 4, "ax_mxtsid2");
-    if (const int iRc = ax_mxegid2(&iMaxEdge))
+    if (const int iRc = ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_EDGE, &iMaxEdge))
         return Fail(iRc, 3, "ax_mxegid2");
-    std::vector<int16_t> vEdgeStatus(static_cast<size_t>(iMaxEdge) + 1, 0);
-    std::vector<int16_t> vSurfStatus(static_cast<size_t>(iMaxTSur) + 1, 0);
+    std::vector<int16_t> vEdgeStatus(static_cast<size_t>(std::max(iMaxEdge, 0)) + 1, 0);
+    std::vector<int16_t> vSurfStatus(static_cast<size_t>(std::max(iMaxTSur, 0)) + 1, 0);
 
     std::vector<FaceOfEdge> vFace;
     if (const int iRc = CollectFaces(pzEdge, &vFace))
@@ -127,9 +135,16 @@ int hl_Heal1Edge(const double adTol[3], AX_ELEMENT* pzEdge)
             vFace[i].pzFace = vpzFace[i], vFace[i].pzUvc = vpzUvc[i], vFace[i].sKey = vKey[i];
     }
 
-    _AX_BODY* pzBody = nullptr;
-    if (const int iRc = ax_GetElementBody(pzEdge, &pzBody); iRc != 0 || pzBody == nullptr)
-        return Fail(iRc != 0 ? iRc : 1, 7, "ax_GetElementBody");
+    // Members may add elements: the marks cover the body as it stands before
+    // each member runs.
+    const auto Grow = [&]() {
+        for (const auto& z : {std::make_pair(AX_TYPE_EDGE, &vEdgeStatus), std::make_pair(AX_TYPE_TSUR, &vSurfStatus)}) {
+            int32_t iMax = 0;
+            if (ax_GetBodyMaxElementIndex(pzBody, z.first, &iMax) == 0 && iMax >= 0 &&
+                z.second->size() < static_cast<size_t>(iMax) + 1)
+                z.second->resize(static_cast<size_t>(iMax) + 1, 0);
+        }
+    };
     // Infinite planes are healed as planes and get their form back on every
     // way out, unless healing changed their trimmed surface.
     HlInfinitePlaneForms zForms(pzBody);
@@ -182,12 +197,15 @@ int hl_Heal1Edge(const double adTol[3], AX_ELEMENT* pzEdge)
             pzFullBoundary = &z;
         if (pfPair == nullptr)
             continue;
+        Grow();
         if (const int iRc = Dispatch(adTol, z, pfOne, pfPair, vEdgeStatus.data(), vSurfStatus.data()))
             return Fail(iRc, 9, "healing member");
     }
     // The second face on its full boundary, after a face of another kind.
-    if (pzFullBoundary != nullptr && pzFullBoundary != &vFace.front())
+    if (pzFullBoundary != nullptr && pzFullBoundary != &vFace.front()) {
+        Grow();
         if (const int iRc = Dispatch(adTol, *pzFullBoundary, nullptr, mkHelFu2, vEdgeStatus.data(), vSurfStatus.data()))
             return Fail(iRc, 9, "mkHelFu2");
+    }
     return 0;
 }

@@ -86,6 +86,20 @@ TEST_F(Heal1EdgeTest, OtherEdgesAreLeft)
     EXPECT_EQ(1, hl_Heal1Edge(m_adTol, nullptr));
 }
 
+// The edge's own body is healed whichever body is current: an empty body,
+// or one with fewer elements than the cube, current beside it.
+TEST_F(Heal1EdgeTest, TheEdgesBodyIsHealedWhateverBodyIsCurrent)
+{
+    AX_ELEMENT* pEdge = DriftedEdge(axtest::BREP_CUBE_ALL, 0.03, 0.04);
+    _AX_BODY* pzOther = NewBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+    const int nBefore = ModifyNumber(pEdge);
+    ASSERT_EQ(0, hl_Heal1Edge(m_adTol, pEdge));
+    EXPECT_NE(nBefore, ModifyNumber(pEdge));
+    EXPECT_LT(SurfaceGap(pEdge), 1e-9);
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
 // Free-form faces whose uv-curves lie on no side: the trimmed members move
 // the edge onto the side that both faces share.
 TEST_F(Heal1EdgeTest, EdgeBetweenTwoSplineFacesComesBackOntoBoth)
