@@ -137,6 +137,7 @@ protected:
     {
         EXPECT_EQ(0, z.nFree);
         EXPECT_EQ(0, z.nFindings);
+        EXPECT_TRUE(axtest::CheckClosedShell(z.pzBody));
         EXPECT_LE(z.zDeviation.dResultToInput, dTolDeviation + cuboidrun::kMeshTol[0]);
         EXPECT_LE(z.zDeviation.dInputToResult, dTolDeviation + cuboidrun::kMeshTol[0]);
     }

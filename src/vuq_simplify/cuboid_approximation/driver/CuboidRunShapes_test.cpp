@@ -175,6 +175,7 @@ void RunAndJudge(axtest::BrepBodyBuilder& b, const ShapeCase& c)
         EXPECT_EQ(c.anExpectedAxis, anAxis);
     }
     EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzOut));
+    EXPECT_TRUE(axtest::CheckClosedShell(pzOut));
     EXPECT_EQ((std::map<int, int>{}), cuboidrun::CheckFindings(pzOut, 0.01));
 
     const cuboidrun::Deviation zDeviation =
@@ -186,6 +187,7 @@ void RunAndJudge(axtest::BrepBodyBuilder& b, const ShapeCase& c)
     EXPECT_LE(dInOut, dBound) << "a point of the input far from the result";
 
     const double dVolume = cuboidrun::EnclosedVolume(pzOut);
+    EXPECT_LT(0.0, cuboidrun::SignedVolume(pzOut)) << "the shell faces into the body";
     const double g = std::max(dOutIn, dInOut);
     EXPECT_LE(c.fOffsetVolume(-g), dVolume);
     EXPECT_GE(c.fOffsetVolume(g), dVolume);
@@ -218,6 +220,10 @@ const ShapeCase kSound[] = {
     // this one spans 1.3 across its plane, so the tolerance is 1.
     {"Cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 1.0, FrustumVolume(2, 1, 2, 0),
      [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0, {}},
+    // Widening upwards, its bottom quarters were turned against their
+    // neighbours: the volume came out 2.67 for the 10 of the cone above.
+    {"ConeWideningUpwards", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.0, 2.0, 2.0); }, 1.0,
+     FrustumVolume(1, 2, 2, 0), [](double g) { return FrustumVolume(1, 2, 2, g); }, 0.0, {}},
     {"Ring",
      [](axtest::BrepBodyBuilder& b) {
          rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(b.Body()), rhdisc::Kind::Through, 1.0, 0.0);

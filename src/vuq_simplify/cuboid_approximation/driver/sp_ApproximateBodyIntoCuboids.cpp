@@ -2,6 +2,9 @@
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/items/topology/ck_CheckLoopDirectionAllInBody.h"
@@ -77,6 +80,7 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_topology/edge_sequence/ax_CleanTemporaryCurves.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
+#include "vuq_topology/face_shell_check/ax_OrientClosedShell.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
@@ -204,6 +208,48 @@ public:
 private:
     _AX_BODY* m_pzPrevious = nullptr;
 };
+
+// The sense in which the face of a uv-curve, as its shell uses it, runs
+// along the uv-curve's edge; 0 when its face has no single use to say it.
+int st_SenseInShell(AX_ELEMENT* pzUvc)
+{
+    int iFlag = 0;
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_GetUvcDirectionFlag(pzUvc, &iFlag) != 0 || ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
+        return 0;
+    int nUse = 0;
+    if (ax_GetAllElement(pzFace, AX_LIST_FACE_TFACE, &nUse, nullptr) != 0 || nUse > 1)
+        return 0;
+    int iUse = 1;
+    AX_ELEMENT* pzTFace = nullptr;
+    if (nUse == 1 && (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0 || pzTFace == nullptr ||
+                      ax_GetTFaceDirection(pzTFace, &iUse) != 0))
+        return 0;
+    return iFlag * iUse;
+}
+
+// The edges between two faces that run along them the same way: each is a
+// place where a face of the shell turns against its neighbour. An edge
+// whose senses cannot be read counts too, since nothing vouches for it.
+int st_CountEdgesUsedTheSameWay(AX_ELEMENT* pzBody)
+{
+    int nEdge = 0;
+    KernelArray<AX_ELEMENT*> zEdge;
+    if (ax_GetAllElement(pzBody, AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    int nWrong = 0;
+    for (int i = 0; i < nEdge; ++i) {
+        int nUvc = 0;
+        KernelArray<AX_ELEMENT*> zUvc;
+        if (ax_GetAllElement(zEdge.Get()[i], AX_LIST_EDGE_UVC, &nUvc, zUvc.Address()) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+        if (nUvc != 2)
+            continue;
+        if (st_SenseInShell(zUvc.Get()[0]) * st_SenseInShell(zUvc.Get()[1]) != -1)
+            ++nWrong;
+    }
+    return nWrong;
+}
 
 void Status(const char* acText)
 {
@@ -453,6 +499,7 @@ public:
     void Finish(_AX_BODY** ppzApxBody)
     {
         RefuseSkippedSteps();
+        RepairOrientation();
         RefuseBrokenResult();
         _AX_BODY* pzApx = m_zApx.Keep();
         if (ppzApxBody != nullptr)
@@ -470,6 +517,15 @@ public:
     {
         if (ax_NotAvailableCount() != m_nRefusalsAtStart)
             Fatal(AX_RC_NOT_AVAILABLE, "a step that is not built yet", __LINE__);
+    }
+
+    // The hole filling and the clean-ups can leave a face turned against
+    // its neighbours: the closed shells are oriented afresh from outside.
+    void RepairOrientation() const
+    {
+        if (st_CountEdgesUsedTheSameWay(Elem(Apx())) == 0)
+            return;
+        Logged(ax_OrientClosedShellsInBody(Elem(Apx())), "ax_OrientClosedShellsInBody", __LINE__);
     }
 
     // The logged steps go on past failures, so a run can end with nothing
@@ -490,6 +546,8 @@ public:
             if (nFree > 0)
                 Fatal(kBrokenResult, "the approximated body has free edges", __LINE__);
         }
+        if (st_CountEdgesUsedTheSameWay(Elem(Apx())) != 0)
+            Fatal(kBrokenResult, "the approximated body is not consistently oriented", __LINE__);
     }
 
     const char* m_acName;
