@@ -356,6 +356,32 @@ TEST_F(CuboidRunPartsTest, DISABLED_AWideBendStaysWithinTheDeviation)
     EXPECT_LE(z.zDeviation.dInputToResult, 0.2 + cuboidrun::kMeshTol[0]);
 }
 
+// A bend the sheet-metal driver cannot keep within the tolerance is
+// refused, not handed back: kept whole and given one axis, the bend of
+// radius 0.25 (tolerance 0.2) ran round its axis 0.25 off; without fillet
+// handling a bend of radius 0.6 (tolerance 0.3) became a step whose corner
+// sat on its axis, 0.6 off. Both came back as successes.
+TEST_F(CuboidRunPartsTest, ABendBeyondTheToleranceIsRefused)
+{
+    const struct {
+        double f, dTol;
+    } aCase[] = {{0.25, 0.2}, {0.6, 0.3}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << "bend radius " << c.f << " at tolerance " << c.dTol);
+        axtest::BrepBodyBuilder b = PartBuilder();
+        ASSERT_NE(nullptr, cuboidrun::BentSheetBuilder(b.Body()).Build(c.f));
+        const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+        QrvErrorLogScope zLog;
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = PartRunOptions(true, c.dTol, 0.2);
+        _AX_BODY* pzOut = nullptr;
+        EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
+        EXPECT_EQ(nullptr, pzOut);
+        EXPECT_TRUE(QrvErrorLogScope::Has("st_ApproximateSheetMetalBodyIntoCu",
+                                          "the approximated body lies farther from the body than the deviation"));
+        EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+    }
+}
+
 // Two blocks [0, 2] x [0, 2] x [0, 1] and [2 + g, 4 + g] x [0, 2] x [0, 1] in
 // one body, two shells facing each other across the gap g, wider than the
 // gap value, as wide, narrower, and narrower than the deviation tolerance

@@ -4,7 +4,9 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/items/topology/ck_CheckLoopDirectionAllInBody.h"
@@ -72,6 +74,7 @@
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_RepairSelfIntersectionOfSEdgeStepPlaneBySlidingPlaneLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SetPlaneData4SFaceAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_SetSwitches.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_ProjectPointOntoFaces.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SortSFace.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
@@ -86,6 +89,7 @@
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -249,6 +253,51 @@ int st_CountEdgesUsedTheSameWay(AX_ELEMENT* pzBody)
             ++nWrong;
     }
     return nWrong;
+}
+
+// The largest distance from points of the approximated body's edges to the
+// surfaces of the input body's faces. Its edges lie on axis planes and run
+// straight, so points between the ends are taken on the chord; a cuboid
+// body's faces inside the input are bounded by these edges. The surfaces
+// reach at least as far as their faces, so this never exceeds the points'
+// distance to the input; a point that cannot be projected counts as
+// infinitely far.
+double st_FarthestEdgePointFromBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody)
+{
+    int nFace = 0;
+    KernelArray<AX_ELEMENT*> zFace;
+    if (ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    int nEdge = 0;
+    KernelArray<AX_ELEMENT*> zEdge;
+    if (ax_GetAllElement(pzApx, AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    if (nEdge > 0 && nFace == 0)
+        return HUGE_VAL;
+    const std::vector<int> viDir(static_cast<size_t>(nFace), 1);
+    const int nStep = 8;
+    double dFarthest = 0.0;
+    for (int i = 0; i < nEdge; ++i) {
+        AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+        double adA[3] = {0, 0, 0}, adB[3] = {0, 0, 0};
+        if (ax_GetEdgeVertices(zEdge.Get()[i], &pzStart, &pzEnd) != 0 || pzStart == nullptr || pzEnd == nullptr ||
+            ax_GetVertexGeometry(pzStart, adA) != 0 || ax_GetVertexGeometry(pzEnd, adB) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetEdgeVertices", __FILE__, __LINE__);
+        for (int k = 0; k <= nStep; ++k) {
+            const double t = static_cast<double>(k) / nStep;
+            const double adPoint[3] = {adA[0] + t * (adB[0] - adA[0]), adA[1] + t * (adB[1] - adA[1]),
+                                       adA[2] + t * (adB[2] - adA[2])};
+            int iFace = -1;
+            double adUv[2] = {0, 0}, adFoot[3] = {0, 0, 0}, adNormal[3] = {0, 0, 0};
+            if (st_ProjectPointOntoFaces(adPoint, nFace, zFace.Get(), viDir.data(), &iFace, adUv, adFoot,
+                                         adNormal) != 0)
+                return HUGE_VAL;
+            dFarthest = std::max(dFarthest, std::sqrt((adPoint[0] - adFoot[0]) * (adPoint[0] - adFoot[0]) +
+                                                      (adPoint[1] - adFoot[1]) * (adPoint[1] - adFoot[1]) +
+                                                      (adPoint[2] - adFoot[2]) * (adPoint[2] - adFoot[2])));
+        }
+    }
+    return dFarthest;
 }
 
 void Status(const char* acText)
@@ -548,6 +597,15 @@ public:
         }
         if (st_CountEdgesUsedTheSameWay(Elem(Apx())) != 0)
             Fatal(kBrokenResult, "the approximated body is not consistently oriented", __LINE__);
+        // A result beyond the deviation tolerance is not the approximation
+        // asked for. Rounded plane positions may stand off by half the last
+        // digit on each axis.
+        double dAllowed = m_pzOpt->m_dTolDeviation * (1.0 + 1e-9);
+        if (m_pzOpt->m_nTrimmedPlaneOption > 0)
+            dAllowed += 0.5 * std::sqrt(3.0) * std::pow(10.0, -std::min(m_pzOpt->m_nTrimmedPlaneOption, 15));
+        if (!(st_FarthestEdgePointFromBody(Elem(Apx()), Elem(m_pzBody)) <= dAllowed))
+            Fatal(kBrokenResult, "the approximated body lies farther from the body than the deviation tolerance",
+                  __LINE__);
     }
 
     const char* m_acName;
