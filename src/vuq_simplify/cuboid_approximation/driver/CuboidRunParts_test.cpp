@@ -356,28 +356,33 @@ TEST_F(CuboidRunPartsTest, DISABLED_AWideBendStaysWithinTheDeviation)
     EXPECT_LE(z.zDeviation.dInputToResult, 0.2 + cuboidrun::kMeshTol[0]);
 }
 
-// A bend the sheet-metal driver cannot keep within the tolerance is
-// refused, not handed back: kept whole and given one axis, the bend of
-// radius 0.25 (tolerance 0.2) ran round its axis 0.25 off; without fillet
-// handling a bend of radius 0.6 (tolerance 0.3) became a step whose corner
-// sat on its axis, 0.6 off. Both came back as successes.
+// A bend a driver cannot keep within the tolerance is refused, not handed
+// back: kept whole and given one axis by the sheet-metal driver, the bend
+// of radius 0.25 (tolerance 0.2) ran round its axis 0.25 off; without
+// fillet handling a bend of radius 0.6 (tolerance 0.3) became a step whose
+// corner sat on its axis, 0.6 off. The general driver left the sheet two
+// flats joined by curved free edges, one bulging past the sheet, no body
+// of axis planes and lines. All came back as successes.
 TEST_F(CuboidRunPartsTest, ABendBeyondTheToleranceIsRefused)
 {
     const struct {
         double f, dTol;
-    } aCase[] = {{0.25, 0.2}, {0.6, 0.3}};
+        bool bSheetMetal;
+    } aCase[] = {{0.25, 0.2, true}, {0.6, 0.3, true}, {0.6, 0.3, false}, {0.15, 0.2, false}};
     for (const auto& c : aCase) {
-        SCOPED_TRACE(::testing::Message() << "bend radius " << c.f << " at tolerance " << c.dTol);
+        SCOPED_TRACE(::testing::Message() << "bend radius " << c.f << " at tolerance " << c.dTol
+                                          << (c.bSheetMetal ? " sheet metal" : " general"));
         axtest::BrepBodyBuilder b = PartBuilder();
         ASSERT_NE(nullptr, cuboidrun::BentSheetBuilder(b.Body()).Build(c.f));
         const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
         QrvErrorLogScope zLog;
-        const SP_APPROXIMATE_CUBOID_OPTION zOpt = PartRunOptions(true, c.dTol, 0.2);
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = PartRunOptions(c.bSheetMetal, c.dTol, 0.2);
         _AX_BODY* pzOut = nullptr;
         EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
         EXPECT_EQ(nullptr, pzOut);
-        EXPECT_TRUE(QrvErrorLogScope::Has("st_ApproximateSheetMetalBodyIntoCu",
-                                          "the approximated body lies farther from the body than the deviation"));
+        EXPECT_TRUE(QrvErrorLogScope::Has(c.bSheetMetal ? "st_ApproximateSheetMetalBodyIntoCu"
+                                                        : "st_ApproximateGeneralBodyIntoCuboi",
+                                          "the approximated body "));
         EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
     }
 }

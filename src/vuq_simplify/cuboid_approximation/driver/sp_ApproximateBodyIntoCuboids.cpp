@@ -4,6 +4,8 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
@@ -298,6 +300,60 @@ double st_FarthestEdgePointFromBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody)
         }
     }
     return dFarthest;
+}
+
+// Whether the control points (n of them, nStride numbers each, the first
+// three the coordinates) keep all but at most nFree of the three
+// coordinates within dTol: 1 for a line along a main axis, 2 for a plane
+// across one. Weights are not divided out: a straight element of a cuboid
+// body has no need of them, and unequal ones make it count as moving.
+bool st_KeepsCoordinates(const double* adCpnt, int n, int nStride, double dTol, int nFree)
+{
+    if (adCpnt == nullptr || n < 1 || nStride < 3)
+        return false;
+    int nMoving = 0;
+    for (int k = 0; k < 3; ++k) {
+        double dMin = adCpnt[k], dMax = dMin;
+        for (int i = 1; i < n; ++i) {
+            const double d = adCpnt[static_cast<ptrdiff_t>(i) * nStride + k];
+            dMin = std::min(dMin, d);
+            dMax = std::max(dMax, d);
+        }
+        nMoving += dMax - dMin > dTol ? 1 : 0;
+    }
+    return nMoving <= nFree;
+}
+
+// The elements of a cuboid body: every face on a plane across a main axis,
+// every edge a straight line along one. The first element that is not.
+AX_ELEMENT* st_FirstElementOffTheMainAxes(AX_ELEMENT* pzApx)
+{
+    double dTol = 0.0;
+    if (ax_GetTolByIndex(0, &dTol) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetTolByIndex", __FILE__, __LINE__);
+    int nFace = 0;
+    KernelArray<AX_ELEMENT*> zFace;
+    if (ax_GetAllElement(pzApx, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    for (int i = 0; i < nFace; ++i) {
+        NF_SURFACE* pzSurf = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(zFace.Get()[i], &pzSurf) != 0 || pzSurf == nullptr ||
+            !st_KeepsCoordinates(pzSurf->cpnt, pzSurf->ucpnt * pzSurf->vcpnt, 4, dTol, 2))
+            return zFace.Get()[i];
+    }
+    int nEdge = 0;
+    KernelArray<AX_ELEMENT*> zEdge;
+    if (ax_GetAllElement(pzApx, AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    for (int i = 0; i < nEdge; ++i) {
+        AX_ELEMENT* pzCurve = nullptr;
+        NW_CURVE* pzGeometry = nullptr;
+        if (ax_GetEdgeCurve(zEdge.Get()[i], &pzCurve) != 0 || pzCurve == nullptr ||
+            ax_GetCurveGeometryPtr(pzCurve, &pzGeometry) != 0 || pzGeometry == nullptr || pzGeometry->dim == 2 ||
+            !st_KeepsCoordinates(pzGeometry->cpnt, pzGeometry->ncpnt, 4, dTol, 1))
+            return zEdge.Get()[i];
+    }
+    return nullptr;
 }
 
 void Status(const char* acText)
@@ -595,6 +651,8 @@ public:
             if (nFree > 0)
                 Fatal(kBrokenResult, "the approximated body has free edges", __LINE__);
         }
+        if (st_FirstElementOffTheMainAxes(Elem(Apx())) != nullptr)
+            Fatal(kBrokenResult, "the approximated body has a face or edge off the main axes", __LINE__);
         if (st_CountEdgesUsedTheSameWay(Elem(Apx())) != 0)
             Fatal(kBrokenResult, "the approximated body is not consistently oriented", __LINE__);
         // A result beyond the deviation tolerance is not the approximation
