@@ -137,6 +137,7 @@ protected:
     {
         EXPECT_EQ(0, z.nFree);
         EXPECT_EQ(0, z.nFindings);
+        EXPECT_TRUE(axtest::CheckClosedShell(z.pzBody));
         EXPECT_LE(z.zDeviation.dResultToInput, dTolDeviation + cuboidrun::kMeshTol[0]);
         EXPECT_LE(z.zDeviation.dInputToResult, dTolDeviation + cuboidrun::kMeshTol[0]);
     }
@@ -353,6 +354,37 @@ TEST_F(CuboidRunPartsTest, DISABLED_AWideBendStaysWithinTheDeviation)
     ASSERT_NE(nullptr, z.pzBody);
     EXPECT_LE(z.zDeviation.dResultToInput, 0.2 + cuboidrun::kMeshTol[0]);
     EXPECT_LE(z.zDeviation.dInputToResult, 0.2 + cuboidrun::kMeshTol[0]);
+}
+
+// A bend a driver cannot keep within the tolerance is refused, not handed
+// back: kept whole and given one axis by the sheet-metal driver, the bend
+// of radius 0.25 (tolerance 0.2) ran round its axis 0.25 off; without
+// fillet handling a bend of radius 0.6 (tolerance 0.3) became a step whose
+// corner sat on its axis, 0.6 off. The general driver left the sheet two
+// flats joined by curved free edges, one bulging past the sheet, no body
+// of axis planes and lines. All came back as successes.
+TEST_F(CuboidRunPartsTest, ABendBeyondTheToleranceIsRefused)
+{
+    const struct {
+        double f, dTol;
+        bool bSheetMetal;
+    } aCase[] = {{0.25, 0.2, true}, {0.6, 0.3, true}, {0.6, 0.3, false}, {0.15, 0.2, false}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << "bend radius " << c.f << " at tolerance " << c.dTol
+                                          << (c.bSheetMetal ? " sheet metal" : " general"));
+        axtest::BrepBodyBuilder b = PartBuilder();
+        ASSERT_NE(nullptr, cuboidrun::BentSheetBuilder(b.Body()).Build(c.f));
+        const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+        QrvErrorLogScope zLog;
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = PartRunOptions(c.bSheetMetal, c.dTol, 0.2);
+        _AX_BODY* pzOut = nullptr;
+        EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
+        EXPECT_EQ(nullptr, pzOut);
+        EXPECT_TRUE(QrvErrorLogScope::Has(c.bSheetMetal ? "st_ApproximateSheetMetalBodyIntoCu"
+                                                        : "st_ApproximateGeneralBodyIntoCuboi",
+                                          "the approximated body "));
+        EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+    }
 }
 
 // Two blocks [0, 2] x [0, 2] x [0, 1] and [2 + g, 4 + g] x [0, 2] x [0, 1] in

@@ -175,6 +175,7 @@ void RunAndJudge(axtest::BrepBodyBuilder& b, const ShapeCase& c)
         EXPECT_EQ(c.anExpectedAxis, anAxis);
     }
     EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzOut));
+    EXPECT_TRUE(axtest::CheckClosedShell(pzOut));
     EXPECT_EQ((std::map<int, int>{}), cuboidrun::CheckFindings(pzOut, 0.01));
 
     const cuboidrun::Deviation zDeviation =
@@ -186,6 +187,7 @@ void RunAndJudge(axtest::BrepBodyBuilder& b, const ShapeCase& c)
     EXPECT_LE(dInOut, dBound) << "a point of the input far from the result";
 
     const double dVolume = cuboidrun::EnclosedVolume(pzOut);
+    EXPECT_LT(0.0, cuboidrun::SignedVolume(pzOut)) << "the shell faces into the body";
     const double g = std::max(dOutIn, dInOut);
     EXPECT_LE(c.fOffsetVolume(-g), dVolume);
     EXPECT_GE(c.fOffsetVolume(g), dVolume);
@@ -218,6 +220,10 @@ const ShapeCase kSound[] = {
     // this one spans 1.3 across its plane, so the tolerance is 1.
     {"Cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 1.0, FrustumVolume(2, 1, 2, 0),
      [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0, {}},
+    // Widening upwards, its bottom quarters were turned against their
+    // neighbours: the volume came out 2.67 for the 10 of the cone above.
+    {"ConeWideningUpwards", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.0, 2.0, 2.0); }, 1.0,
+     FrustumVolume(1, 2, 2, 0), [](double g) { return FrustumVolume(1, 2, 2, g); }, 0.0, {}},
     {"Ring",
      [](axtest::BrepBodyBuilder& b) {
          rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(b.Body()), rhdisc::Kind::Through, 1.0, 0.0);
@@ -234,10 +240,11 @@ const ShapeCase kSound[] = {
 INSTANTIATE_TEST_SUITE_P(Shapes, CuboidShapeRun, ::testing::ValuesIn(kSound),
                          [](const ::testing::TestParamInfo<ShapeCase>& i) { return std::string(i.param.acName); });
 
-// A run that still gives a wrong body: closed, of axis planes, but 0.71
-// from the cone (tolerance 0.5). The general driver cuts a cone at fixed
-// angles only, never along its axis, so each quarter gets one plane, and a
-// quarter spans 1.3 across it: no plane is within 0.5 of all of it.
+// A run that cannot yet give the body asked for: its body was closed, of
+// axis planes, but 0.71 from the cone (tolerance 0.5), and the run now
+// refuses it. The general driver cuts a cone at fixed angles only, never
+// along its axis, so each quarter gets one plane, and a quarter spans 1.3
+// across it: no plane is within 0.5 of all of it.
 const ShapeCase kFaulty[] = {
     {"Frustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 0.5, FrustumVolume(2, 1, 2, 0),
      [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0, {}},
@@ -245,6 +252,40 @@ const ShapeCase kFaulty[] = {
 
 INSTANTIATE_TEST_SUITE_P(DISABLED_Faulty, CuboidShapeRun, ::testing::ValuesIn(kFaulty),
                          [](const ::testing::TestParamInfo<ShapeCase>& i) { return std::string(i.param.acName); });
+
+// A run whose body would stand farther from the input than the deviation
+// tolerance refuses with 99 rather than hand that body back as done, and
+// leaves no body behind and the caller's body current: the cone cut at
+// fixed angles only came back 0.71 off at 0.5, the tilted box 0.203 off at
+// 0.2, both as successes.
+TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
+{
+    const struct {
+        const char* acName;
+        std::function<void(axtest::BrepBodyBuilder&)> fBuild;
+        double dTolDeviation;
+    } aCase[] = {
+        {"cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 0.5},
+        {"tilted box", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, kTiltY); }, 0.2},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        axtest::BrepBodyBuilder b = NewBuilder();
+        c.fBuild(b);
+        const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+        QrvErrorLogScope zLog;
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.dTolDeviation);
+        _AX_BODY* pzOut = nullptr;
+        EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
+        EXPECT_EQ(nullptr, pzOut);
+        EXPECT_TRUE(QrvErrorLogScope::Has("st_ApproximateGeneralBodyIntoCuboi",
+                                          "the approximated body lies farther from the body than the deviation"));
+        EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+        _AX_BODY* pzCurrent = nullptr;
+        EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+        EXPECT_EQ(b.Body(), pzCurrent);
+    }
+}
 
 // Runs one after another in one model are judged as each alone: an
 // earlier run's approximated body, left in the model, takes nothing from
@@ -282,7 +323,7 @@ TEST_F(CuboidRunShapesTest, ARunNeverHandsBackAnEmptyOrOpenBody)
         const int iRc = sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut);
         if (iRc != 0) {
             EXPECT_EQ(99, iRc);
-            EXPECT_TRUE(QrvErrorLogScope::Has("st_ApproximateGeneralBodyIntoCuboi", "the approximated body has"));
+            EXPECT_TRUE(QrvErrorLogScope::Has("st_ApproximateGeneralBodyIntoCuboi", "the approximated body "));
             EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
             _AX_BODY* pzCurrent = nullptr;
             EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));

@@ -11,7 +11,9 @@
 //   CheckFindings(body, gap)   the edge-use, gap and loop-intersection check
 //                              items run on the body: the records they leave
 //                              by type (empty for a sound body).
-//   EnclosedVolume(body)       the volume of the body's one volume.
+//   EnclosedVolume(body)       the volume of the body's one volume;
+//                              SignedVolume(body) with its sign, negative
+//                              for a shell that faces into it.
 //   MeshTriangles(body, tol)   every face meshed afresh by the tessellator
 //                              with the pair tol (distance, angle); a face
 //                              that gives no mesh is a test failure.
@@ -195,6 +197,17 @@ inline double EnclosedVolume(_AX_BODY* pzBody)
     if (vVolume.size() != 1 || Util::st_CalculateVolume(vVolume[0], &d) != 0)
         return std::numeric_limits<double>::quiet_NaN();
     return std::fabs(d);
+}
+
+// The volume of the body's one volume with its sign: negative when its
+// shell faces into it; NaN as EnclosedVolume.
+inline double SignedVolume(_AX_BODY* pzBody)
+{
+    const std::vector<AX_ELEMENT*> vVolume = axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_VOLUME);
+    double d = 0.0;
+    if (vVolume.size() != 1 || Util::st_CalculateVolume(vVolume[0], &d) != 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return d;
 }
 
 // A face keeps the mesh it was given first, so each face is meshed afresh

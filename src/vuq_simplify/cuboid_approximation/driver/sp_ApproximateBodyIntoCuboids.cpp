@@ -2,6 +2,13 @@
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -76,6 +83,7 @@
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_RepairSelfIntersectionOfSEdgeStepPlaneBySlidingPlaneLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SetPlaneData4SFaceAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_SetSwitches.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_ProjectPointOntoFaces.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SortSFace.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
@@ -84,6 +92,7 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_topology/edge_sequence/ax_CleanTemporaryCurves.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
+#include "vuq_topology/face_shell_check/ax_OrientClosedShell.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
@@ -212,6 +221,147 @@ public:
 private:
     _AX_BODY* m_pzPrevious = nullptr;
 };
+
+// The sense in which the face of a uv-curve, as its shell uses it, runs
+// along the uv-curve's edge; 0 when its face has no single use to say it.
+int st_SenseInShell(AX_ELEMENT* pzUvc)
+{
+    int iFlag = 0;
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_GetUvcDirectionFlag(pzUvc, &iFlag) != 0 || ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
+        return 0;
+    int nUse = 0;
+    if (ax_GetAllElement(pzFace, AX_LIST_FACE_TFACE, &nUse, nullptr) != 0 || nUse > 1)
+        return 0;
+    int iUse = 1;
+    AX_ELEMENT* pzTFace = nullptr;
+    if (nUse == 1 && (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0 || pzTFace == nullptr ||
+                      ax_GetTFaceDirection(pzTFace, &iUse) != 0))
+        return 0;
+    return iFlag * iUse;
+}
+
+// The edges between two faces that run along them the same way: each is a
+// place where a face of the shell turns against its neighbour. An edge
+// whose senses cannot be read counts too, since nothing vouches for it.
+int st_CountEdgesUsedTheSameWay(AX_ELEMENT* pzBody)
+{
+    int nEdge = 0;
+    KernelArray<AX_ELEMENT*> zEdge;
+    if (ax_GetAllElement(pzBody, AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    int nWrong = 0;
+    for (int i = 0; i < nEdge; ++i) {
+        int nUvc = 0;
+        KernelArray<AX_ELEMENT*> zUvc;
+        if (ax_GetAllElement(zEdge.Get()[i], AX_LIST_EDGE_UVC, &nUvc, zUvc.Address()) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+        if (nUvc != 2)
+            continue;
+        if (st_SenseInShell(zUvc.Get()[0]) * st_SenseInShell(zUvc.Get()[1]) != -1)
+            ++nWrong;
+    }
+    return nWrong;
+}
+
+// The largest distance from points of the approximated body's edges to the
+// surfaces of the input body's faces. Its edges lie on axis planes and run
+// straight, so points between the ends are taken on the chord; a cuboid
+// body's faces inside the input are bounded by these edges. The surfaces
+// reach at least as far as their faces, so this never exceeds the points'
+// distance to the input; a point that cannot be projected counts as
+// infinitely far.
+double st_FarthestEdgePointFromBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody)
+{
+    int nFace = 0;
+    KernelArray<AX_ELEMENT*> zFace;
+    if (ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    int nEdge = 0;
+    KernelArray<AX_ELEMENT*> zEdge;
+    if (ax_GetAllElement(pzApx, AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    if (nEdge > 0 && nFace == 0)
+        return HUGE_VAL;
+    const std::vector<int> viDir(static_cast<size_t>(nFace), 1);
+    const int nStep = 8;
+    double dFarthest = 0.0;
+    for (int i = 0; i < nEdge; ++i) {
+        AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+        double adA[3] = {0, 0, 0}, adB[3] = {0, 0, 0};
+        if (ax_GetEdgeVertices(zEdge.Get()[i], &pzStart, &pzEnd) != 0 || pzStart == nullptr || pzEnd == nullptr ||
+            ax_GetVertexGeometry(pzStart, adA) != 0 || ax_GetVertexGeometry(pzEnd, adB) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetEdgeVertices", __FILE__, __LINE__);
+        for (int k = 0; k <= nStep; ++k) {
+            const double t = static_cast<double>(k) / nStep;
+            const double adPoint[3] = {adA[0] + t * (adB[0] - adA[0]), adA[1] + t * (adB[1] - adA[1]),
+                                       adA[2] + t * (adB[2] - adA[2])};
+            int iFace = -1;
+            double adUv[2] = {0, 0}, adFoot[3] = {0, 0, 0}, adNormal[3] = {0, 0, 0};
+            if (st_ProjectPointOntoFaces(adPoint, nFace, zFace.Get(), viDir.data(), &iFace, adUv, adFoot,
+                                         adNormal) != 0)
+                return HUGE_VAL;
+            dFarthest = std::max(dFarthest, std::sqrt((adPoint[0] - adFoot[0]) * (adPoint[0] - adFoot[0]) +
+                                                      (adPoint[1] - adFoot[1]) * (adPoint[1] - adFoot[1]) +
+                                                      (adPoint[2] - adFoot[2]) * (adPoint[2] - adFoot[2])));
+        }
+    }
+    return dFarthest;
+}
+
+// Whether the control points (n of them, nStride numbers each, the first
+// three the coordinates) keep all but at most nFree of the three
+// coordinates within dTol: 1 for a line along a main axis, 2 for a plane
+// across one. Weights are not divided out: a straight element of a cuboid
+// body has no need of them, and unequal ones make it count as moving.
+bool st_KeepsCoordinates(const double* adCpnt, int n, int nStride, double dTol, int nFree)
+{
+    if (adCpnt == nullptr || n < 1 || nStride < 3)
+        return false;
+    int nMoving = 0;
+    for (int k = 0; k < 3; ++k) {
+        double dMin = adCpnt[k], dMax = dMin;
+        for (int i = 1; i < n; ++i) {
+            const double d = adCpnt[static_cast<ptrdiff_t>(i) * nStride + k];
+            dMin = std::min(dMin, d);
+            dMax = std::max(dMax, d);
+        }
+        nMoving += dMax - dMin > dTol ? 1 : 0;
+    }
+    return nMoving <= nFree;
+}
+
+// The elements of a cuboid body: every face on a plane across a main axis,
+// every edge a straight line along one. The first element that is not.
+AX_ELEMENT* st_FirstElementOffTheMainAxes(AX_ELEMENT* pzApx)
+{
+    double dTol = 0.0;
+    if (ax_GetTolByIndex(0, &dTol) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetTolByIndex", __FILE__, __LINE__);
+    int nFace = 0;
+    KernelArray<AX_ELEMENT*> zFace;
+    if (ax_GetAllElement(pzApx, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    for (int i = 0; i < nFace; ++i) {
+        NF_SURFACE* pzSurf = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(zFace.Get()[i], &pzSurf) != 0 || pzSurf == nullptr ||
+            !st_KeepsCoordinates(pzSurf->cpnt, pzSurf->ucpnt * pzSurf->vcpnt, 4, dTol, 2))
+            return zFace.Get()[i];
+    }
+    int nEdge = 0;
+    KernelArray<AX_ELEMENT*> zEdge;
+    if (ax_GetAllElement(pzApx, AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    for (int i = 0; i < nEdge; ++i) {
+        AX_ELEMENT* pzCurve = nullptr;
+        NW_CURVE* pzGeometry = nullptr;
+        if (ax_GetEdgeCurve(zEdge.Get()[i], &pzCurve) != 0 || pzCurve == nullptr ||
+            ax_GetCurveGeometryPtr(pzCurve, &pzGeometry) != 0 || pzGeometry == nullptr || pzGeometry->dim == 2 ||
+            !st_KeepsCoordinates(pzGeometry->cpnt, pzGeometry->ncpnt, 4, dTol, 1))
+            return zEdge.Get()[i];
+    }
+    return nullptr;
+}
 
 void Status(const char* acText)
 {
@@ -532,6 +682,7 @@ public:
     void Finish(_AX_BODY** ppzApxBody)
     {
         RefuseSkippedSteps();
+        RepairOrientation();
         RefuseBrokenResult();
         _AX_BODY* pzApx = m_zApx.Keep();
         if (ppzApxBody != nullptr)
@@ -546,6 +697,15 @@ public:
     {
         if (ax_NotAvailableCount() != m_nRefusalsAtStart)
             Fatal(AX_RC_NOT_AVAILABLE, "a step that is not built yet", __LINE__);
+    }
+
+    // The hole filling and the clean-ups can leave a face turned against
+    // its neighbours: the closed shells are oriented afresh from outside.
+    void RepairOrientation() const
+    {
+        if (st_CountEdgesUsedTheSameWay(Elem(Apx())) == 0)
+            return;
+        Logged(ax_OrientClosedShellsInBody(Elem(Apx())), "ax_OrientClosedShellsInBody", __LINE__);
     }
 
     // The logged steps go on past failures, so a run can end with nothing
@@ -576,6 +736,19 @@ public:
             if (nFree > 0)
                 Fatal(kBrokenResult, "the approximated body has free edges", __LINE__);
         }
+        if (st_FirstElementOffTheMainAxes(Elem(Apx())) != nullptr)
+            Fatal(kBrokenResult, "the approximated body has a face or edge off the main axes", __LINE__);
+        if (st_CountEdgesUsedTheSameWay(Elem(Apx())) != 0)
+            Fatal(kBrokenResult, "the approximated body is not consistently oriented", __LINE__);
+        // A result beyond the deviation tolerance is not the approximation
+        // asked for. Rounded plane positions may stand off by half the last
+        // digit on each axis.
+        double dAllowed = m_pzOpt->m_dTolDeviation * (1.0 + 1e-9);
+        if (m_pzOpt->m_nTrimmedPlaneOption > 0)
+            dAllowed += 0.5 * std::sqrt(3.0) * std::pow(10.0, -std::min(m_pzOpt->m_nTrimmedPlaneOption, 15));
+        if (!(st_FarthestEdgePointFromBody(Elem(Apx()), Elem(m_pzBody)) <= dAllowed))
+            Fatal(kBrokenResult, "the approximated body lies farther from the body than the deviation tolerance",
+                  __LINE__);
     }
 
     const char* m_acName;
