@@ -120,6 +120,29 @@ std::vector<AX_ELEMENT*> st_Surviving(_AX_BODY* pzBody, const std::vector<int32_
     return v;
 }
 
+// Whether the edges can be filled at all: each given once, none a null
+// handle and none already bounding two faces (such an edge is no gap, and
+// filling it would take a face's boundary away). 0, or a failure pushed
+// under the entry's name; nothing is changed either way.
+int st_CheckGapEdges(const char* acName, int nEdge, AX_ELEMENT* const* apzEdge)
+{
+    std::set<AX_ELEMENT*> zSeen;
+    for (int i = 0; i < nEdge; ++i) {
+        AX_ELEMENT* const pzEdge = apzEdge[i];
+        if (pzEdge == nullptr)
+            return ax_Fail(acName, AX_FFE_RC_NOT_A_GAP, "NULL pointer");
+        if (!zSeen.insert(pzEdge).second)
+            return ax_Fail(acName, AX_FFE_RC_NOT_A_GAP, "an edge is given twice");
+        int nFace = 0;
+        KutAxBlock<AX_ELEMENT*> zFace;
+        if (ax_GetEdgeAllFace(pzEdge, &nFace, zFace.Out()) != 0)
+            return ax_Fail(acName, AX_FFE_RC_NOT_A_GAP, "ax_GetEdgeAllFace");
+        if (nFace > 1)
+            return ax_Fail(acName, AX_FFE_RC_NOT_A_GAP, "the edge is not a free edge");
+    }
+    return 0;
+}
+
 // Remaining edges on their way out: a block from ax_calloc and its count.
 struct StEdges {
     int n = 0;
@@ -609,6 +632,8 @@ int ax_FillFreeEdgesRecursiveTop(const double adTol[3], int nEdge, AX_ELEMENT** 
         // No edge: nothing to fill and nothing left.
         if (nEdge < 1)
             return Done(0);
+        if (const int iRc = st_CheckGapEdges(acName, nEdge, apzEdge))
+            return iRc;
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementBody(apzEdge[0], &pzBody) != 0)
             pzBody = nullptr;
@@ -698,6 +723,8 @@ int ax_FillFreeEdgesWithoutCleaningWF3(const double adTol[3], int nEdge, AX_ELEM
         if (nEdge < 1)
             return 0;
         AX_CHECK(adTol != nullptr && apzEdge != nullptr);
+        if (const int iRc = st_CheckGapEdges(acName, nEdge, apzEdge))
+            return iRc;
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementBody(apzEdge[0], &pzBody) != 0 || pzBody == nullptr)
             return ax_Fail(acName, AX_FFE_RC_BODY, "ax_GetElementBody");

@@ -24,6 +24,9 @@ enum : int {
     AX_FFE_RC_MAX_FACE = 3,
     AX_FFE_RC_ISOLATED = 3,
     AX_FFE_RC_ALLOC = 5,
+    // An edge given twice, or one that already bounds two faces: refused
+    // before anything changes.
+    AX_FFE_RC_NOT_A_GAP = 6,
     AX_FFE_RC_CLASSIFY = 11,
     AX_FFE_RC_FILL = 11,
     AX_FFE_RC_TRIAL = 12,

@@ -283,6 +283,73 @@ TEST_F(FillFreeEdgesTest, EdgesThatFormNoLoopRemain)
     EXPECT_EQ(5u, Faces().size());
 }
 
+// Edges that are no gap are refused before anything changes: the closed
+// cube's top edges (each already bounds two faces), all twelve of its
+// edges, and the open box's free edges with one of them given twice. The
+// body keeps its faces, edges and vertices, and a closed cube stays closed.
+TEST_F(FillFreeEdgesTest, EdgesThatAreNoGapAreRefused)
+{
+    enum Entry { PLAIN, CLEANING, TRIALS };
+    const struct {
+        const char* acName;
+        bool bClosed;
+        Entry eEntry;
+    } aCase[] = {{"closed cube, its top edges", true, PLAIN},
+                 {"closed cube, all its edges", true, CLEANING},
+                 {"closed cube, its top edges, trials", true, TRIALS},
+                 {"open box, an edge twice", false, PLAIN},
+                 {"open box, an edge twice, cleaning", false, CLEANING}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        std::vector<AX_ELEMENT*> vEdge;
+        if (c.bClosed) {
+            m_pzBody = NewBody();
+            axtest::BrepBodyBuilder b(m_pzBody);
+            axtest::AddCube(b, {0, 0, 0}, 1.0, axtest::BREP_CUBE_ALL);
+            vEdge = axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE);
+            if (c.eEntry != CLEANING) {
+                // The edges of the face at z = 1.
+                std::vector<AX_ELEMENT*> vTop;
+                for (AX_ELEMENT* pEdge : vEdge) {
+                    AX_ELEMENT *pA = nullptr, *pB = nullptr;
+                    ASSERT_EQ(0, ax_GetEdgeVertices(pEdge, &pA, &pB));
+                    if (axtest::BrepBodyBuilder::PointOf(pA)[2] > 0.5 && axtest::BrepBodyBuilder::PointOf(pB)[2] > 0.5)
+                        vTop.push_back(pEdge);
+                }
+                vEdge = vTop;
+            }
+        } else {
+            vEdge = OpenBox();
+            vEdge.push_back(vEdge.front());
+        }
+        const int nFace = axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE);
+        const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+        const int nVertex = axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX);
+        const int n = static_cast<int>(vEdge.size());
+        {
+            QrvErrorLogScope zLog;
+            if (c.eEntry == PLAIN) {
+                EXPECT_EQ(AX_FFE_RC_EDGES_OPEN, ax_FillFreeEdges(m_adTol, n, vEdge.data()));
+            } else if (c.eEntry == CLEANING) {
+                EXPECT_NE(0, ax_FillFreeEdges2(m_adTol, n, vEdge.data()));
+            } else {
+                int nLeft = -1;
+                KutAxBlock<AX_ELEMENT*> zLeft;
+                EXPECT_EQ(6,
+                          ax_FillFreeEdgesRecursiveTop(m_adTol, n, vEdge.data(), 1, 0, &nLeft, zLeft.Out()));
+            }
+            erClear();
+        }
+        EXPECT_EQ(nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(nVertex, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        if (c.bClosed) {
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-9);
+        }
+    }
+}
+
 // The square hole of the plate borders the plate alone and is exactly its
 // inner loop: the loop goes, the plate covers the hole with its own plane
 // (area 9), and the hole's edges, left without use, are deleted.
