@@ -32,7 +32,7 @@
 #include "vuq_simplify/edge_face_removal/st_RemoveFacesArrays.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
-#include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
+#include "vuq_simplify/free_edge_filling/ax_NestNewFacesOnOneSurface.h"
 #include "vuq_topology/edge_sequence/ax_CreateEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/ax_GetInfoEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/ax_RecordUsageByFace.h"
@@ -458,6 +458,12 @@ int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClas
                     return ax_Fail(s_acName, ST_RC_PAIRS, "st_Connect2Loops");
         }
     }
+
+    // Loops filled one by one may nest on one surface (a face with a
+    // through hole): the inner one is a hole of the outer face.
+    if (!bAbsorbed)
+        if (const int iRc = ax_NestNewFacesOnOneSurface(pzBody, iFaceIndex))
+            ax_Warn(s_acName, iRc, "ax_NestNewFacesOnOneSurface");
 
     // 13. The neighbourhood. Absorbed faces left no new face and no loop
     // behind: only the edges without uses go.

@@ -11,6 +11,7 @@
 #include "vuq_simplify/edge_face_removal/HolePlateTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
+#include "vuq_simplify/free_edge_filling/FreeEdgeFillingTestSupport.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -337,6 +338,42 @@ TEST_F(RemoveFacesWithFixTest, CreatorBoxLessItsTopIsWholeAgain)
     EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
     EXPECT_NEAR(3.0, FreshVolume(adMeshTol), 1e-9);
     ExpectNothingStray(mAttr);
+}
+
+// The top of a plate with a through hole comes back with the hole as its
+// inner loop, whatever way its two loops are filled: no square seals the
+// hole (genus 1 stays), no second face lies on the top's plane, the shell
+// is closed with each edge used once either way, and the volume is 15.
+TEST_F(RemoveFacesWithFixTest, TopOfAPlateWithAThroughHoleKeepsTheHole)
+{
+    const struct {
+        const char* acName;
+        int iMode, iClassifyMode, iFillMethod;
+    } aCase[] = {{"outer to inner loops", 0, 0, 0},
+                 {"free-edge filling", 0, 0, 1},
+                 {"each loop on its own", 0, 1, 1},
+                 {"with the search mode", 1, 0, 1}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        AX_ELEMENT* pTop = fefilltest::AddHolePlate(m_pzBody);
+        ASSERT_NE(nullptr, pTop);
+        ASSERT_EQ(1, fefilltest::Genus(m_pzBody));
+        const double adMeshTol[2] = {0.01, 10.0};
+        ASSERT_NEAR(15.0, FreshVolume(adMeshTol), 1e-9);
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        EXPECT_EQ(0, ax_RemoveFacesWithFix3(m_adTol, 1, &pTop, c.iMode, c.iClassifyMode, 0, c.iFillMethod, 0, nullptr,
+                                            nullptr));
+        erClear();
+        EXPECT_EQ(16, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(24, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(10, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(1, fefilltest::Genus(m_pzBody));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(15.0, degentest::SignedVolume(Body()), 1e-9);
+        EXPECT_NEAR(15.0, FreshVolume(adMeshTol), 1e-6);
+        ExpectNothingStray(mAttr);
+    }
 }
 
 // Detaching leaves the caller's array as it is: the strip stays in the

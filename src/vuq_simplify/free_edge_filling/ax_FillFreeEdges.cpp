@@ -29,6 +29,7 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/ax_CleanAllNewDividedFacesInBody.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdgesRecursive.h"
+#include "vuq_simplify/free_edge_filling/ax_NestNewFacesOnOneSurface.h"
 #include "vuq_simplify/free_edge_filling/sp_FillFreeEdgesByOppositeEdgeIntersection.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyEdgesIntoEdgeLoops.h"
@@ -774,6 +775,10 @@ int ax_FillFreeEdgesWithoutCleaningWF3(const double adTol[3], int nEdge, AX_ELEM
                 ax_Warn(acName, 0, "ax_delatr");
             pzGroup = nullptr;
         }
+        // Loops filled one by one may nest on one surface: the inner one is
+        // a hole of the outer face.
+        if (const int iRc = ax_NestNewFacesOnOneSurface(reinterpret_cast<AX_ELEMENT*>(pzBody), iMaxFace))
+            ax_Warn(acName, iRc, "ax_NestNewFacesOnOneSurface");
         if (bClean != 0 && ax_CleanAllNewDividedFacesInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), iMaxFace,
                                                             iMaxEdge) != 0)
             ax_Warn(acName, 0, "ax_CleanAllNewDividedFacesInBody");
@@ -821,6 +826,14 @@ int ax_FillFreeEdges4(const double*, int nLoop, AX_ELEMENT** apzLoop, int iSearc
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementBody(apzLoop[0], &pzBody) != 0 || pzBody == nullptr)
             AX_RAISE("ax_GetElementBody");
+        int32_t iMaxFace = 0;
+        if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_FACE, &iMaxFace) != 0)
+            AX_RAISE("ax_GetBodyMaxElementIndex");
+        // The loops are filled one by one and may nest on one surface.
+        const auto Nest = [&] {
+            if (const int iRc = ax_NestNewFacesOnOneSurface(reinterpret_cast<AX_ELEMENT*>(pzBody), iMaxFace))
+                ax_Warn(acName, iRc, "ax_NestNewFacesOnOneSurface");
+        };
         std::vector<int32_t> vId;
         int32_t iMaxLoop = -1;
         for (int i = 0; i < nLoop; ++i) {
@@ -859,6 +872,7 @@ int ax_FillFreeEdges4(const double*, int nLoop, AX_ELEMENT** apzLoop, int iSearc
             if (iRc == 0) {
                 for (int i = 0; i < nLoop; ++i)
                     LiveLoop(i);
+                Nest();
                 return 0;
             }
             ax_Warn(acName, iRc, "sp_FillFreeEdgesByOppositeEdgeIntersection");
@@ -878,6 +892,7 @@ int ax_FillFreeEdges4(const double*, int nLoop, AX_ELEMENT** apzLoop, int iSearc
             if (st_FillFreeEdges3(nEdge, zEdge.Get(), iMode) != 0)
                 ax_Warn(acName, 0, "st_FillFreeEdges3");
         }
+        Nest();
         return 0;
     });
 }

@@ -4,6 +4,7 @@
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
 
 #include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
+#include "vuq_simplify/free_edge_filling/FreeEdgeFillingTestSupport.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
 
@@ -369,6 +370,65 @@ TEST_F(FillFreeEdgesTest, HoleThatIsAFacesInnerLoopIsDropped)
         double dArea = 0.0;
         ASSERT_EQ(0, ax_CalculateFaceArea(adMeshTol, vFace[0], &dArea));
         EXPECT_NEAR(9.0, dArea, 1e-6);
+    }
+}
+
+// The plate with a through hole less its top leaves two loops, the hole's
+// inside the outer one on the plane that fills them: filled in one run
+// they give one top with the hole as its inner loop, not a square sealing
+// the hole. The plate is whole again: its counts, genus 1, its volume,
+// and a closed shell whose edges are each used once either way.
+TEST_F(FillFreeEdgesTest, LoopInsideALoopOnOnePlaneIsAHoleOfItsFace)
+{
+    enum Entry { CLEANING, WITH_MODE, BY_LOOPS, BY_LOOPS_OPPOSITE };
+    const struct {
+        const char* acName;
+        Entry eEntry;
+    } aCase[] = {{"ax_FillFreeEdges2", CLEANING},
+                 {"ax_FillFreeEdges3", WITH_MODE},
+                 {"ax_FillFreeEdges4", BY_LOOPS},
+                 {"ax_FillFreeEdges4 with opposite edges", BY_LOOPS_OPPOSITE}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        AX_ELEMENT* pTop = fefilltest::AddHolePlate(m_pzBody);
+        ASSERT_NE(nullptr, pTop);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_EQ(1, fefilltest::Genus(m_pzBody));
+        ASSERT_NEAR(15.0, degentest::SignedVolume(Body()), 1e-9);
+        std::vector<AX_ELEMENT*> vLoop;
+        std::vector<AX_ELEMENT*> vEdge;
+        for (AX_ELEMENT* pFaceLoop : axtest::BrepListOf(pTop, AX_LIST_FACE_LOOP)) {
+            int n = 0;
+            KutAxBlock<AX_ELEMENT*> z;
+            ASSERT_EQ(0, ax_GetLoopAllEdge(pFaceLoop, &n, z.Out()));
+            vEdge.insert(vEdge.end(), z.Get(), z.Get() + n);
+            vLoop.push_back(nullptr);
+            if (c.eEntry == BY_LOOPS || c.eEntry == BY_LOOPS_OPPOSITE) {
+                ASSERT_EQ(0, ax_CreateTemporaryLoop(n, z.Get(), &vLoop.back(), nullptr));
+            }
+        }
+        ASSERT_EQ(8u, vEdge.size());
+        ASSERT_EQ(0, ax_delfac(0, pTop));
+        const int n = static_cast<int>(vEdge.size());
+        if (c.eEntry == CLEANING)
+            EXPECT_EQ(0, ax_FillFreeEdges2(m_adTol, n, vEdge.data()));
+        else if (c.eEntry == WITH_MODE)
+            EXPECT_EQ(0, ax_FillFreeEdges3(m_adTol, n, vEdge.data(), 0));
+        else
+            EXPECT_EQ(0, ax_FillFreeEdges4(m_adTol, 2, vLoop.data(), 0, 0, c.eEntry == BY_LOOPS_OPPOSITE ? 1 : 0));
+        erClear();
+        EXPECT_EQ(16, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(24, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(10, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(1, fefilltest::Genus(m_pzBody));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(15.0, degentest::SignedVolume(Body()), 1e-9);
+        const double adMeshTol[2] = {0.001, 5.0};
+        double dVolume = 0.0;
+        ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
+        EXPECT_NEAR(15.0, dVolume, 1e-6);
+        EXPECT_EQ(0u, Attributes(AX_ATTR_TYPE_GROUP));
     }
 }
 
