@@ -12,6 +12,7 @@
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
 #include "vuq_simplify/free_edge_filling/FreeEdgeFillingTestSupport.h"
+#include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -376,6 +377,38 @@ TEST_F(RemoveFacesWithFixTest, TopOfAPlateWithAThroughHoleKeepsTheHole)
     }
 }
 
+// With filling switched off (trial count 0) the top's loops stay open:
+// the removal answers a failure and the plate is as it was, its top back
+// in the caller's array, every fill method alike.
+TEST_F(RemoveFacesWithFixTest, RemovalThatCannotCloseTheGapLeavesTheBodyAsItWas)
+{
+    struct TrialCount {
+        ~TrialCount() { ax_SetFillFreeEdgesTrialCount(5); }
+    } zRestore;
+    ax_SetFillFreeEdgesTrialCount(0);
+    for (int iFillMethod : {0, 1, 2}) {
+        SCOPED_TRACE(iFillMethod);
+        m_pzBody = NewBody();
+        AX_ELEMENT* pTop = fefilltest::AddHolePlate(m_pzBody);
+        ASSERT_NE(nullptr, pTop);
+        AX_ELEMENT* const pGiven = pTop;
+        const int32_t iTop = axtest::BrepIdOf(pTop);
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        EXPECT_NE(0, ax_RemoveFacesWithFix3(m_adTol, 1, &pTop, 0, 0, 0, iFillMethod, 0, nullptr, nullptr));
+        erClear();
+        EXPECT_EQ(pGiven, pTop);
+        EXPECT_TRUE(HasFace(iTop));
+        EXPECT_EQ(16, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(24, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(10, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(1, fefilltest::Genus(m_pzBody));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(mAttr, rmtest::AttributeTypes(m_pzBody));
+        const double adMeshTol[2] = {0.01, 10.0};
+        EXPECT_NEAR(15.0, FreshVolume(adMeshTol), 1e-9);
+    }
+}
+
 // Detaching leaves the caller's array as it is: the strip stays in the
 // body, in a shell of its own in the volume of the rest, and shares no edge
 // with the top any more.
@@ -472,5 +505,6 @@ TEST_F(RemoveFacesWithFixTest, FacesOutsideTheCurrentBodyAreRefused)
     EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_RemoveFacesWithFix5", "faces not in the current body"));
     EXPECT_EQ(strBefore, degentest::ShapeOf(reinterpret_cast<AX_ELEMENT*>(pzOther)));
 }
+
 
 }  // namespace
