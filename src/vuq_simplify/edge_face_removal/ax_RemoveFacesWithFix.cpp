@@ -2,6 +2,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -19,7 +20,9 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/factory/KelAutoTempElement.h"
+#include "vuq_element/factory/ax_CreateBodyGroup.h"
 #include "vuq_element/factory/ax_HandleEdgeOfFaceGroupBorder.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -36,12 +39,15 @@
 #include "vuq_simplify/edge_face_removal/st_FillAndExtendLoops.h"
 #include "vuq_simplify/edge_face_removal/st_FillOuterLoopToInners.h"
 #include "vuq_simplify/edge_face_removal/st_RemoveFacesArrays.h"
+#include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFaces.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
 #include "vuq_simplify/free_edge_filling/ax_NestNewFacesOnOneSurface.h"
 #include "vuq_topology/edge_sequence/ax_CreateEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/ax_GetInfoEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/ax_RecordUsageByFace.h"
+#include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
 #include "vuq_topology/face_extension/temporary_loop/ax_RemoveTemporaryLoopWithoutSurface.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -387,6 +393,58 @@ struct st_OpenEdges {
     }
 };
 
+// Edges between the same two faces that the filling left split at the old
+// corners (a fillet's ends on a straight edge of the box) become one edge.
+void st_JoinEdgesOnSameFaces(const double adTol[3], AX_ELEMENT* pzBody, const std::vector<int>& viId,
+                             int32_t iEdgeIndex)
+{
+    std::vector<AX_ELEMENT*> vEdge = st_RelatedEdges(pzBody, viId, iEdgeIndex);
+    if (vEdge.empty())
+        return;
+    double dTol5 = 0.0;
+    if (const int iRc = ax_GetTolByIndex(5, &dTol5)) {
+        ax_Warn(s_acName, iRc, "ax_GetTolByIndex");
+        return;
+    }
+    if (const int iRc = sp_SimplifyEdgesOnSameFaces(static_cast<int>(vEdge.size()), vEdge.data(), dTol5, adTol[2]))
+        ax_Warn(s_acName, iRc, "sp_SimplifyEdgesOnSameFaces");
+}
+
+// The working marks that the filling steps leave behind (body groups of
+// loops, intruded-fillet-face marks, face-face-intersection edge marks):
+// those made by this run, with an id above iAttrIndex, go.
+void st_DeleteWorkingMarks(_AX_BODY* pzBody, int32_t iAttrIndex)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    if (const int iRc = ax_GetBodyAllAttribute(pzBody, &n, &apz)) {
+        ax_Warn(s_acName, iRc, "ax_GetBodyAllAttribute");
+        return;
+    }
+    std::vector<int32_t> viGone;
+    for (AX_ELEMENT* pzAttr : rmfaces::TakeArray(n, apz)) {
+        int iType = 0;
+        if (ax_GetAttrType(pzAttr, &iType) != 0) {
+            erClear();
+            continue;
+        }
+        if ((iType == AX_ATTR_TYPE_GROUP || iType == SP_ATTR_TYPE_INTRUDED_FILLET_FACE ||
+             iType == AX_ATTR_FFI_EDGE) &&
+            rmfaces::IdOf(pzAttr) > iAttrIndex)
+            viGone.push_back(rmfaces::IdOf(pzAttr));
+    }
+    // By id: deleting one may take another with it.
+    for (int32_t iId : viGone) {
+        AX_ELEMENT* pzAttr = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_ATTRIBUTE, iId, &pzAttr) != 0 || pzAttr == nullptr) {
+            erClear();
+            continue;
+        }
+        if (const int iRc = ax_delatr(&pzAttr))
+            ax_Warn(s_acName, iRc, "ax_delatr");
+    }
+}
+
 int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClassifyMode, int bDetach,
                            int iFillMethod, int bDeleteOutsideInner, int nExtraFace, AX_ELEMENT** apzExtraFace,
                            int* pnCapFace, AX_ELEMENT*** papzCapFace)
@@ -663,6 +721,9 @@ int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClas
         }
     }
 
+    if (!bAbsorbed && !bCapMode)
+        st_JoinEdgesOnSameFaces(adTol, pzBody, viEdgeId, iEdgeIndex);
+
     // 14. Inner loops left outside their face's outer loop, face by face in
     // id order.
     if (bDeleteOutsideInner != 0) {
@@ -721,12 +782,16 @@ int ax_RemoveFacesWithFix5(const double*, int nFace, AX_ELEMENT** apzFace, int i
         if (ax_GetElementBody(apzFace[0], &pzBody) != 0 || pzBody == nullptr)
             return ax_Fail(s_acName, ST_RC_BODY, "ax_GetElementBody");
         const st_OpenEdges zBefore = st_OpenEdges::Of(pzBody, st_OpenEdges::ShellsOf(pzBody));
+        int32_t iAttrIndex = 0;
+        if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_ATTRIBUTE, &iAttrIndex) != 0)
+            return ax_Fail(s_acName, ST_RC_BODY, "ax_GetBodyMaxElementIndex");
         if (const int iRun = st_RemoveFacesWithFix5(nFace, apzFace, iMode, iClassifyMode, bDetach, iFillMethod,
                                                     bDeleteOutsideInner, nExtraFace, apzExtraFace, pnCapFace,
                                                     papzCapFace))
             return iRun;
         if (zBefore.GainedIn(pzBody))
             return ax_Fail(s_acName, ST_RC_LEFT_OPEN, "the gap is left open");
+        st_DeleteWorkingMarks(pzBody, iAttrIndex);
         return 0;
     });
     if (iRc == 0) {

@@ -13,6 +13,9 @@
 #include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
 #include "vuq_simplify/free_edge_filling/FreeEdgeFillingTestSupport.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
+#include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
+#include "vuq_element/factory/ax_CreateBodyGroup.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -377,6 +380,39 @@ TEST_F(RemoveFacesWithFixTest, TopOfAPlateWithAThroughHoleKeepsTheHole)
     }
 }
 
+// A fillet removed by free-edge filling or each loop on its own, with or
+// without extension, leaves the sharp box: the fillet's old corners do not
+// stay on the box's straight edges (V8 E12 F6), the volume is the box's,
+// and the filling's working marks (loop groups, intruded-fillet-face and
+// face-face-intersection marks) are gone.
+TEST_F(RemoveFacesWithFixTest, FilletRemovedByFillingLeavesTheSharpBox)
+{
+    const struct {
+        const char* acName;
+        int iClassifyMode, iFillMethod;
+    } aCase[] = {{"free-edge filling", 0, 1}, {"with extension", 0, 2}, {"each loop on its own", 1, 1}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        AX_ELEMENT* pFillet = rmfillet::FilletedBoxBuilder(m_pzBody).Build(0.25);
+        ASSERT_NE(nullptr, pFillet);
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        EXPECT_EQ(0, ax_RemoveFacesWithFix3(m_adTol, 1, &pFillet, 0, c.iClassifyMode, 0, c.iFillMethod, 0, nullptr,
+                                            nullptr));
+        erClear();
+        EXPECT_EQ(8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(rmfillet::L, degentest::SignedVolume(Body()), 1e-6);
+        std::map<int, int> mAfter = rmtest::AttributeTypes(m_pzBody);
+        for (int iType : {static_cast<int>(AX_ATTR_TYPE_GROUP), static_cast<int>(SP_ATTR_TYPE_INTRUDED_FILLET_FACE),
+                          static_cast<int>(AX_ATTR_FFI_EDGE)})
+            EXPECT_EQ(mAttr.count(iType) != 0 ? mAttr.at(iType) : 0, mAfter[iType]) << "attribute type " << iType;
+        ExpectNothingStray(mAttr);
+    }
+}
+
 // With filling switched off (trial count 0) the top's loops stay open:
 // the removal answers a failure and the plate is as it was, its top back
 // in the caller's array, every fill method alike.
@@ -505,6 +541,5 @@ TEST_F(RemoveFacesWithFixTest, FacesOutsideTheCurrentBodyAreRefused)
     EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_RemoveFacesWithFix5", "faces not in the current body"));
     EXPECT_EQ(strBefore, degentest::ShapeOf(reinterpret_cast<AX_ELEMENT*>(pzOther)));
 }
-
 
 }  // namespace
