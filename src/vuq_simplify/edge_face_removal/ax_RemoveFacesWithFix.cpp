@@ -8,6 +8,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -51,6 +52,7 @@
 #include "vuq_topology/face_extension/temporary_loop/ax_RemoveTemporaryLoopWithoutSurface.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_ReverseFace.h"
 
 #include <algorithm>
 #include <climits>
@@ -313,7 +315,8 @@ private:
 };
 
 // The edges of the shells that bound a face only on one side, and those
-// whose two face uses run the same way, by id: a sound removal adds none.
+// whose two face uses do not run opposite ways (the same way, or a use
+// without a sense), by id: a sound removal adds none.
 // Shells made meanwhile (detached faces, handed-out copies of cap faces)
 // are sheets of their own and are not looked at.
 struct st_OpenEdges {
@@ -364,16 +367,17 @@ struct st_OpenEdges {
                 int iDirection = 0;
                 if (ax_GetUvcDirectionFlag(pzUvc, &iDirection) != 0)
                     AX_RAISE("ax_GetUvcDirectionFlag");
-                int iUse = 1;
+                int iUse = 0;
                 if (ax_GetTFaceDirection(pzTFace, &iUse) != 0)
                     AX_RAISE("ax_GetTFaceDirection");
-                viSense.push_back(iDirection * (iUse < 0 ? -1 : 1));
+                // A face use without a sense orients nothing.
+                viSense.push_back(iDirection * iUse);
             }
             if (bElsewhere)
                 continue;
             if (viSense.size() == 1)
                 z.zOpen.insert(rmfaces::IdOf(pzEdge));
-            else if (viSense.size() == 2 && viSense[0] * viSense[1] == 1)
+            else if (viSense.size() == 2 && viSense[0] * viSense[1] != -1)
                 z.zSameWay.insert(rmfaces::IdOf(pzEdge));
         }
         return z;
@@ -392,6 +396,44 @@ struct st_OpenEdges {
         return false;
     }
 };
+
+// Face uses whose sense a step cleared (the faces around an extended hole
+// loop, say) take it again from their neighbours, round by round while
+// one more gets settled.
+void st_SettleFaceUseSenses(_AX_BODY* pzBody)
+{
+    for (bool bProgress = true; bProgress;) {
+        bProgress = false;
+        bool bLeft = false;
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        if (const int iRc = ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE, &nFace, &apzFace)) {
+            ax_Warn(s_acName, iRc, "ax_GetAllElement");
+            return;
+        }
+        for (AX_ELEMENT* pzFace : rmfaces::TakeArray(nFace, apzFace)) {
+            int nTFace = 0;
+            AX_ELEMENT** apzTFace = nullptr;
+            if (ax_GetAllElement(pzFace, AX_LIST_FACE_TFACE, &nTFace, &apzTFace) != 0) {
+                erClear();
+                continue;
+            }
+            for (AX_ELEMENT* pzTFace : rmfaces::TakeArray(nTFace, apzTFace)) {
+                int iSense = 0;
+                if (ax_GetTFaceDirection(pzTFace, &iSense) != 0 || iSense != 0) {
+                    erClear();
+                    continue;
+                }
+                if (ax_CheckTFaceSenseFlag(pzTFace) == 0)
+                    bProgress = true;
+                else
+                    bLeft = true;
+                erClear();
+            }
+        }
+        bProgress = bProgress && bLeft;
+    }
+}
 
 // Edges between the same two faces that the filling left split at the old
 // corners (a fillet's ends on a straight edge of the box) become one edge.
@@ -723,6 +765,13 @@ int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClas
 
     if (!bAbsorbed && !bCapMode)
         st_JoinEdgesOnSameFaces(adTol, pzBody, viEdgeId, iEdgeIndex);
+    st_SettleFaceUseSenses(pzAxBody);
+    // An open/closed state that a step stored on the way (a stitch while the
+    // gap was open, say) is stale now: back to unknown, so that the next
+    // query computes it.
+    for (AX_ELEMENT* pzShell : st_OpenEdges::ShellsOf(pzAxBody))
+        if (const int iRc = ax_SetShellOpenClose(pzShell, -1))
+            ax_Warn(s_acName, iRc, "ax_SetShellOpenClose");
 
     // 14. Inner loops left outside their face's outer loop, face by face in
     // id order.

@@ -346,8 +346,10 @@ TEST_F(RemoveFacesWithFixTest, CreatorBoxLessItsTopIsWholeAgain)
 
 // The top of a plate with a through hole comes back with the hole as its
 // inner loop, whatever way its two loops are filled: no square seals the
-// hole (genus 1 stays), no second face lies on the top's plane, the shell
-// is closed with each edge used once either way, and the volume is 15.
+// hole (genus 1 stays), no second face lies on the top's plane, no edge
+// is left split where the walls were extended, the shell is closed with
+// every face used with a sense and each edge used once either way, and
+// the volume is 15 (the mesh volume needs every face use's sense).
 TEST_F(RemoveFacesWithFixTest, TopOfAPlateWithAThroughHoleKeepsTheHole)
 {
     const struct {
@@ -356,7 +358,8 @@ TEST_F(RemoveFacesWithFixTest, TopOfAPlateWithAThroughHoleKeepsTheHole)
     } aCase[] = {{"outer to inner loops", 0, 0, 0},
                  {"free-edge filling", 0, 0, 1},
                  {"each loop on its own", 0, 1, 1},
-                 {"with the search mode", 1, 0, 1}};
+                 {"with the search mode", 1, 0, 1},
+                 {"extending into the hole", 0, 0, 2}};
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
         m_pzBody = NewBody();
