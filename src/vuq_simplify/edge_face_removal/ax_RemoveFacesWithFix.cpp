@@ -23,6 +23,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/factory/KelAutoTempElement.h"
+#include "vuq_element/qox3_interface/ax_ckatid.h"
 #include "vuq_element/factory/ax_CreateBodyGroup.h"
 #include "vuq_element/factory/ax_HandleEdgeOfFaceGroupBorder.h"
 #include "vuq_list/KliListType.h"
@@ -40,6 +41,10 @@
 #include "vuq_simplify/edge_face_removal/st_FillAndExtendLoops.h"
 #include "vuq_simplify/edge_face_removal/st_FillOuterLoopToInners.h"
 #include "vuq_simplify/edge_face_removal/st_RemoveFacesArrays.h"
+#include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
+#include "vuq_simplify/face_merge/sp_CheckMergeableFaces.h"
+#include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
+#include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
 #include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFaces.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -435,6 +440,64 @@ void st_SettleFaceUseSenses(_AX_BODY* pzBody)
     }
 }
 
+// Whether a face at the edge is a cap face that a hole removal marked: the
+// caller wants it back as it is.
+bool st_BordersACapFace(AX_ELEMENT* pzEdge)
+{
+    int nFace = 0;
+    AX_ELEMENT** apzFace = nullptr;
+    if (ax_GetEdgeAllFace(pzEdge, &nFace, &apzFace) != 0) {
+        erClear();
+        return true;
+    }
+    for (AX_ELEMENT* pzFace : rmfaces::TakeArray(nFace, apzFace)) {
+        int bCap = 0;
+        if (sp_IsCapFaceByFillingFace(pzFace, &bCap) != 0 || bCap != 0) {
+            erClear();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Faces around the gap that now continue one another's surface (the two
+// halves of a top once the slot between them is closed) are merged; cap
+// faces stay as they are.
+void st_MergeFacesAroundTheGap(AX_ELEMENT* pzBody, const std::vector<int>& viId, int32_t iEdgeIndex)
+{
+    const int ST_MERGE_ALL_WAYS = SP_MERGE_BY_SAME_ISOPARA | SP_MERGE_BY_EXTENDED_SURFACE |
+                                  SP_MERGE_BY_SAME_ISOPARA_WITH_FIT;
+    double dAngle = 0.0;
+    if (const int iRc = ax_GetTolByIndex(3, &dAngle)) {
+        ax_Warn(s_acName, iRc, "ax_GetTolByIndex");
+        return;
+    }
+    std::vector<int32_t> viAttr;
+    for (AX_ELEMENT* pzEdge : st_RelatedEdges(pzBody, viId, iEdgeIndex)) {
+        if (st_BordersACapFace(pzEdge))
+            continue;
+        AX_ELEMENT* pzAttr = nullptr;
+        int bMergeable = 0;
+        if (const int iRc = sp_CheckMergeableFaceAroundEdge(dAngle, 0.0, pzEdge, ST_MERGE_ALL_WAYS, 0, nullptr,
+                                                            &bMergeable, &pzAttr)) {
+            ax_Warn(s_acName, iRc, "sp_CheckMergeableFaceAroundEdge");
+            continue;
+        }
+        if (pzAttr != nullptr)
+            viAttr.push_back(rmfaces::IdOf(pzAttr));
+    }
+    // By id: a merge may take a later group's attribute with it.
+    for (int32_t iId : viAttr) {
+        AX_ELEMENT* pzAttr = nullptr;
+        if (ax_CheckAttrIdInOwner(iId, pzBody, &pzAttr) != 0 || pzAttr == nullptr) {
+            erClear();
+            continue;
+        }
+        if (const int iRc = sp_MergeMergeableFaces(pzAttr))
+            ax_Warn(s_acName, iRc, "sp_MergeMergeableFaces");
+    }
+}
+
 // Edges between the same two faces that the filling left split at the old
 // corners (a fillet's ends on a straight edge of the box) become one edge.
 void st_JoinEdgesOnSameFaces(const double adTol[3], AX_ELEMENT* pzBody, const std::vector<int>& viId,
@@ -453,8 +516,9 @@ void st_JoinEdgesOnSameFaces(const double adTol[3], AX_ELEMENT* pzBody, const st
 }
 
 // The working marks that the filling steps leave behind (body groups of
-// loops, intruded-fillet-face marks, face-face-intersection edge marks):
-// those made by this run, with an id above iAttrIndex, go.
+// loops, intruded-fillet-face marks, face-face-intersection edge marks,
+// mergeable-faces groups that were not merged): those made by this run,
+// with an id above iAttrIndex, go.
 void st_DeleteWorkingMarks(_AX_BODY* pzBody, int32_t iAttrIndex)
 {
     int n = 0;
@@ -471,7 +535,7 @@ void st_DeleteWorkingMarks(_AX_BODY* pzBody, int32_t iAttrIndex)
             continue;
         }
         if ((iType == AX_ATTR_TYPE_GROUP || iType == SP_ATTR_TYPE_INTRUDED_FILLET_FACE ||
-             iType == AX_ATTR_FFI_EDGE) &&
+             iType == AX_ATTR_FFI_EDGE || iType == SP_ATTR_TYPE_MERGEABLE_FACES) &&
             rmfaces::IdOf(pzAttr) > iAttrIndex)
             viGone.push_back(rmfaces::IdOf(pzAttr));
     }
@@ -763,8 +827,10 @@ int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClas
         }
     }
 
-    if (!bAbsorbed && !bCapMode)
+    if (!bAbsorbed && !bCapMode) {
+        st_MergeFacesAroundTheGap(pzBody, viEdgeId, iEdgeIndex);
         st_JoinEdgesOnSameFaces(adTol, pzBody, viEdgeId, iEdgeIndex);
+    }
     st_SettleFaceUseSenses(pzAxBody);
     // An open/closed state that a step stored on the way (a stitch while the
     // gap was open, say) is stale now: back to unknown, so that the next

@@ -13,6 +13,8 @@
 #include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
 #include "vuq_simplify/free_edge_filling/FreeEdgeFillingTestSupport.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
+#include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
 #include "vuq_element/factory/ax_CreateBodyGroup.h"
@@ -412,6 +414,40 @@ TEST_F(RemoveFacesWithFixTest, FilletRemovedByFillingLeavesTheSharpBox)
         for (int iType : {static_cast<int>(AX_ATTR_TYPE_GROUP), static_cast<int>(SP_ATTR_TYPE_INTRUDED_FILLET_FACE),
                           static_cast<int>(AX_ATTR_FFI_EDGE)})
             EXPECT_EQ(mAttr.count(iType) != 0 ? mAttr.at(iType) : 0, mAfter[iType]) << "attribute type " << iType;
+        ExpectNothingStray(mAttr);
+    }
+}
+
+// The faces of a slot across a block removed by any way of filling leave
+// the plain block: the top comes back as one face, not as its two halves
+// (or three pieces) on one plane, with no corner left on the end faces'
+// top edges; the volume is the block's and no mergeable-faces group is
+// left.
+TEST_F(RemoveFacesWithFixTest, SlotRemovedLeavesOneTop)
+{
+    const struct {
+        const char* acName;
+        int iClassifyMode, iFillMethod;
+    } aCase[] = {{"outer to inner loops", 0, 0},
+                 {"free-edge filling", 0, 1},
+                 {"with extension", 0, 2},
+                 {"each loop on its own", 1, 1}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const steptest::SlottedBlock z = steptest::AddSlottedBlock(b);
+        AX_ELEMENT* apFace[3] = {z.apzWall[0], z.apzWall[1], z.pzFloor};
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        EXPECT_EQ(0, ax_RemoveFacesWithFix3(m_adTol, 3, apFace, 0, c.iClassifyMode, 0, c.iFillMethod, 0, nullptr,
+                                            nullptr));
+        erClear();
+        EXPECT_EQ(8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(z.dVolume + z.dSlotVolume, degentest::SignedVolume(Body()), 1e-9);
+        EXPECT_EQ(0, rmtest::AttributeTypes(m_pzBody)[SP_ATTR_TYPE_MERGEABLE_FACES]);
         ExpectNothingStray(mAttr);
     }
 }
