@@ -346,42 +346,68 @@ TEST_F(RemoveFacesWithFixTest, CreatorBoxLessItsTopIsWholeAgain)
     ExpectNothingStray(mAttr);
 }
 
-// The top of a plate with a through hole comes back with the hole as its
-// inner loop, whatever way its two loops are filled: no square seals the
-// hole (genus 1 stays), no second face lies on the top's plane, no edge
-// is left split where the walls were extended, the shell is closed with
-// every face used with a sense and each edge used once either way, and
-// the volume is 15 (the mesh volume needs every face use's sense).
-TEST_F(RemoveFacesWithFixTest, TopOfAPlateWithAThroughHoleKeepsTheHole)
+// The 4 x 4 x 2 block with the pocket [1, 3]^2 of depth 1 in its top, built
+// by the kernel's polyhedron builder; its top face.
+AX_ELEMENT* AddPocketBlock(_AX_BODY* pzBody)
+{
+    steptest::Polyhedron z;
+    z.vCorner = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 2}, {4, 0, 2}, {4, 4, 2}, {0, 4, 2},
+                 {1, 1, 2}, {3, 1, 2}, {3, 3, 2}, {1, 3, 2}, {1, 1, 1}, {3, 1, 1}, {3, 3, 1}, {1, 3, 1}};
+    z.vFace = {{{0, 3, 2, 1}, {}},       {{4, 5, 6, 7}, {{8, 11, 10, 9}}}, {{0, 1, 5, 4}, {}},
+               {{1, 2, 6, 5}, {}},       {{2, 3, 7, 6}, {}},               {{3, 0, 4, 7}, {}},
+               {{12, 13, 14, 15}, {}},   {{12, 8, 9, 13}, {}},             {{13, 9, 10, 14}, {}},
+               {{14, 10, 11, 15}, {}},   {{15, 11, 8, 12}, {}}};
+    axtest::BrepBodyBuilder b(pzBody);
+    return steptest::AddPolyhedron(b, z).Face(1);
+}
+
+// The top of a plate with a through hole, or of a block with a pocket,
+// comes back with the opening as its inner loop, whatever way its two
+// loops are filled: no square seals the hole (genus 1 stays) or turns the
+// pocket into a void, no second face lies on the top's plane, no edge is
+// left split where the walls were extended, the shell is closed with every
+// face used with a sense and each edge used once either way, and the
+// volume is the body's (the mesh volume needs every face use's sense).
+TEST_F(RemoveFacesWithFixTest, TopOverAnOpeningKeepsTheOpening)
 {
     const struct {
         const char* acName;
         int iMode, iClassifyMode, iFillMethod;
-    } aCase[] = {{"outer to inner loops", 0, 0, 0},
-                 {"free-edge filling", 0, 0, 1},
-                 {"each loop on its own", 0, 1, 1},
-                 {"with the search mode", 1, 0, 1},
-                 {"extending into the hole", 0, 0, 2}};
-    for (const auto& c : aCase) {
-        SCOPED_TRACE(c.acName);
-        m_pzBody = NewBody();
-        AX_ELEMENT* pTop = fefilltest::AddHolePlate(m_pzBody);
-        ASSERT_NE(nullptr, pTop);
-        ASSERT_EQ(1, fefilltest::Genus(m_pzBody));
-        const double adMeshTol[2] = {0.01, 10.0};
-        ASSERT_NEAR(15.0, FreshVolume(adMeshTol), 1e-9);
-        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
-        EXPECT_EQ(0, ax_RemoveFacesWithFix3(m_adTol, 1, &pTop, c.iMode, c.iClassifyMode, 0, c.iFillMethod, 0, nullptr,
-                                            nullptr));
-        erClear();
-        EXPECT_EQ(16, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
-        EXPECT_EQ(24, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
-        EXPECT_EQ(10, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
-        EXPECT_EQ(1, fefilltest::Genus(m_pzBody));
-        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        EXPECT_NEAR(15.0, degentest::SignedVolume(Body()), 1e-9);
-        EXPECT_NEAR(15.0, FreshVolume(adMeshTol), 1e-6);
-        ExpectNothingStray(mAttr);
+    } aWay[] = {{"outer to inner loops", 0, 0, 0},
+                {"free-edge filling", 0, 0, 1},
+                {"each loop on its own", 0, 1, 1},
+                {"with the search mode", 1, 0, 1},
+                {"extending into the opening", 0, 0, 2}};
+    const struct {
+        const char* acName;
+        AX_ELEMENT* (*pfBuild)(_AX_BODY*);
+        int nFace, iGenus;
+        double dVolume;
+    } aShape[] = {{"plate with a through hole", fefilltest::AddHolePlate, 10, 1, 15.0},
+                  {"block with a pocket", AddPocketBlock, 11, 0, 28.0}};
+    for (const auto& zShape : aShape) {
+        for (const auto& c : aWay) {
+            SCOPED_TRACE(std::string(zShape.acName) + ", " + c.acName);
+            m_pzBody = NewBody();
+            AX_ELEMENT* pTop = zShape.pfBuild(m_pzBody);
+            ASSERT_NE(nullptr, pTop);
+            ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            ASSERT_EQ(zShape.iGenus, fefilltest::Genus(m_pzBody));
+            const double adMeshTol[2] = {0.01, 10.0};
+            ASSERT_NEAR(zShape.dVolume, FreshVolume(adMeshTol), 1e-9);
+            const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+            EXPECT_EQ(0, ax_RemoveFacesWithFix3(m_adTol, 1, &pTop, c.iMode, c.iClassifyMode, 0, c.iFillMethod, 0,
+                                                nullptr, nullptr));
+            erClear();
+            EXPECT_EQ(16, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+            EXPECT_EQ(24, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+            EXPECT_EQ(zShape.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            EXPECT_EQ(zShape.iGenus, fefilltest::Genus(m_pzBody));
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_NEAR(zShape.dVolume, degentest::SignedVolume(Body()), 1e-9);
+            EXPECT_NEAR(zShape.dVolume, FreshVolume(adMeshTol), 1e-6);
+            ExpectNothingStray(mAttr);
+        }
     }
 }
 
