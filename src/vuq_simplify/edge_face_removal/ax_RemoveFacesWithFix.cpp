@@ -2,9 +2,14 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_BodyData.h"
@@ -14,10 +19,16 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/factory/KelAutoTempElement.h"
+#include "vuq_element/qox3_interface/ax_ckatid.h"
+#include "vuq_element/factory/ax_CreateBodyGroup.h"
 #include "vuq_element/factory/ax_HandleEdgeOfFaceGroupBorder.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_simplify/edge_face_removal/ax_RepairAcuteConnectionOfFaces.h"
 #include "vuq_simplify/edge_face_removal/st_AbsorbFacesIntoKeepers.h"
@@ -30,17 +41,26 @@
 #include "vuq_simplify/edge_face_removal/st_FillAndExtendLoops.h"
 #include "vuq_simplify/edge_face_removal/st_FillOuterLoopToInners.h"
 #include "vuq_simplify/edge_face_removal/st_RemoveFacesArrays.h"
+#include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
+#include "vuq_simplify/face_merge/sp_CheckMergeableFaces.h"
+#include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
+#include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
+#include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFaces.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
-#include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
+#include "vuq_simplify/free_edge_filling/ax_NestNewFacesOnOneSurface.h"
 #include "vuq_topology/edge_sequence/ax_CreateEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/ax_GetInfoEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/ax_RecordUsageByFace.h"
+#include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
 #include "vuq_topology/face_extension/temporary_loop/ax_RemoveTemporaryLoopWithoutSurface.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_ReverseFace.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -91,6 +111,7 @@ enum StResult : int {
     ST_RC_WIRE_CAP = 42,
     ST_RC_WIRE_BORDER = 43,
     ST_RC_WIRE = 44,
+    ST_RC_LEFT_OPEN = 51,
 };
 
 // The failure of a step: by its callee's result, or by the step hook.
@@ -223,6 +244,311 @@ void st_RepairAcuteConnections(AX_ELEMENT* pzBody, const std::vector<int>& viId,
         return;
     if (const int iRc = ax_RepairAcuteConnectionOfFacesAroundEdges(static_cast<int>(vEdge.size()), vEdge.data()))
         ax_Warn(s_acName, iRc, "ax_RepairAcuteConnectionOfFacesAroundEdges");
+}
+
+// The removal runs under a model undo point: a run that fails takes the
+// model back to it. The undo switch and the current body are the caller's
+// again afterwards. Where no point can be made (a model without undo) the
+// run goes on without one.
+class st_RollbackPoint {
+public:
+    st_RollbackPoint() : m_pzModel(ax_GetModel()) { ax_GetCurrentBody(&m_pzCurrent); }
+    st_RollbackPoint(const st_RollbackPoint&) = delete;
+    st_RollbackPoint& operator=(const st_RollbackPoint&) = delete;
+    ~st_RollbackPoint() { Finish(false); }
+
+    void Begin()
+    {
+        int bEnabled = 0;
+        if (m_pzModel == nullptr || ax_IsModelUndoEnabled(m_pzModel, &bEnabled, nullptr) != 0) {
+            erClear();
+            return;
+        }
+        if (bEnabled == 0) {
+            if (ax_SetModelUndoEnabled(m_pzModel, 1, INT_MAX) != 0) {
+                erClear();
+                return;
+            }
+            m_bSwitchedOn = true;
+        }
+        if (ax_AddModelUndoPoint2(m_pzModel, 1, &m_pzPoint) != 0 || m_pzPoint == nullptr) {
+            erClear();
+            m_pzPoint = nullptr;
+        }
+    }
+    // Keeps what changed since the point, or takes the model back to it.
+    // True when the model went back.
+    bool Finish(bool bKeep)
+    {
+        if (m_bFinished)
+            return false;
+        m_bFinished = true;
+        bool bBack = false;
+        // Undo goes back to the last point: with no change since ours it
+        // would take back what came before it.
+        int bChanged = 0;
+        if (!bKeep && m_pzPoint != nullptr) {
+            if (const int iRc = ax_IsModelChangedAfterLastUndoPoint(m_pzModel, &bChanged))
+                ax_Warn(s_acName, iRc, "ax_IsModelChangedAfterLastUndoPoint");
+            else if (bChanged == 0)
+                bBack = true;
+            else if (const int iRc2 = ax_UndoModel(m_pzModel, 0))
+                ax_Warn(s_acName, iRc2, "ax_UndoModel");
+            else
+                bBack = true;
+        }
+        if (m_pzPoint != nullptr)
+            if (const int iRc = ax_RemoveModelUndoPoint(m_pzModel, 1, m_pzPoint))
+                ax_Warn(s_acName, iRc, "ax_RemoveModelUndoPoint");
+        if (m_bSwitchedOn)
+            if (const int iRc = ax_SetModelUndoEnabled(m_pzModel, 0, 0))
+                ax_Warn(s_acName, iRc, "ax_SetModelUndoEnabled");
+        // An undo may retire the record of a body it took away.
+        char cType = 0;
+        if (m_pzCurrent != nullptr && ax_GetElementType(m_pzCurrent, &cType) == 0 && cType == AX_TYPE_BODY)
+            if (const int iRc = ax_SetCurrentBody(m_pzCurrent))
+                ax_Warn(s_acName, iRc, "ax_SetCurrentBody");
+        return bBack;
+    }
+
+private:
+    _AX_MODEL* m_pzModel;
+    _AX_BODY* m_pzCurrent = nullptr;
+    AX_UNDO_POINT m_pzPoint = nullptr;
+    bool m_bSwitchedOn = false;
+    bool m_bFinished = false;
+};
+
+// The edges of the shells that bound a face only on one side, and those
+// whose two face uses do not run opposite ways (the same way, or a use
+// without a sense), by id: a sound removal adds none.
+// Shells made meanwhile (detached faces, handed-out copies of cap faces)
+// are sheets of their own and are not looked at.
+struct st_OpenEdges {
+    std::set<AX_ELEMENT*> zShell;
+    std::set<int32_t> zOpen, zSameWay;
+
+    // Raises when a read fails.
+    static std::set<AX_ELEMENT*> ShellsOf(_AX_BODY* pzBody)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        if (ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_SHELL, &n, &apz) != 0)
+            AX_RAISE("ax_GetAllElement");
+        const std::vector<AX_ELEMENT*> v = rmfaces::TakeArray(n, apz);
+        return std::set<AX_ELEMENT*>(v.begin(), v.end());
+    }
+    static st_OpenEdges Of(_AX_BODY* pzBody, const std::set<AX_ELEMENT*>& zShell)
+    {
+        st_OpenEdges z;
+        z.zShell = zShell;
+        int nEdge = 0;
+        AX_ELEMENT** apzEdge = nullptr;
+        if (ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_EDGE, &nEdge, &apzEdge) != 0)
+            AX_RAISE("ax_GetAllElement");
+        for (AX_ELEMENT* pzEdge : rmfaces::TakeArray(nEdge, apzEdge)) {
+            int nUvc = 0;
+            AX_ELEMENT** apzUvc = nullptr;
+            if (ax_GetEdgeAllUvc(pzEdge, &nUvc, &apzUvc) != 0)
+                AX_RAISE("ax_GetEdgeAllUvc");
+            std::vector<int> viSense;
+            bool bElsewhere = false;
+            for (AX_ELEMENT* pzUvc : rmfaces::TakeArray(nUvc, apzUvc)) {
+                AX_ELEMENT* pzFace = nullptr;
+                if (ax_GetUvcFace(pzUvc, &pzFace) != 0)
+                    AX_RAISE("ax_GetUvcFace");
+                if (pzFace == nullptr)
+                    continue;
+                AX_ELEMENT* pzTFace = nullptr;
+                if (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0)
+                    AX_RAISE("ax_GetFaceFirstTFace");
+                AX_ELEMENT* pzShell = nullptr;
+                if (pzTFace != nullptr && ax_GetTFaceShell(pzTFace, &pzShell) != 0)
+                    AX_RAISE("ax_GetTFaceShell");
+                if (pzShell == nullptr || zShell.count(pzShell) == 0) {
+                    bElsewhere = true;
+                    break;
+                }
+                int iDirection = 0;
+                if (ax_GetUvcDirectionFlag(pzUvc, &iDirection) != 0)
+                    AX_RAISE("ax_GetUvcDirectionFlag");
+                int iUse = 0;
+                if (ax_GetTFaceDirection(pzTFace, &iUse) != 0)
+                    AX_RAISE("ax_GetTFaceDirection");
+                // A face use without a sense orients nothing.
+                viSense.push_back(iDirection * iUse);
+            }
+            if (bElsewhere)
+                continue;
+            if (viSense.size() == 1)
+                z.zOpen.insert(rmfaces::IdOf(pzEdge));
+            else if (viSense.size() == 2 && viSense[0] * viSense[1] != -1)
+                z.zSameWay.insert(rmfaces::IdOf(pzEdge));
+        }
+        return z;
+    }
+    // Whether the shells seen before now have an edge of either kind that
+    // they did not have then.
+    bool GainedIn(_AX_BODY* pzBody) const
+    {
+        const st_OpenEdges zAfter = Of(pzBody, zShell);
+        for (int32_t iId : zAfter.zOpen)
+            if (zOpen.count(iId) == 0)
+                return true;
+        for (int32_t iId : zAfter.zSameWay)
+            if (zSameWay.count(iId) == 0)
+                return true;
+        return false;
+    }
+};
+
+// Face uses whose sense a step cleared (the faces around an extended hole
+// loop, say) take it again from their neighbours, round by round while
+// one more gets settled.
+void st_SettleFaceUseSenses(_AX_BODY* pzBody)
+{
+    for (bool bProgress = true; bProgress;) {
+        bProgress = false;
+        bool bLeft = false;
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        if (const int iRc = ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE, &nFace, &apzFace)) {
+            ax_Warn(s_acName, iRc, "ax_GetAllElement");
+            return;
+        }
+        for (AX_ELEMENT* pzFace : rmfaces::TakeArray(nFace, apzFace)) {
+            int nTFace = 0;
+            AX_ELEMENT** apzTFace = nullptr;
+            if (ax_GetAllElement(pzFace, AX_LIST_FACE_TFACE, &nTFace, &apzTFace) != 0) {
+                erClear();
+                continue;
+            }
+            for (AX_ELEMENT* pzTFace : rmfaces::TakeArray(nTFace, apzTFace)) {
+                int iSense = 0;
+                if (ax_GetTFaceDirection(pzTFace, &iSense) != 0 || iSense != 0) {
+                    erClear();
+                    continue;
+                }
+                if (ax_CheckTFaceSenseFlag(pzTFace) == 0)
+                    bProgress = true;
+                else
+                    bLeft = true;
+                erClear();
+            }
+        }
+        bProgress = bProgress && bLeft;
+    }
+}
+
+// Whether a face at the edge is a cap face that a hole removal marked: the
+// caller wants it back as it is.
+bool st_BordersACapFace(AX_ELEMENT* pzEdge)
+{
+    int nFace = 0;
+    AX_ELEMENT** apzFace = nullptr;
+    if (ax_GetEdgeAllFace(pzEdge, &nFace, &apzFace) != 0) {
+        erClear();
+        return true;
+    }
+    for (AX_ELEMENT* pzFace : rmfaces::TakeArray(nFace, apzFace)) {
+        int bCap = 0;
+        if (sp_IsCapFaceByFillingFace(pzFace, &bCap) != 0 || bCap != 0) {
+            erClear();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Faces around the gap that now continue one another's surface (the two
+// halves of a top once the slot between them is closed) are merged; cap
+// faces stay as they are.
+void st_MergeFacesAroundTheGap(AX_ELEMENT* pzBody, const std::vector<int>& viId, int32_t iEdgeIndex)
+{
+    const int ST_MERGE_ALL_WAYS = SP_MERGE_BY_SAME_ISOPARA | SP_MERGE_BY_EXTENDED_SURFACE |
+                                  SP_MERGE_BY_SAME_ISOPARA_WITH_FIT;
+    double dAngle = 0.0;
+    if (const int iRc = ax_GetTolByIndex(3, &dAngle)) {
+        ax_Warn(s_acName, iRc, "ax_GetTolByIndex");
+        return;
+    }
+    std::vector<int32_t> viAttr;
+    for (AX_ELEMENT* pzEdge : st_RelatedEdges(pzBody, viId, iEdgeIndex)) {
+        if (st_BordersACapFace(pzEdge))
+            continue;
+        AX_ELEMENT* pzAttr = nullptr;
+        int bMergeable = 0;
+        if (const int iRc = sp_CheckMergeableFaceAroundEdge(dAngle, 0.0, pzEdge, ST_MERGE_ALL_WAYS, 0, nullptr,
+                                                            &bMergeable, &pzAttr)) {
+            ax_Warn(s_acName, iRc, "sp_CheckMergeableFaceAroundEdge");
+            continue;
+        }
+        if (pzAttr != nullptr)
+            viAttr.push_back(rmfaces::IdOf(pzAttr));
+    }
+    // By id: a merge may take a later group's attribute with it.
+    for (int32_t iId : viAttr) {
+        AX_ELEMENT* pzAttr = nullptr;
+        if (ax_CheckAttrIdInOwner(iId, pzBody, &pzAttr) != 0 || pzAttr == nullptr) {
+            erClear();
+            continue;
+        }
+        if (const int iRc = sp_MergeMergeableFaces(pzAttr))
+            ax_Warn(s_acName, iRc, "sp_MergeMergeableFaces");
+    }
+}
+
+// Edges between the same two faces that the filling left split at the old
+// corners (a fillet's ends on a straight edge of the box) become one edge.
+void st_JoinEdgesOnSameFaces(const double adTol[3], AX_ELEMENT* pzBody, const std::vector<int>& viId,
+                             int32_t iEdgeIndex)
+{
+    std::vector<AX_ELEMENT*> vEdge = st_RelatedEdges(pzBody, viId, iEdgeIndex);
+    if (vEdge.empty())
+        return;
+    double dTol5 = 0.0;
+    if (const int iRc = ax_GetTolByIndex(5, &dTol5)) {
+        ax_Warn(s_acName, iRc, "ax_GetTolByIndex");
+        return;
+    }
+    if (const int iRc = sp_SimplifyEdgesOnSameFaces(static_cast<int>(vEdge.size()), vEdge.data(), dTol5, adTol[2]))
+        ax_Warn(s_acName, iRc, "sp_SimplifyEdgesOnSameFaces");
+}
+
+// The working marks that the filling steps leave behind (body groups of
+// loops, intruded-fillet-face marks, face-face-intersection edge marks,
+// mergeable-faces groups that were not merged): those made by this run,
+// with an id above iAttrIndex, go.
+void st_DeleteWorkingMarks(_AX_BODY* pzBody, int32_t iAttrIndex)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    if (const int iRc = ax_GetBodyAllAttribute(pzBody, &n, &apz)) {
+        ax_Warn(s_acName, iRc, "ax_GetBodyAllAttribute");
+        return;
+    }
+    std::vector<int32_t> viGone;
+    for (AX_ELEMENT* pzAttr : rmfaces::TakeArray(n, apz)) {
+        int iType = 0;
+        if (ax_GetAttrType(pzAttr, &iType) != 0) {
+            erClear();
+            continue;
+        }
+        if ((iType == AX_ATTR_TYPE_GROUP || iType == SP_ATTR_TYPE_INTRUDED_FILLET_FACE ||
+             iType == AX_ATTR_FFI_EDGE || iType == SP_ATTR_TYPE_MERGEABLE_FACES) &&
+            rmfaces::IdOf(pzAttr) > iAttrIndex)
+            viGone.push_back(rmfaces::IdOf(pzAttr));
+    }
+    // By id: deleting one may take another with it.
+    for (int32_t iId : viGone) {
+        AX_ELEMENT* pzAttr = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_ATTRIBUTE, iId, &pzAttr) != 0 || pzAttr == nullptr) {
+            erClear();
+            continue;
+        }
+        if (const int iRc = ax_delatr(&pzAttr))
+            ax_Warn(s_acName, iRc, "ax_delatr");
+    }
 }
 
 int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClassifyMode, int bDetach,
@@ -459,6 +785,12 @@ int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClas
         }
     }
 
+    // Loops filled one by one may nest on one surface (a face with a
+    // through hole): the inner one is a hole of the outer face.
+    if (!bAbsorbed)
+        if (const int iRc = ax_NestNewFacesOnOneSurface(pzBody, iFaceIndex))
+            ax_Warn(s_acName, iRc, "ax_NestNewFacesOnOneSurface");
+
     // 13. The neighbourhood. Absorbed faces left no new face and no loop
     // behind: only the edges without uses go.
     if (bAbsorbed) {
@@ -494,6 +826,18 @@ int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClas
             return ax_Fail(s_acName, ST_RC_WIRE, "ax_RemoveExManifoldWF");
         }
     }
+
+    if (!bAbsorbed && !bCapMode) {
+        st_MergeFacesAroundTheGap(pzBody, viEdgeId, iEdgeIndex);
+        st_JoinEdgesOnSameFaces(adTol, pzBody, viEdgeId, iEdgeIndex);
+    }
+    st_SettleFaceUseSenses(pzAxBody);
+    // An open/closed state that a step stored on the way (a stitch while the
+    // gap was open, say) is stale now: back to unknown, so that the next
+    // query computes it.
+    for (AX_ELEMENT* pzShell : st_OpenEdges::ShellsOf(pzAxBody))
+        if (const int iRc = ax_SetShellOpenClose(pzShell, -1))
+            ax_Warn(s_acName, iRc, "ax_SetShellOpenClose");
 
     // 14. Inner loops left outside their face's outer loop, face by face in
     // id order.
@@ -542,10 +886,35 @@ int ax_RemoveFacesWithFix5(const double*, int nFace, AX_ELEMENT** apzFace, int i
     for (int i = 0; i < nExtraFace; ++i)
         if (apzExtraFace[i] == nullptr)
             return ax_Fail(s_acName, ST_RC_NULL, "NULL pointer");
-    return KXU_GUARD_RC(s_acName, 99, [&] {
-        return st_RemoveFacesWithFix5(nFace, apzFace, iMode, iClassifyMode, bDetach, iFillMethod, bDeleteOutsideInner,
-                                      nExtraFace, apzExtraFace, pnCapFace, papzCapFace);
+    // A failure, and a run that leaves an edge open or used twice the same
+    // way where there was none, gives the body back as it was, the
+    // caller's faces with it.
+    const std::vector<AX_ELEMENT*> vCallerFace(apzFace, apzFace + nFace);
+    st_RollbackPoint zPoint;
+    zPoint.Begin();
+    const int iRc = KXU_GUARD_RC(s_acName, 99, [&] {
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementBody(apzFace[0], &pzBody) != 0 || pzBody == nullptr)
+            return ax_Fail(s_acName, ST_RC_BODY, "ax_GetElementBody");
+        const st_OpenEdges zBefore = st_OpenEdges::Of(pzBody, st_OpenEdges::ShellsOf(pzBody));
+        int32_t iAttrIndex = 0;
+        if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_ATTRIBUTE, &iAttrIndex) != 0)
+            return ax_Fail(s_acName, ST_RC_BODY, "ax_GetBodyMaxElementIndex");
+        if (const int iRun = st_RemoveFacesWithFix5(nFace, apzFace, iMode, iClassifyMode, bDetach, iFillMethod,
+                                                    bDeleteOutsideInner, nExtraFace, apzExtraFace, pnCapFace,
+                                                    papzCapFace))
+            return iRun;
+        if (zBefore.GainedIn(pzBody))
+            return ax_Fail(s_acName, ST_RC_LEFT_OPEN, "the gap is left open");
+        st_DeleteWorkingMarks(pzBody, iAttrIndex);
+        return 0;
     });
+    if (iRc == 0) {
+        zPoint.Finish(true);
+    } else if (zPoint.Finish(false)) {
+        std::copy(vCallerFace.begin(), vCallerFace.end(), apzFace);
+    }
+    return iRc;
 }
 
 int ax_RemoveFacesWithFix4(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int iMode, int iClassifyMode,

@@ -38,8 +38,12 @@
 // 21, 22 detaching; 23 deleting or absorbing a face; 24 deleting inner
 // edges; 31 to 34 turning remaining loops into edge sequences or reading
 // them back; 35 connecting loop pairs; 41 the cap post-process; 42, 43, 44
-// the last removal of edges without uses; 99 an exception. After code 21
-// or later nothing is undone (see ax_RemoveFacesWithFixSafely).
+// the last removal of edges without uses; 51 the run would leave an edge
+// of the body's shells open, or used twice the same way, that was not so
+// before ("the gap is left open"); 99 an exception. The run goes under a
+// model undo point: on every failure the model goes back to it, the
+// caller's faces in their array again (a model without undo keeps what
+// the run did; see ax_RemoveFacesWithFixSafely).
 int ax_RemoveFacesWithFix5(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int iMode, int iClassifyMode,
                            int bDetach, int iFillMethod, int bDeleteOutsideInner, int nExtraFace,
                            AX_ELEMENT** apzExtraFace, int* pnCapFace, AX_ELEMENT*** papzCapFace);

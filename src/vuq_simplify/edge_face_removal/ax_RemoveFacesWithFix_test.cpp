@@ -11,6 +11,13 @@
 #include "vuq_simplify/edge_face_removal/HolePlateTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
+#include "vuq_simplify/free_edge_filling/FreeEdgeFillingTestSupport.h"
+#include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
+#include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
+#include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
+#include "vuq_element/factory/ax_CreateBodyGroup.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -337,6 +344,170 @@ TEST_F(RemoveFacesWithFixTest, CreatorBoxLessItsTopIsWholeAgain)
     EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
     EXPECT_NEAR(3.0, FreshVolume(adMeshTol), 1e-9);
     ExpectNothingStray(mAttr);
+}
+
+// The 4 x 4 x 2 block with the pocket [1, 3]^2 of depth 1 in its top, built
+// by the kernel's polyhedron builder; its top face.
+AX_ELEMENT* AddPocketBlock(_AX_BODY* pzBody)
+{
+    steptest::Polyhedron z;
+    z.vCorner = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 2}, {4, 0, 2}, {4, 4, 2}, {0, 4, 2},
+                 {1, 1, 2}, {3, 1, 2}, {3, 3, 2}, {1, 3, 2}, {1, 1, 1}, {3, 1, 1}, {3, 3, 1}, {1, 3, 1}};
+    z.vFace = {{{0, 3, 2, 1}, {}},       {{4, 5, 6, 7}, {{8, 11, 10, 9}}}, {{0, 1, 5, 4}, {}},
+               {{1, 2, 6, 5}, {}},       {{2, 3, 7, 6}, {}},               {{3, 0, 4, 7}, {}},
+               {{12, 13, 14, 15}, {}},   {{12, 8, 9, 13}, {}},             {{13, 9, 10, 14}, {}},
+               {{14, 10, 11, 15}, {}},   {{15, 11, 8, 12}, {}}};
+    axtest::BrepBodyBuilder b(pzBody);
+    return steptest::AddPolyhedron(b, z).Face(1);
+}
+
+// The top of a plate with a through hole, or of a block with a pocket,
+// comes back with the opening as its inner loop, whatever way its two
+// loops are filled: no square seals the hole (genus 1 stays) or turns the
+// pocket into a void, no second face lies on the top's plane, no edge is
+// left split where the walls were extended, the shell is closed with every
+// face used with a sense and each edge used once either way, and the
+// volume is the body's (the mesh volume needs every face use's sense).
+TEST_F(RemoveFacesWithFixTest, TopOverAnOpeningKeepsTheOpening)
+{
+    const struct {
+        const char* acName;
+        int iMode, iClassifyMode, iFillMethod;
+    } aWay[] = {{"outer to inner loops", 0, 0, 0},
+                {"free-edge filling", 0, 0, 1},
+                {"each loop on its own", 0, 1, 1},
+                {"with the search mode", 1, 0, 1},
+                {"extending into the opening", 0, 0, 2}};
+    const struct {
+        const char* acName;
+        AX_ELEMENT* (*pfBuild)(_AX_BODY*);
+        int nFace, iGenus;
+        double dVolume;
+    } aShape[] = {{"plate with a through hole", fefilltest::AddHolePlate, 10, 1, 15.0},
+                  {"block with a pocket", AddPocketBlock, 11, 0, 28.0}};
+    for (const auto& zShape : aShape) {
+        for (const auto& c : aWay) {
+            SCOPED_TRACE(std::string(zShape.acName) + ", " + c.acName);
+            m_pzBody = NewBody();
+            AX_ELEMENT* pTop = zShape.pfBuild(m_pzBody);
+            ASSERT_NE(nullptr, pTop);
+            ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            ASSERT_EQ(zShape.iGenus, fefilltest::Genus(m_pzBody));
+            const double adMeshTol[2] = {0.01, 10.0};
+            ASSERT_NEAR(zShape.dVolume, FreshVolume(adMeshTol), 1e-9);
+            const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+            EXPECT_EQ(0, ax_RemoveFacesWithFix3(m_adTol, 1, &pTop, c.iMode, c.iClassifyMode, 0, c.iFillMethod, 0,
+                                                nullptr, nullptr));
+            erClear();
+            EXPECT_EQ(16, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+            EXPECT_EQ(24, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+            EXPECT_EQ(zShape.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            EXPECT_EQ(zShape.iGenus, fefilltest::Genus(m_pzBody));
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_NEAR(zShape.dVolume, degentest::SignedVolume(Body()), 1e-9);
+            EXPECT_NEAR(zShape.dVolume, FreshVolume(adMeshTol), 1e-6);
+            ExpectNothingStray(mAttr);
+        }
+    }
+}
+
+// A fillet removed by free-edge filling or each loop on its own, with or
+// without extension, leaves the sharp box: the fillet's old corners do not
+// stay on the box's straight edges (V8 E12 F6), the volume is the box's,
+// and the filling's working marks (loop groups, intruded-fillet-face and
+// face-face-intersection marks) are gone.
+TEST_F(RemoveFacesWithFixTest, FilletRemovedByFillingLeavesTheSharpBox)
+{
+    const struct {
+        const char* acName;
+        int iClassifyMode, iFillMethod;
+    } aCase[] = {{"free-edge filling", 0, 1}, {"with extension", 0, 2}, {"each loop on its own", 1, 1}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        AX_ELEMENT* pFillet = rmfillet::FilletedBoxBuilder(m_pzBody).Build(0.25);
+        ASSERT_NE(nullptr, pFillet);
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        EXPECT_EQ(0, ax_RemoveFacesWithFix3(m_adTol, 1, &pFillet, 0, c.iClassifyMode, 0, c.iFillMethod, 0, nullptr,
+                                            nullptr));
+        erClear();
+        EXPECT_EQ(8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(rmfillet::L, degentest::SignedVolume(Body()), 1e-6);
+        std::map<int, int> mAfter = rmtest::AttributeTypes(m_pzBody);
+        for (int iType : {static_cast<int>(AX_ATTR_TYPE_GROUP), static_cast<int>(SP_ATTR_TYPE_INTRUDED_FILLET_FACE),
+                          static_cast<int>(AX_ATTR_FFI_EDGE)})
+            EXPECT_EQ(mAttr.count(iType) != 0 ? mAttr.at(iType) : 0, mAfter[iType]) << "attribute type " << iType;
+        ExpectNothingStray(mAttr);
+    }
+}
+
+// The faces of a slot across a block removed by any way of filling leave
+// the plain block: the top comes back as one face, not as its two halves
+// (or three pieces) on one plane, with no corner left on the end faces'
+// top edges; the volume is the block's and no mergeable-faces group is
+// left.
+TEST_F(RemoveFacesWithFixTest, SlotRemovedLeavesOneTop)
+{
+    const struct {
+        const char* acName;
+        int iClassifyMode, iFillMethod;
+    } aCase[] = {{"outer to inner loops", 0, 0},
+                 {"free-edge filling", 0, 1},
+                 {"with extension", 0, 2},
+                 {"each loop on its own", 1, 1}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const steptest::SlottedBlock z = steptest::AddSlottedBlock(b);
+        AX_ELEMENT* apFace[3] = {z.apzWall[0], z.apzWall[1], z.pzFloor};
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        EXPECT_EQ(0, ax_RemoveFacesWithFix3(m_adTol, 3, apFace, 0, c.iClassifyMode, 0, c.iFillMethod, 0, nullptr,
+                                            nullptr));
+        erClear();
+        EXPECT_EQ(8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(z.dVolume + z.dSlotVolume, degentest::SignedVolume(Body()), 1e-9);
+        EXPECT_EQ(0, rmtest::AttributeTypes(m_pzBody)[SP_ATTR_TYPE_MERGEABLE_FACES]);
+        ExpectNothingStray(mAttr);
+    }
+}
+
+// With filling switched off (trial count 0) the top's loops stay open:
+// the removal answers a failure and the plate is as it was, its top back
+// in the caller's array, every fill method alike.
+TEST_F(RemoveFacesWithFixTest, RemovalThatCannotCloseTheGapLeavesTheBodyAsItWas)
+{
+    struct TrialCount {
+        ~TrialCount() { ax_SetFillFreeEdgesTrialCount(5); }
+    } zRestore;
+    ax_SetFillFreeEdgesTrialCount(0);
+    for (int iFillMethod : {0, 1, 2}) {
+        SCOPED_TRACE(iFillMethod);
+        m_pzBody = NewBody();
+        AX_ELEMENT* pTop = fefilltest::AddHolePlate(m_pzBody);
+        ASSERT_NE(nullptr, pTop);
+        AX_ELEMENT* const pGiven = pTop;
+        const int32_t iTop = axtest::BrepIdOf(pTop);
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        EXPECT_NE(0, ax_RemoveFacesWithFix3(m_adTol, 1, &pTop, 0, 0, 0, iFillMethod, 0, nullptr, nullptr));
+        erClear();
+        EXPECT_EQ(pGiven, pTop);
+        EXPECT_TRUE(HasFace(iTop));
+        EXPECT_EQ(16, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(24, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(10, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(1, fefilltest::Genus(m_pzBody));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(mAttr, rmtest::AttributeTypes(m_pzBody));
+        const double adMeshTol[2] = {0.01, 10.0};
+        EXPECT_NEAR(15.0, FreshVolume(adMeshTol), 1e-9);
+    }
 }
 
 // Detaching leaves the caller's array as it is: the strip stays in the

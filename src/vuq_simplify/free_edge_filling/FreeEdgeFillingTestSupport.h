@@ -8,6 +8,10 @@
 //                      them. GapLoops gives one loop per loop of the tile.
 //   EndsOf(edge)       the start and end point of an edge.
 //   FreeEdgeCount()    the edges of the body with one face.
+//   AddHolePlate(body) the 4 x 4 x 1 plate with the square through hole
+//                      [1.5, 2.5]^2, extruded up from its bottom face by
+//                      the kernel: V16 E24 F10, genus 1, volume 15; its top.
+//   Genus(body)        of a body of closed shells, by Euler-Poincare.
 #ifndef FREE_EDGE_FILLING_TEST_SUPPORT_H
 #define FREE_EDGE_FILLING_TEST_SUPPORT_H
 
@@ -18,6 +22,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
+#include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +89,37 @@ protected:
     }
     std::vector<AX_ELEMENT*> vGapEdge;
 };
+
+inline AX_ELEMENT* AddHolePlate(_AX_BODY* pzBody)
+{
+    axtest::BrepBodyBuilder b(pzBody);
+    AX_ELEMENT* pzShell = b.AddShell(b.AddVolume());
+    const auto Ring = [&](const std::vector<degentest::P3>& vPoint) {
+        std::vector<AX_ELEMENT*> vVertex;
+        for (const degentest::P3& p : vPoint)
+            vVertex.push_back(b.AddVertex({p[0], p[1], p[2]}));
+        std::vector<axtest::BrepEdgeUse> vUse;
+        for (size_t i = 0; i < vVertex.size(); ++i)
+            vUse.push_back({b.AddLineEdge(vVertex[i], vVertex[(i + 1) % vVertex.size()]), 1});
+        return vUse;
+    };
+    AX_ELEMENT* pzBottom = b.AddPlanarFace(pzShell, Ring({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}));
+    b.AddLoop(pzBottom, Ring({{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 2.5, 0}, {2.5, 1.5, 0}}), 1);
+    const double adUp[3] = {0, 0, 1};
+    AX_ELEMENT* pzSolid = nullptr;
+    AX_ELEMENT* pzTop = nullptr;
+    EXPECT_EQ(0, ax_ExtrudeFaceToSolid2(pzBottom, adUp, 1.0, 0, &pzSolid, &pzTop));
+    return pzTop;
+}
+
+// V - E + F - (L - F) = 2 (S - G) for closed shells.
+inline int Genus(_AX_BODY* pzBody)
+{
+    const int V = axtest::BrepCount(pzBody, AX_LIST_BODY_VERTEX), E = axtest::BrepCount(pzBody, AX_LIST_BODY_EDGE);
+    const int F = axtest::BrepCount(pzBody, AX_LIST_BODY_FACE), L = axtest::BrepCount(pzBody, AX_LIST_BODY_LOOP);
+    const int S = axtest::BrepCount(pzBody, AX_LIST_BODY_SHELL);
+    return S - (V - E + 2 * F - L) / 2;
+}
 
 // A strip across the top, y in [0.4, 0.6]: tile 1.
 inline std::vector<TopTile> StripTop()

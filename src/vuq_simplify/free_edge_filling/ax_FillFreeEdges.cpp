@@ -29,6 +29,7 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/ax_CleanAllNewDividedFacesInBody.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdgesRecursive.h"
+#include "vuq_simplify/free_edge_filling/ax_NestNewFacesOnOneSurface.h"
 #include "vuq_simplify/free_edge_filling/sp_FillFreeEdgesByOppositeEdgeIntersection.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyEdgesIntoEdgeLoops.h"
@@ -118,6 +119,29 @@ std::vector<AX_ELEMENT*> st_Surviving(_AX_BODY* pzBody, const std::vector<int32_
             erClear();
     }
     return v;
+}
+
+// Whether the edges can be filled at all: each given once, none a null
+// handle and none already bounding two faces (such an edge is no gap, and
+// filling it would take a face's boundary away). 0, or a failure pushed
+// under the entry's name; nothing is changed either way.
+int st_CheckGapEdges(const char* acName, int nEdge, AX_ELEMENT* const* apzEdge)
+{
+    std::set<AX_ELEMENT*> zSeen;
+    for (int i = 0; i < nEdge; ++i) {
+        AX_ELEMENT* const pzEdge = apzEdge[i];
+        if (pzEdge == nullptr)
+            return ax_Fail(acName, AX_FFE_RC_NOT_A_GAP, "NULL pointer");
+        if (!zSeen.insert(pzEdge).second)
+            return ax_Fail(acName, AX_FFE_RC_NOT_A_GAP, "an edge is given twice");
+        int nFace = 0;
+        KutAxBlock<AX_ELEMENT*> zFace;
+        if (ax_GetEdgeAllFace(pzEdge, &nFace, zFace.Out()) != 0)
+            return ax_Fail(acName, AX_FFE_RC_NOT_A_GAP, "ax_GetEdgeAllFace");
+        if (nFace > 1)
+            return ax_Fail(acName, AX_FFE_RC_NOT_A_GAP, "the edge is not a free edge");
+    }
+    return 0;
 }
 
 // Remaining edges on their way out: a block from ax_calloc and its count.
@@ -609,6 +633,8 @@ int ax_FillFreeEdgesRecursiveTop(const double adTol[3], int nEdge, AX_ELEMENT** 
         // No edge: nothing to fill and nothing left.
         if (nEdge < 1)
             return Done(0);
+        if (const int iRc = st_CheckGapEdges(acName, nEdge, apzEdge))
+            return iRc;
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementBody(apzEdge[0], &pzBody) != 0)
             pzBody = nullptr;
@@ -698,6 +724,8 @@ int ax_FillFreeEdgesWithoutCleaningWF3(const double adTol[3], int nEdge, AX_ELEM
         if (nEdge < 1)
             return 0;
         AX_CHECK(adTol != nullptr && apzEdge != nullptr);
+        if (const int iRc = st_CheckGapEdges(acName, nEdge, apzEdge))
+            return iRc;
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementBody(apzEdge[0], &pzBody) != 0 || pzBody == nullptr)
             return ax_Fail(acName, AX_FFE_RC_BODY, "ax_GetElementBody");
@@ -747,6 +775,10 @@ int ax_FillFreeEdgesWithoutCleaningWF3(const double adTol[3], int nEdge, AX_ELEM
                 ax_Warn(acName, 0, "ax_delatr");
             pzGroup = nullptr;
         }
+        // Loops filled one by one may nest on one surface: the inner one is
+        // a hole of the outer face.
+        if (const int iRc = ax_NestNewFacesOnOneSurface(reinterpret_cast<AX_ELEMENT*>(pzBody), iMaxFace))
+            ax_Warn(acName, iRc, "ax_NestNewFacesOnOneSurface");
         if (bClean != 0 && ax_CleanAllNewDividedFacesInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), iMaxFace,
                                                             iMaxEdge) != 0)
             ax_Warn(acName, 0, "ax_CleanAllNewDividedFacesInBody");
@@ -794,6 +826,14 @@ int ax_FillFreeEdges4(const double*, int nLoop, AX_ELEMENT** apzLoop, int iSearc
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementBody(apzLoop[0], &pzBody) != 0 || pzBody == nullptr)
             AX_RAISE("ax_GetElementBody");
+        int32_t iMaxFace = 0;
+        if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_FACE, &iMaxFace) != 0)
+            AX_RAISE("ax_GetBodyMaxElementIndex");
+        // The loops are filled one by one and may nest on one surface.
+        const auto Nest = [&] {
+            if (const int iRc = ax_NestNewFacesOnOneSurface(reinterpret_cast<AX_ELEMENT*>(pzBody), iMaxFace))
+                ax_Warn(acName, iRc, "ax_NestNewFacesOnOneSurface");
+        };
         std::vector<int32_t> vId;
         int32_t iMaxLoop = -1;
         for (int i = 0; i < nLoop; ++i) {
@@ -832,6 +872,7 @@ int ax_FillFreeEdges4(const double*, int nLoop, AX_ELEMENT** apzLoop, int iSearc
             if (iRc == 0) {
                 for (int i = 0; i < nLoop; ++i)
                     LiveLoop(i);
+                Nest();
                 return 0;
             }
             ax_Warn(acName, iRc, "sp_FillFreeEdgesByOppositeEdgeIntersection");
@@ -851,6 +892,7 @@ int ax_FillFreeEdges4(const double*, int nLoop, AX_ELEMENT** apzLoop, int iSearc
             if (st_FillFreeEdges3(nEdge, zEdge.Get(), iMode) != 0)
                 ax_Warn(acName, 0, "st_FillFreeEdges3");
         }
+        Nest();
         return 0;
     });
 }

@@ -24,6 +24,9 @@ enum : int {
     AX_FFE_RC_MAX_FACE = 3,
     AX_FFE_RC_ISOLATED = 3,
     AX_FFE_RC_ALLOC = 5,
+    // An edge given twice, or one that already bounds two faces: refused
+    // before anything changes.
+    AX_FFE_RC_NOT_A_GAP = 6,
     AX_FFE_RC_CLASSIFY = 11,
     AX_FFE_RC_FILL = 11,
     AX_FFE_RC_TRIAL = 12,
@@ -45,7 +48,9 @@ int ax_FillFreeEdges3(const double adTol[3], int nEdge, AX_ELEMENT** apzEdge, in
 // The loops (temporary loops, nLoop at least 1) first by bridges between
 // opposite edges when bUseOpposite is set, else (or when that fails) each
 // loop's edges by ax_FillFreeEdges3; the entries of the loops deleted here
-// become null. adTol is not read. 0, or 99.
+// become null. A filled loop inside another on the surface that fills
+// them both becomes a hole of that face (ax_NestNewFacesOnOneSurface.h).
+// adTol is not read. 0, or 99.
 int ax_FillFreeEdges4(const double adTol[3], int nLoop, AX_ELEMENT** apzLoop, int iSearchMode, int iMode,
                       int bUseOpposite);
 // The trials on one loop. 0 done, -1 edges remain (their copy in
@@ -53,8 +58,10 @@ int ax_FillFreeEdges4(const double adTol[3], int nLoop, AX_ELEMENT** apzLoop, in
 // positive on failure. The edges may be put into loop order in place.
 int ax_FillFreeEdgesRecursiveTop(const double adTol[3], int nEdge, AX_ELEMENT** apzEdge, int bClean, int iMode,
                                  int* pnRemain, AX_ELEMENT*** ppzRemain);
-// Isolated edges are kept. 0, -3 strict stop, 99 interrupt or exception,
-// positive on failure.
+// Isolated edges are kept; loops that nest on one surface are settled as
+// ax_FillFreeEdges4 says. 0, -3 strict stop, 99 interrupt or exception,
+// positive on failure (6: an edge given twice or already bounding two
+// faces, refused before anything changes, as by the trials above).
 int ax_FillFreeEdgesWithoutCleaningWF(const double adTol[3], int nEdge, AX_ELEMENT* const* apzEdge, int bClean,
                                       int iMode);
 int ax_FillFreeEdgesWithoutCleaningWF2(const double adTol[3], int nEdge, AX_ELEMENT* const* apzEdge, int bClean,

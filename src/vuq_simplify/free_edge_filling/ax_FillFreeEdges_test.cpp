@@ -4,6 +4,7 @@
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
 
 #include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
+#include "vuq_simplify/free_edge_filling/FreeEdgeFillingTestSupport.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
 
@@ -283,6 +284,73 @@ TEST_F(FillFreeEdgesTest, EdgesThatFormNoLoopRemain)
     EXPECT_EQ(5u, Faces().size());
 }
 
+// Edges that are no gap are refused before anything changes: the closed
+// cube's top edges (each already bounds two faces), all twelve of its
+// edges, and the open box's free edges with one of them given twice. The
+// body keeps its faces, edges and vertices, and a closed cube stays closed.
+TEST_F(FillFreeEdgesTest, EdgesThatAreNoGapAreRefused)
+{
+    enum Entry { PLAIN, CLEANING, TRIALS };
+    const struct {
+        const char* acName;
+        bool bClosed;
+        Entry eEntry;
+    } aCase[] = {{"closed cube, its top edges", true, PLAIN},
+                 {"closed cube, all its edges", true, CLEANING},
+                 {"closed cube, its top edges, trials", true, TRIALS},
+                 {"open box, an edge twice", false, PLAIN},
+                 {"open box, an edge twice, cleaning", false, CLEANING}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        std::vector<AX_ELEMENT*> vEdge;
+        if (c.bClosed) {
+            m_pzBody = NewBody();
+            axtest::BrepBodyBuilder b(m_pzBody);
+            axtest::AddCube(b, {0, 0, 0}, 1.0, axtest::BREP_CUBE_ALL);
+            vEdge = axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE);
+            if (c.eEntry != CLEANING) {
+                // The edges of the face at z = 1.
+                std::vector<AX_ELEMENT*> vTop;
+                for (AX_ELEMENT* pEdge : vEdge) {
+                    AX_ELEMENT *pA = nullptr, *pB = nullptr;
+                    ASSERT_EQ(0, ax_GetEdgeVertices(pEdge, &pA, &pB));
+                    if (axtest::BrepBodyBuilder::PointOf(pA)[2] > 0.5 && axtest::BrepBodyBuilder::PointOf(pB)[2] > 0.5)
+                        vTop.push_back(pEdge);
+                }
+                vEdge = vTop;
+            }
+        } else {
+            vEdge = OpenBox();
+            vEdge.push_back(vEdge.front());
+        }
+        const int nFace = axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE);
+        const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+        const int nVertex = axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX);
+        const int n = static_cast<int>(vEdge.size());
+        {
+            QrvErrorLogScope zLog;
+            if (c.eEntry == PLAIN) {
+                EXPECT_EQ(AX_FFE_RC_EDGES_OPEN, ax_FillFreeEdges(m_adTol, n, vEdge.data()));
+            } else if (c.eEntry == CLEANING) {
+                EXPECT_NE(0, ax_FillFreeEdges2(m_adTol, n, vEdge.data()));
+            } else {
+                int nLeft = -1;
+                KutAxBlock<AX_ELEMENT*> zLeft;
+                EXPECT_EQ(6,
+                          ax_FillFreeEdgesRecursiveTop(m_adTol, n, vEdge.data(), 1, 0, &nLeft, zLeft.Out()));
+            }
+            erClear();
+        }
+        EXPECT_EQ(nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(nVertex, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        if (c.bClosed) {
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-9);
+        }
+    }
+}
+
 // The square hole of the plate borders the plate alone and is exactly its
 // inner loop: the loop goes, the plate covers the hole with its own plane
 // (area 9), and the hole's edges, left without use, are deleted.
@@ -302,6 +370,65 @@ TEST_F(FillFreeEdgesTest, HoleThatIsAFacesInnerLoopIsDropped)
         double dArea = 0.0;
         ASSERT_EQ(0, ax_CalculateFaceArea(adMeshTol, vFace[0], &dArea));
         EXPECT_NEAR(9.0, dArea, 1e-6);
+    }
+}
+
+// The plate with a through hole less its top leaves two loops, the hole's
+// inside the outer one on the plane that fills them: filled in one run
+// they give one top with the hole as its inner loop, not a square sealing
+// the hole. The plate is whole again: its counts, genus 1, its volume,
+// and a closed shell whose edges are each used once either way.
+TEST_F(FillFreeEdgesTest, LoopInsideALoopOnOnePlaneIsAHoleOfItsFace)
+{
+    enum Entry { CLEANING, WITH_MODE, BY_LOOPS, BY_LOOPS_OPPOSITE };
+    const struct {
+        const char* acName;
+        Entry eEntry;
+    } aCase[] = {{"ax_FillFreeEdges2", CLEANING},
+                 {"ax_FillFreeEdges3", WITH_MODE},
+                 {"ax_FillFreeEdges4", BY_LOOPS},
+                 {"ax_FillFreeEdges4 with opposite edges", BY_LOOPS_OPPOSITE}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        AX_ELEMENT* pTop = fefilltest::AddHolePlate(m_pzBody);
+        ASSERT_NE(nullptr, pTop);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_EQ(1, fefilltest::Genus(m_pzBody));
+        ASSERT_NEAR(15.0, degentest::SignedVolume(Body()), 1e-9);
+        std::vector<AX_ELEMENT*> vLoop;
+        std::vector<AX_ELEMENT*> vEdge;
+        for (AX_ELEMENT* pFaceLoop : axtest::BrepListOf(pTop, AX_LIST_FACE_LOOP)) {
+            int n = 0;
+            KutAxBlock<AX_ELEMENT*> z;
+            ASSERT_EQ(0, ax_GetLoopAllEdge(pFaceLoop, &n, z.Out()));
+            vEdge.insert(vEdge.end(), z.Get(), z.Get() + n);
+            vLoop.push_back(nullptr);
+            if (c.eEntry == BY_LOOPS || c.eEntry == BY_LOOPS_OPPOSITE) {
+                ASSERT_EQ(0, ax_CreateTemporaryLoop(n, z.Get(), &vLoop.back(), nullptr));
+            }
+        }
+        ASSERT_EQ(8u, vEdge.size());
+        ASSERT_EQ(0, ax_delfac(0, pTop));
+        const int n = static_cast<int>(vEdge.size());
+        if (c.eEntry == CLEANING)
+            EXPECT_EQ(0, ax_FillFreeEdges2(m_adTol, n, vEdge.data()));
+        else if (c.eEntry == WITH_MODE)
+            EXPECT_EQ(0, ax_FillFreeEdges3(m_adTol, n, vEdge.data(), 0));
+        else
+            EXPECT_EQ(0, ax_FillFreeEdges4(m_adTol, 2, vLoop.data(), 0, 0, c.eEntry == BY_LOOPS_OPPOSITE ? 1 : 0));
+        erClear();
+        EXPECT_EQ(16, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(24, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(10, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(1, fefilltest::Genus(m_pzBody));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(15.0, degentest::SignedVolume(Body()), 1e-9);
+        const double adMeshTol[2] = {0.001, 5.0};
+        double dVolume = 0.0;
+        ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
+        EXPECT_NEAR(15.0, dVolume, 1e-6);
+        EXPECT_EQ(0u, Attributes(AX_ATTR_TYPE_GROUP));
     }
 }
 
