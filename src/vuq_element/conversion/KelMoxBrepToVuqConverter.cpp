@@ -508,7 +508,12 @@ void KelMoxBrepToVuqAdapter::AdaptCompRep(const KxmSmartPtr<mox::KxmCompRep>& pz
             if (pzAttribute.IsNull())
                 throw KxuRuntimeError("!pzAttribute.IsNull()", __FILE__, __LINE__);
             AX_ELEMENT* pzHandle = KelElementCast::GetQox2Attribute(pzAttribute);
-            if (ax_setidx(pzHandle, -1) != 0)
+            // An attribute stored with an id keeps it, so that the loaded
+            // model writes back the ids it was read with; others go unnumbered.
+            int32_t iId = -1;
+            if (ax_getidx(pzHandle, &iId) != 0)
+                AX_RAISE("ax_getidx");
+            if (iId <= 0 && ax_setidx(pzHandle, -1) != 0)
                 AX_RAISE("ax_setidx");
             if (ax_AddElementToIndexTable(reinterpret_cast<AX_ELEMENT*>(pzBody), pzHandle) != 0) {
                 ax_delatr(&pzHandle);
@@ -739,7 +744,7 @@ void KelMoxBrepToVuqAdapter::AdaptVolume(const KxmSmartPtr<mox::KxmCompRep>& pzC
     KXU_GUARD("KelMoxBrepToVuqAdapter::AdaptVolume", [&] {
         KXU_ASSERT(!pzVolume.IsNull());
         ax_SetCurrentBody(st_BodyOf(pzCompRep));
-        AdaptVolumeImpl(pzVolume, bAfterDeserialize);
+        AdaptVolumeImpl(pzVolume);
         std::vector<KxmSmartPtr<mox::KxmBrepShell>> vpzShell;
         for (KxmSmartPtr<mox::KxmBrepShell> pzShell : pzVolume->GetShellList())
             vpzShell.push_back(pzShell);
@@ -763,17 +768,14 @@ void KelMoxBrepToVuqAdapter::AdaptVolume(const KxmSmartPtr<mox::KxmCompRep>& pzC
     });
 }
 
-void KelMoxBrepToVuqAdapter::AdaptVolumeImpl(const KxmSmartPtr<mox::KxmBrepVolume>& pzVolume, bool bAfterDeserialize)
+// A volume keeps the name it was stored with, and one stored without a
+// name stays without: a loaded model writes back what it was read from.
+void KelMoxBrepToVuqAdapter::AdaptVolumeImpl(const KxmSmartPtr<mox::KxmBrepVolume>& pzVolume)
 {
     KXU_GUARD("KelMoxBrepToVuqAdapter::AdaptVolumeImpl", [&] {
         int iId = st_IdOf(st_HandleOf(pzVolume));
         if (st_RegistrationOf(st_HandleOf(pzVolume), AX_TYPE_VOLUME, iId) != st_Registration::FREE_ID)
             iId = st_NewId(ax_mxvlid2, "ax_mxvlid2", true);
-        std::string strName;
-        if (bAfterDeserialize && !pzVolume->GetTextProperty("$Name", &strName)) {
-            const std::string strNew = "Volume" + std::to_string(iId);
-            ax_SetVolName(st_HandleOf(pzVolume), strNew.c_str());
-        }
         if (ax_AdaptVolumeToVuq(pzVolume, iId) != 0)
             AX_RAISE("ax_AdaptVolumeToVuq");
     });

@@ -79,7 +79,7 @@ public:
     void AdaptShellImpl(const mox::KxmSmartPtr<mox::KxmBrepShell>& pzShell);
     void AdaptVolume(const mox::KxmSmartPtr<mox::KxmCompRep>& pzCompRep,
                      const mox::KxmSmartPtr<mox::KxmBrepVolume>& pzVolume, bool bAfterDeserialize);
-    void AdaptVolumeImpl(const mox::KxmSmartPtr<mox::KxmBrepVolume>& pzVolume, bool bAfterDeserialize);
+    void AdaptVolumeImpl(const mox::KxmSmartPtr<mox::KxmBrepVolume>& pzVolume);
     void AdaptPolygonVolume(const mox::KxmSmartPtr<mox::KxmPolygonVolume>& pzPolygonVolume);
     // "$Layer" and "$LayerText" go, unless the element stores no property
     // but its persistent id.

@@ -318,7 +318,8 @@ TEST_F(AdapterTest, TheShellsOfAVolumeTakeOneOpenCloseState)
     }
 }
 
-TEST_F(AdapterTest, AVolumeWithoutNameIsNamedAfterItsId)
+// A load gives the volume a new id but no name it was not stored with.
+TEST_F(AdapterTest, AVolumeKeepsItsNameOrItsLackOfOneAndIsNumberedAnew)
 {
     for (bool bNamed : {false, true}) {
         SCOPED_TRACE(bNamed ? "named" : "unnamed");
@@ -333,7 +334,9 @@ TEST_F(AdapterTest, AVolumeWithoutNameIsNamedAfterItsId)
         zAdapter.AdaptCompRepToVuqAfterDeserialize(CompRepOf(pzBody));
         // The registered volume is numbered anew, one above the largest id.
         EXPECT_EQ(iMax + 1, axtest::BrepIdOf(zCube.vVolume[0]));
-        EXPECT_EQ(bNamed ? std::string("Housing") : "Volume" + std::to_string(iMax + 1), VolumeName(zCube.vVolume[0]));
+        EXPECT_EQ(bNamed ? std::string("Housing") : std::string(), VolumeName(zCube.vVolume[0]));
+        std::string strName;
+        EXPECT_EQ(bNamed, axtest::BrepObjectOf<mox::KxmBrepVolume>(zCube.vVolume[0])->GetTextProperty("$Name", &strName));
     }
 }
 
@@ -360,7 +363,7 @@ TEST_F(AdapterTest, ALoadedBrepKeepsItsIdsAndLosesLayersAsTheEntryPointSays)
         const char* acVolume;
     };
     const Case azCase[] = {
-        {"after a load", true, false, false, false, "Volume1"},
+        {"after a load", true, false, false, false, ""},
         {"after a move", false, true, false, true, ""},
     };
     for (const Case& z : azCase) {

@@ -13,7 +13,8 @@
 //                      face on the cube's comp rep.
 //     WriteDocument    a session as "data.xml" of the version in a new
 //                      directory: file name -> bytes.
-//     WritePackage     a session as a package.
+//     WritePackage     a session as a package; PackageMembers gives its
+//                      members: member id -> bytes.
 //     EnterNewModel    a further model, current; ReadDocument / ReadPackage
 //                      read into it.
 #ifndef BREP_MEMBER_TEST_SUPPORT_H
@@ -21,6 +22,7 @@
 
 #include "vuq_file/record_file/RecordReadFixtureTestSupport.h"
 
+#include "file-package/QvFilePackageExtractor.h"
 #include "mox_model/brep/KxmBrepCurve.h"
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepFace.h"
@@ -71,6 +73,47 @@ inline std::string WithoutPersistIds(const std::string& str)
             strOut += strLine + "\n";
     }
     return strOut;
+}
+
+// The members of a package by their ids; empty when it cannot be opened.
+inline Files PackageMembers(const std::string& strPath)
+{
+    Files mapMembers;
+    QvFilePackageExtractor zExtractor(strPath.c_str());
+    QvFilePackageExtractorOption zOption;
+    if (zExtractor.Open(&zOption) != 0) {
+        ADD_FAILURE() << "cannot open " << strPath;
+        return mapMembers;
+    }
+    for (size_t i = 0; i < zExtractor.GetFileInfoNum(); ++i) {
+        const std::string strId = zExtractor.GetFileId(i);
+        std::string strBytes(static_cast<size_t>(zExtractor.GetExtractedSize(strId.c_str())), '\0');
+        EXPECT_EQ(0, zExtractor.ExtractFileToBuffer(strId.c_str(), &strBytes[0], strBytes.size())) << strId;
+        mapMembers[strId] = strBytes;
+    }
+    return mapMembers;
+}
+
+// Where two byte strings part, with a few bytes of each from there in
+// printable form; empty when they are equal.
+inline std::string FirstDifference(const std::string& strA, const std::string& strB)
+{
+    if (strA == strB)
+        return std::string();
+    size_t i = 0;
+    while (i < strA.size() && i < strB.size() && strA[i] == strB[i])
+        ++i;
+    auto show = [i](const std::string& str) {
+        std::string strOut;
+        const size_t iBegin = i < 24 ? 0 : i - 24;
+        for (size_t k = iBegin; k < str.size() && k < i + 40; ++k) {
+            const unsigned char c = static_cast<unsigned char>(str[k]);
+            strOut += std::isprint(c) ? std::string(1, static_cast<char>(c)) : "\\x" + std::to_string(c);
+        }
+        return strOut;
+    };
+    return "at byte " + std::to_string(i) + " of " + std::to_string(strA.size()) + "/" +
+           std::to_string(strB.size()) + ":\n  " + show(strA) + "\n  " + show(strB);
 }
 
 // The record text without the body information line of its 104 block (the

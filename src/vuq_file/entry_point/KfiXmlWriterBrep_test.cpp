@@ -7,6 +7,7 @@
 
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepFace.h"
+#include "mox_model/rep/KxmBrepVolume.h"
 #include "mox_model/scope/KxmElementAlias.h"
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_BodyData.h"
@@ -299,6 +300,59 @@ TEST_F(KfiXmlWriterBrepTest, TheArchiveFormReadsBackTheSameBrepAsTheRecordForm)
     const Files mapFirstRecord = WriteDocument(m_pzSession, V32);
     EXPECT_EQ(brmtest::WithoutBodyInfo(brmtest::SubFileOf(mapFirstRecord)),
               brmtest::WithoutBodyInfo(brmtest::SubFileOf(mapRecord)));
+}
+
+} // namespace
+
+namespace {
+
+// A package written, read into a new model and written again is the
+// package first written, member by member, and so is every package
+// written from a read of the last; a write leaves the model as it was,
+// also for a write of the other form in between. Both forms of the B-rep
+// member, on the rich model, where the cube's volume has no name and the
+// patches' volumes have theirs. A read settles geometry flags left unset
+// (the curves' planarity, say), so the model first written is itself one
+// read from the record form.
+TEST_F(KfiXmlWriterBrepTest, APackageWrittenFromItsReadModelHasTheSameMembers)
+{
+    const KutVersionInfo V34(3, 4, 0, 0);
+    NewRichModel();
+    // The units a body read takes from the model it is read into.
+    for (const KxmCompRepPtr& pzRep : BrepsOf(m_pzSession)) {
+        ASSERT_EQ(0, ax_SetBodyOrgUnit(vuq::KelElementCast::GetQox2Body(pzRep), 1.0));
+        ASSERT_EQ(0, ax_SetBodyWeightUnit(vuq::KelElementCast::GetQox2Body(pzRep), 1.0));
+    }
+    QrvErrorLogScope zLog;
+    auto expectSame = [](const Files& mapExpected, const Files& mapActual) {
+        ASSERT_EQ(mapExpected.size(), mapActual.size());
+        for (const auto& z : mapExpected) {
+            ASSERT_EQ(1u, mapActual.count(z.first)) << z.first;
+            EXPECT_EQ("", brmtest::FirstDifference(brmtest::WithoutPersistIds(z.second),
+                                                   brmtest::WithoutPersistIds(mapActual.at(z.first))))
+                << z.first;
+        }
+    };
+    const Files mapArchive = brmtest::PackageMembers(WritePackage(m_pzSession, V34));
+    WritePackage(m_pzSession, V32);
+    expectSame(mapArchive, brmtest::PackageMembers(WritePackage(m_pzSession, V34)));
+
+    const mox::KxmModelSessionPtr pzFirst = EnterNewModel();
+    Expect([&] { ReadPackage(pzFirst, WritePackage(m_pzSession, V32)); });
+    for (const KutVersionInfo& zVersion : {V32, V34}) {
+        SCOPED_TRACE(zVersion.ToString());
+        std::string strPackage = WritePackage(pzFirst, zVersion);
+        const Files mapFirst = brmtest::PackageMembers(strPackage);
+        ASSERT_EQ(4u, mapFirst.size());
+        for (int iRound = 1; iRound <= 2; ++iRound) {
+            SCOPED_TRACE(iRound);
+            const mox::KxmModelSessionPtr pzRead = EnterNewModel();
+            Expect([&] { ReadPackage(pzRead, strPackage); });
+            strPackage = WritePackage(pzRead, zVersion);
+            expectSame(mapFirst, brmtest::PackageMembers(strPackage));
+        }
+    }
+    EXPECT_EQ(0, zLog.Count()) << readtest::ErrorText();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "mox_model/rep/KxmBrepVolume.h"
 #include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_model/scope/KxmElementAlias.h"
+#include "mox_model/scope/KxmGenericRUHList.h"
 #include "mox_model/scope/KxmGenericRUHListIterator.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/model_data/KelElementCast.h"
@@ -42,6 +43,21 @@ namespace vuq {
 namespace {
 
 const char UNLOADED_ELEMENT[] = "$UnloadedElement";
+
+// The code under which the B-rep holds unloaded elements, 0 when it holds
+// none: read from its own relations, so that nothing is added to the
+// process's relation keys.
+int32_t st_UnloadedElementCode(const mox::KxmCompRep& zBrep)
+{
+    const mox::KxmGenericRUHList* pzList = zBrep.GetGenericRUHListPointer();
+    if (pzList == nullptr)
+        return 0;
+    for (const mox::KxmGenericRUHListRelationHook* pzHook : *pzList) {
+        if (zBrep.GetGruhKeyStringFromMeaningCode(pzHook->GetMeaningCode()).GetUTF8String() == UNLOADED_ELEMENT)
+            return pzHook->GetMeaningCode();
+    }
+    return 0;
+}
 
 // Legacy handles are the object headers of the B-rep elements.
 AX_ELEMENT* st_HandleOf(const KxmSmartPtr<KxmElement>& pzElement)
@@ -395,8 +411,10 @@ void st_WriteQox2Elements(KelQox3XmlWriter* pzWriter, const KfiXmlWriterBrep& zB
         const KutVersionInfo& zVersion = pzWriter->GetVersion();
 
         // A B-rep left unloaded while it was read: the entries it was read with.
-        const int32_t iUnloadedCode = pBrep->PrepareGruhMeaningCode(UNLOADED_ELEMENT);
-        if (pBrep->GetGruhListSize(iUnloadedCode, true, false) > 0) {
+        // Found among the B-rep's own relations: preparing the key would add
+        // it to the relation keys that every later archive carries.
+        const int32_t iUnloadedCode = st_UnloadedElementCode(*pBrep);
+        if (iUnloadedCode != 0 && pBrep->GetGruhListSize(iUnloadedCode, true, false) > 0) {
             os << "<Elems>\n";
             mox::KxmGenericRUHList* pzList = pBrep->GetGenericRUHListPointer();
             auto it = mox::KxmGenericRUHListIterator::GetMasterBeginIterator(pzList, iUnloadedCode);

@@ -277,11 +277,13 @@ void BodyOperation::ClearBodyQox2Elements(void* pBody)
         KxmSmartPtr<KxmCompRep> pzCompRep;
         st_Check(ax_GetBodyQox3CompRep(pzBody, &pzCompRep), "ax_GetBodyQox3CompRep");
         AX_CHECK(!pzCompRep.IsNull());
-        const int32_t iCode = pzCompRep->PrepareGruhMeaningCode("$UnloadedElement");
+        // The key is compared, not prepared: preparing it would add it to the
+        // relation keys that every later archive carries.
         std::vector<KxmSmartPtr<mox::KxmElement>> vzHeld;
         if (const mox::KxmGenericRUHList* pList = pzCompRep->GetGenericRUHListPointer()) {
             for (const mox::KxmGenericRUHListRelationHook* pHook : *pList) {
-                if (pHook->GetMeaningCode() != iCode)
+                if (pzCompRep->GetGruhKeyStringFromMeaningCode(pHook->GetMeaningCode()).GetUTF8String() !=
+                    "$UnloadedElement")
                     continue;
                 for (const mox::KxmGenericRUHListRelation* pRelation : pHook->GetMasterSide())
                     vzHeld.push_back(pRelation->GetSlaveElement());
