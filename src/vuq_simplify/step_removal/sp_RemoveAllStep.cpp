@@ -52,6 +52,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 using steprm::Faces;
 
@@ -123,6 +124,22 @@ int RemoveAllStepInBodyVisitor(AX_ELEMENT* pzBody)
     return sp_RemoveAllStepInBody(reinterpret_cast<_AX_BODY*>(pzBody));
 }
 
+// The faces that a removal of the feature takes away: the walls of general
+// steps and grooves, the faces of steps.
+bool IsFaceGoingWithFeature(int iAttrType, AX_ELEMENT* pzFace)
+{
+    if (iAttrType != ST_STEP_TYPE_GROOVE)
+        return st_IsFeatureFace(iAttrType, pzFace);
+    try {
+        for (AX_ELEMENT* pzGroove : steprm::RelatedGrooves(pzFace))
+            if (steprm::Contains(steprm::ReadGroove(pzGroove).vWall, pzFace))
+                return true;
+    } catch (...) {
+        ax_Warn("IsFaceGoingWithFeature", 99, "exception");
+    }
+    return false;
+}
+
 // One face set in its own trial body. *pnRestoredShells counts the sets
 // rejected for self-intersecting shells.
 void TryFaceSet(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOVAL_OPTION* pzOpt, const st_ElementIdSet& setFace,
@@ -138,6 +155,8 @@ void TryFaceSet(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOVAL_OPTION* pzOp
     }
     int iReason = 0;
     bool bUpdate = false;
+    // Ids of the work-body copies of the faces that go with the features.
+    std::vector<int32_t> viGoingId;
     // A trial that could not start or copy its faces would remove nothing
     // and copy an empty result back over the set: it fails instead.
     bool bStarted = zTrial.Initialize() == 0;
@@ -158,16 +177,26 @@ void TryFaceSet(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOVAL_OPTION* pzOp
                    st_MapStepLikeAttrFacesToCopies(pzBody, iAttrType, *pzMapping) != 0) {
             ax_Warn(acName, 28, "st_MapStepLikeAttrFacesToCopies");
             bStarted = false;
+        } else {
+            for (AX_ELEMENT* pzFace : setFace)
+                if (IsFaceGoingWithFeature(iAttrType, pzFace))
+                    if (AX_ELEMENT* pzCopy = pzMapping->Find(AX_MAPPING_ARRAY::FACE, pzFace))
+                        viGoingId.push_back(steprm::IdOf(pzCopy));
         }
     }
     if (bStarted) {
-        if (st_RemoveStepInOneWorkBody(zTrial.GetWorkBody(), iAttrType, pzOpt) == 0) {
-            if (zTrial.IsResult2BeUpdated(&bUpdate, &iReason) != 0) {
-                ax_Warn(acName, 23, "KspBody4TryingStepRemoval::IsResult2BeUpdated");
-                bUpdate = false;
-            }
-        } else {
+        if (st_RemoveStepInOneWorkBody(zTrial.GetWorkBody(), iAttrType, pzOpt) != 0) {
             ax_Warn(acName, 24, "st_RemoveStepInOneWorkBody");
+        } else if (std::any_of(viGoingId.begin(), viGoingId.end(), [&](int32_t iId) {
+                       return steprm::FindById(zTrial.GetWorkBody(), AX_TYPE_FACE, iId) != nullptr;
+                   })) {
+            // A feature the removal left (no target side, say) is not
+            // removed: copying the unchanged faces back would only drop its
+            // attribute.
+            ax_Warn(acName, 29, "feature left in the work body");
+        } else if (zTrial.IsResult2BeUpdated(&bUpdate, &iReason) != 0) {
+            ax_Warn(acName, 23, "KspBody4TryingStepRemoval::IsResult2BeUpdated");
+            bUpdate = false;
         }
     }
     if (bUpdate) {
