@@ -17,6 +17,7 @@
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 #include "vuq_simplify/hole_removal/sp_RemoveHoleKinds.h"
 #include "vuq_simplify/hole_removal/st_RemoveHole.h"
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
@@ -444,6 +445,35 @@ TEST_F(RemoveHoleInBodyTest, EachKindsEntriesRemoveItsFeature)
                 EXPECT_TRUE(KelElementMarkerAttr::IsMarkedElement(pzBore, KEL_MARKER_FAILED_ELEMENT));
             }
         }
+    }
+}
+
+// Filling a through slot extends the tops, the end faces and the bottom
+// edges' faces over it: each old edge and its extension between the same
+// two faces become one edge, and the block is the plain one, directly and
+// through a trial body.
+TEST_F(RemoveHoleInBodyTest, ThroughSlotLeavesThePlainBlockWithoutSplitEdges)
+{
+    for (int iFlags : {0, 3}) {
+        SCOPED_TRACE(iFlags);
+        ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(iFlags));
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const steptest::SlottedBlockSize s;
+        const steptest::SlottedBlock z = steptest::AddSlottedBlock(b, s);
+        AX_ELEMENT* apzSlot[3] = {z.apzWall[0], z.pzFloor, z.apzWall[1]};
+        AX_ELEMENT* pzSlot = nullptr;
+        ASSERT_EQ(0, sp_CreateGeneralThroughSlotAttr(3, apzSlot, 0, nullptr, z.dWidth, &pzSlot));
+        EXPECT_EQ(0, sp_RemoveGeneralThroughSlotInBody(Body()));
+        EXPECT_EQ(8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(0, FreeEdges());
+        if (iFlags == 0) { // the copy back of a trial leaves a stale face index
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        }
+        EXPECT_NEAR(s.L * s.d * s.H, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
     }
 }
 

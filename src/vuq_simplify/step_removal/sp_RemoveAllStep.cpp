@@ -41,6 +41,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_topology/illegal_face/ax_ConnectTanCrvInFaces.h"
 #include "vuq_topology/seam_pole/ax_ckfccl3.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -416,6 +417,45 @@ int st_HealResultOfStepRemoval(_AX_BODY* pzBody, const SpModifiedFaceSet& setMod
     });
 }
 
+int st_JoinEdgesSplitAtOldCorners(_AX_BODY* pzBody, const SpModifiedFaceSet& setModified, int32_t iMaxFaceIdBefore)
+{
+    static const char* const acName = "st_JoinEdgesSplitAtOldCorners";
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        Faces vFace = st_Collect("sp_CollectNewAndModifiedFacesInBody", [&](int* pn, AX_ELEMENT*** papz) {
+            return sp_CollectNewAndModifiedFacesInBody(pzBody, setModified, iMaxFaceIdBefore, pn, papz);
+        });
+        if (!vFace.empty() && ax_ConnectTanCrvInFaces(static_cast<int>(vFace.size()), vFace.data()) != 0)
+            AX_RAISE("ax_ConnectTanCrvInFaces");
+        return 0;
+    });
+}
+
+StSplitEdgeJoiner::StSplitEdgeJoiner(_AX_BODY* pzBody) : m_pzBody(pzBody)
+{
+    KXU_GUARD_RC("StSplitEdgeJoiner::StSplitEdgeJoiner", 99, [&]() -> int {
+        if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_FACE, &m_iMaxFaceId) != 0)
+            return ax_Fail("StSplitEdgeJoiner::StSplitEdgeJoiner", 11, "ax_GetBodyMaxElementIndex");
+        std::unique_ptr<vuq::KacElementModifyCallBack> pzCallback(new vuq::KacElementModifyCallBack);
+        pzCallback->Set(AX_MODIFY_KIND_FACE, sp_StoreModifiedFaceCB, &m_setModified);
+        m_pzCallback = std::move(pzCallback);
+        return 0;
+    });
+}
+
+StSplitEdgeJoiner::~StSplitEdgeJoiner() = default;
+
+int StSplitEdgeJoiner::Join()
+{
+    static const char* const acName = "StSplitEdgeJoiner::Join";
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        // Without the recording the changed faces are unknown.
+        if (m_pzCallback == nullptr)
+            return ax_Fail(acName, 11, "not recording");
+        m_pzCallback.reset();
+        return st_JoinEdgesSplitAtOldCorners(m_pzBody, m_setModified, m_iMaxFaceId);
+    });
+}
+
 int sp_RemoveStep(AX_ELEMENT* pzAttr)
 {
     static const char* const acName = "sp_RemoveStep";
@@ -525,6 +565,8 @@ int st_RemoveStepInOneWorkBody(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOV
         if (sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody(pzBody, setModified, iMaxFaceId, iFillMode == 3 ? 1 : 0) !=
             0)
             ax_Warn(acName, 12, "sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody");
+        if (st_JoinEdgesSplitAtOldCorners(pzBody, setModified, iMaxFaceId) != 0)
+            ax_Warn(acName, 13, "st_JoinEdgesSplitAtOldCorners");
         zCallback.Clear();
         return 0;
     });
