@@ -380,8 +380,8 @@ TEST_F(RemoveHoleInBodyTest, FailuresAroundTheTrialsAreLoggedAndTheBodyKept)
 
 // Each kind's entries remove a feature recorded on the drilled plate's bore
 // through the kind's own hooks, on trial bodies or directly, and put the
-// hooks and the settings back; the wire cut, whose removal is not built,
-// fails its trial and keeps its feature.
+// hooks and the settings back; the wire cut's removal works on its trial's
+// work body as on the body itself.
 TEST_F(RemoveHoleInBodyTest, EachKindsEntriesRemoveItsFeature)
 {
     const double r = 0.3;
@@ -413,7 +413,7 @@ TEST_F(RemoveHoleInBodyTest, EachKindsEntriesRemoveItsFeature)
          true},
         {"wire cut", [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateWireCutAttr(1, &p, pp); },
          qf_GetBodyAllWireCut, [](AX_ELEMENT* p) { return qf_RemoveAllWireCutInBody(p, 1, 0, ST_NO_COLOUR); },
-         nullptr, false},
+         nullptr, true},
     };
     ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(3));
     for (const Case& c : aCase) {
