@@ -6,6 +6,7 @@
 #include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
 #include "vuq_simplify/hole_removal/sp_RemoveHoleAll.h"
+#include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -20,6 +21,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
+#include "vuq_element/brep_edit/add_copy/ax_delvlm.h"
 #include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
 #include "vuq_element/brep_edit/copy_combine/ax_ReverseSurface.h"
@@ -32,6 +34,7 @@
 #include "vuq_element/element_ops/properties/ax_CreateUserAttribute.h"
 #include "vuq_element/factory/KelAutoTempElement.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
+#include "vuq_element/factory/ax_IsClosedShell.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -132,7 +135,8 @@ void st_InitOppositeEdgePairValidaterAdapterData(SP_OPPOSITE_EDGE_PAIR_VALIDATER
     pzMapping->GetAllStoredEntityMaps(AX_MAPPING_ARRAY::EDGE, &nEntry, &zId.p, &zCopy.p);
     for (int i = 0; i < nEntry; ++i) {
         AX_ELEMENT* pzSourceEdge = nullptr;
-        if (ax_SearchElementByIdInBody(pzSource, 'E', zId.p[i], &pzSourceEdge) == 0 && pzSourceEdge != nullptr)
+        if (ax_SearchElementByIdInBody(pzSource, AX_TYPE_EDGE, zId.p[i], &pzSourceEdge) == 0 &&
+            pzSourceEdge != nullptr)
             g_mzEdge2Source[zCopy.p[i]] = pzSourceEdge;
         else
             erClear();
@@ -293,7 +297,7 @@ int st_CheckAllBorderEdgesAreSurvived(_AX_BODY* pzWorkBody, const std::set<int32
     *pbAll = false;
     for (const int32_t iId : rsiBorderEdge) {
         AX_ELEMENT* pzEdge = nullptr;
-        if (ax_SearchElementByIdInBody(pzWorkBody, 'E', iId, &pzEdge) != 0 || pzEdge == nullptr) {
+        if (ax_SearchElementByIdInBody(pzWorkBody, AX_TYPE_EDGE, iId, &pzEdge) != 0 || pzEdge == nullptr) {
             erClear();
             return 0;
         }
@@ -615,6 +619,28 @@ int ax_CreateExtractedVolume4FaceGroup(int nFace, AX_ELEMENT** apzFace, AX_ELEME
             }
             if (bAddFaceGroup && (iRc = st_StitchFreeEdgesInVolume(pzVolume)) != 0)
                 ST_FAIL(55, iRc, "st_StitchFreeEdgesInVolume");
+            // A volume still open after the stitch (a cap the removal could
+            // not make) is no extracted volume: it goes again with its faces.
+            int bClosed = 1;
+            if (bAddFaceGroup && (iRc = ax_IsClosedShellFromTopology(pzShell, &bClosed)) != 0)
+                ST_FAIL(56, iRc, "ax_IsClosedShellFromTopology");
+            if (bClosed == 0) {
+                std::vector<AX_ELEMENT*> vzFace;
+                int nTFace = 0;
+                st_AxArray<AX_ELEMENT*> zTFace;
+                if (ax_GetAllElement(pzShell, AX_LIST_SHELL_TFACE, &nTFace, &zTFace.p) == 0)
+                    for (int i = 0; i < nTFace; ++i) {
+                        AX_ELEMENT* pzFace = nullptr;
+                        if (ax_GetTFaceFace(zTFace.p[i], &pzFace) == 0 && pzFace != nullptr)
+                            vzFace.push_back(pzFace);
+                    }
+                if (ax_delvlm(pzVolume) != 0)
+                    erClear();
+                for (AX_ELEMENT* pzFace : vzFace)
+                    if (sp_RemoveFaceAndRelatedEdge(&pzFace) != 0)
+                        erClear();
+                ST_FAIL(56, 56, "the volume is not closed");
+            }
         }
         if ((iRc = ax_DoForAll(pzVolume, AX_LIST_VOLUME_SHELL, st_CheckShellSense, 0)) != 0)
             ST_FAIL(61, iRc, "ax_DoForAll");

@@ -1,6 +1,7 @@
 #include "vuq_simplify/hole_recognition/sp_CreateExtractedVolume4AllHolesInBody.h"
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_CheckHoleInBody.h"
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
@@ -345,6 +346,58 @@ TEST_F(HoleVolumeTest, DrilledPlateGivesOneClosedHoleVolume)
     EXPECT_EQ(m_pzBody, st_Current());
     // The plate keeps its faces.
     EXPECT_EQ(7u, axtest::BrepFacesOfShell(BrepListOf(vBefore[0], AX_LIST_VOLUME_SHELL).at(0)).size());
+}
+
+// A hole with one opening: the copied patch around it has an open border
+// (the disc's side ends below it), which the cap must leave as it was. A
+// pocket, or a round hole whose recognition takes the floor in, gives its
+// wall and floor inside out with one cap on the mouth; a round hole of its
+// wall alone has a floor end no cap closes: it gets no volume, and the body
+// keeps its faces.
+TEST_F(HoleVolumeTest, HoleWithOneOpeningGivesOneClosedVolumeOrNone)
+{
+    struct Case {
+        const char* acName;
+        bool bPocket;
+        int iFaceAddition; // the recognition's setting for round holes
+        bool bVolume;
+    };
+    const Case aCase[] = {
+        {"round hole, wall only", false, 0, false},
+        {"round hole with its floor", false, 1, true},
+        {"general pocket hole", true, 0, true},
+    };
+    const int iSaved = sp_GetHoleFaceAddition();
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, sp_SetHoleFaceAddition(c.iFaceAddition));
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const rhdisc::Disc d = rhdisc::AddDisc(b, Body(), rhdisc::Kind::Blind, 0.5, 1.0);
+        ASSERT_EQ(2u, d.vHole.size());
+        if (c.bPocket) {
+            ASSERT_EQ(0, sp_CreateGeneralPocketHoleAttr(2, d.vHole.data(), 1.0, nullptr));
+            ASSERT_EQ(0, sp_CreateExtractedVolume4AllGeneralPocketHolesInBody(Body(), nullptr, 1, 1));
+        } else {
+            ASSERT_EQ(0, sp_CheckHoleInBody(Body(), 0.01, 10.0, 1, 0));
+            ASSERT_EQ(0, sp_CreateExtractedVolume4AllHolesInBody(Body(), nullptr, 1, 1));
+        }
+        const std::vector<AX_ELEMENT*> vVolume = BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME);
+        EXPECT_EQ(m_pzBody, st_Current());
+        if (!c.bVolume) {
+            EXPECT_EQ(1u, vVolume.size());
+            EXPECT_EQ(d.vHole.size() + d.vOther.size(), BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size());
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            continue;
+        }
+        ASSERT_EQ(2u, vVolume.size());
+        const std::vector<AX_ELEMENT*> vShell = BrepListOf(vVolume[1], AX_LIST_VOLUME_SHELL);
+        ASSERT_EQ(1u, vShell.size());
+        EXPECT_EQ(3u, BrepListOf(vShell[0], AX_LIST_SHELL_TFACE).size());
+        EXPECT_TRUE(st_Stitched(vVolume[1]));
+    }
+    sp_SetHoleFaceAddition(iSaved);
 }
 
 TEST_F(HoleVolumeTest, GeneralThroughHoleGivesItsVolumeByIndex)

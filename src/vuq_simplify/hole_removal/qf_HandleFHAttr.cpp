@@ -18,6 +18,8 @@
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/object/KxmPropertyKey.h"
 #include "mox_model/rep/KxmBrepVolume.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
 #include "mox_utility/base/KxuGuard.h"
 #include "vecmath/hx_vector.h"
 
@@ -282,7 +284,7 @@ int qf_GetVolumeOpeningDir(AX_ELEMENT* pzVolume, double adDir[3])
         AX_CHECK(adDir != nullptr);
         const mox::KxmSmartPtr<mox::KxmBrepVolume> pz = st_Volume(pzVolume);
         if (pz.IsNull())
-            return 0;
+            return ax_Fail("qf_GetVolumeOpeningDir", QF_RC_INTERNAL, "no volume");
         double ad[3] = {0.0, 0.0, 1.0};
         pz->GetFloatingPoint3Property(mox::KxmPropertyKey(QF_KEY_OPENING_DIR), ad);
         // Stored as given: every reader works with the unit direction.
@@ -308,9 +310,10 @@ int qf_SetVolumeOpeningDir(AX_ELEMENT* pzVolume, const double adDir[3])
             AX_RAISE("ax_GetTol");
         if (hxVecUnt(adTol[1], adDir, adUnit) != 0)
             AX_RAISE("hxVecUnt");
+        // Without a volume nothing is written, and that is no success.
         const mox::KxmSmartPtr<mox::KxmBrepVolume> pz = st_Volume(pzVolume);
         if (pz.IsNull())
-            return 0;
+            return ax_Fail("qf_SetVolumeOpeningDir", QF_RC_INTERNAL, "no volume");
         const mox::KxmPropertyKey zKey(QF_KEY_OPENING_DIR);
         pz->OnRemovePropertyForVuqInternalUse(zKey);
         pz->SetFloatingPoint3Property(zKey, adDir, mox::KxmEnumPropertyType(QF_PROPTYPE_VECTOR));

@@ -49,10 +49,11 @@ int qf_GetBodyAllCoolingHole(AX_ELEMENT* pzOwner, int* pnAttr, AX_ELEMENT*** pap
 int qf_GetBodyAllWireCut(AX_ELEMENT* pzOwner, int* pnAttr, AX_ELEMENT*** papzAttr);
 
 // The opening direction of a volume ("$QF_VolOpeningDir", (0, 0, 1) when
-// absent), handed out as a unit vector. 0, or 99.
+// absent), handed out as a unit vector. 0, or 99 (also for a handle that
+// is no volume, adDir untouched).
 int qf_GetVolumeOpeningDir(AX_ELEMENT* pzVolume, double adDir[3]);
 // Stores the direction as given, replacing the old one. 99 for a vector
-// too short to give a direction.
+// too short to give a direction and for a handle that is no volume.
 int qf_SetVolumeOpeningDir(AX_ELEMENT* pzVolume, const double adDir[3]);
 // The direction of the one volume that holds the face; -1 when it lies in
 // none or in several (adDir untouched); 99 on failure.

@@ -194,6 +194,11 @@ TEST_F(QuickFeatureAttrTest, OpeningDirectionOfVolumesAndFaces)
         QrvErrorLogScope zLog;
         const double adZero[3] = {0.0, 1e-300, 0.0};
         EXPECT_EQ(99, qf_SetVolumeOpeningDir(pzVolume, adZero));
+        // Without a volume there is nothing to write to or read from.
+        EXPECT_EQ(99, qf_SetVolumeOpeningDir(nullptr, adX));
+        double adUntouched[3] = {7.0, 7.0, 7.0};
+        EXPECT_EQ(99, qf_GetVolumeOpeningDir(nullptr, adUntouched));
+        EXPECT_EQ(7.0, adUntouched[2]);
     }
     double adFace[3] = {};
     ASSERT_EQ(0, qf_GetFaceRelatedOpeningDir(m_pzFillet, adFace));

@@ -14,6 +14,7 @@
 #include "vuq_simplify/hole_removal/st_DivideLargeFace4Removal.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 
+#include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
@@ -777,6 +778,11 @@ int qf_RemoveWireCut(AX_ELEMENT* pzAttr, int, int iFillMethod, const double adCo
         });
         if (vWall.empty())
             return 0;
+        // The face removal works on the current body: the walls' body, be
+        // it a trial's work body.
+        _AX_BODY* pzBody = nullptr;
+        st_Must(ax_GetElementBody(vWall.front(), &pzBody), "ax_GetElementBody");
+        const vuq::KacRollbackCurrentBody zCurrent(pzBody);
         double adDir[3] = {0, 0, 0};
         st_OpeningDirOf(vWall.front(), adDir);
         const st_ElementIdSet setWall(vWall.begin(), vWall.end());

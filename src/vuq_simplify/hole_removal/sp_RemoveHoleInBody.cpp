@@ -2,6 +2,7 @@
 
 #include "vuq_simplify/fillet_removal/sp_StoreOriginalFaceIdOfSelfIntersectingShell.h"
 #include "vuq_simplify/framework/sp_FailedElement.h"
+#include "vuq_simplify/step_removal/sp_RemoveAllStep.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/hole_recognition/sp_CombineHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
@@ -143,11 +144,18 @@ void TryOneHole(AX_ELEMENT* pzBody, const ST_HOLE_FACE_GROUP& setGroup, KspSelfI
             iReason = 0;
         } else if (!bUpdate) {
             bFailed = true;
-        } else if (zTrial.UpdateResult() != 0) {
-            // The copy back undoes itself: the body keeps the hole.
-            ax_Warn(acName, 25, "zBody4TryingHole::UpdateResult");
-            bFailed = true;
-            iReason = 0;
+        } else {
+            // The copied faces meet the body's own along the border, where
+            // an edge may now run on between the same two faces.
+            StSplitEdgeJoiner zJoiner(reinterpret_cast<_AX_BODY*>(pzBody));
+            if (zTrial.UpdateResult() != 0) {
+                // The copy back undoes itself: the body keeps the hole.
+                ax_Warn(acName, 25, "zBody4TryingHole::UpdateResult");
+                bFailed = true;
+                iReason = 0;
+            } else if (zJoiner.Join() != 0) {
+                ax_Warn(acName, 29, "StSplitEdgeJoiner::Join");
+            }
         }
     }
     if (bFailed) {

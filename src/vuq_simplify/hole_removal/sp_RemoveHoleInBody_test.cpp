@@ -17,6 +17,7 @@
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 #include "vuq_simplify/hole_removal/sp_RemoveHoleKinds.h"
 #include "vuq_simplify/hole_removal/st_RemoveHole.h"
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
@@ -379,8 +380,8 @@ TEST_F(RemoveHoleInBodyTest, FailuresAroundTheTrialsAreLoggedAndTheBodyKept)
 
 // Each kind's entries remove a feature recorded on the drilled plate's bore
 // through the kind's own hooks, on trial bodies or directly, and put the
-// hooks and the settings back; the wire cut, whose removal is not built,
-// fails its trial and keeps its feature.
+// hooks and the settings back; the wire cut's removal works on its trial's
+// work body as on the body itself.
 TEST_F(RemoveHoleInBodyTest, EachKindsEntriesRemoveItsFeature)
 {
     const double r = 0.3;
@@ -412,7 +413,7 @@ TEST_F(RemoveHoleInBodyTest, EachKindsEntriesRemoveItsFeature)
          true},
         {"wire cut", [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateWireCutAttr(1, &p, pp); },
          qf_GetBodyAllWireCut, [](AX_ELEMENT* p) { return qf_RemoveAllWireCutInBody(p, 1, 0, ST_NO_COLOUR); },
-         nullptr, false},
+         nullptr, true},
     };
     ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(3));
     for (const Case& c : aCase) {
@@ -444,6 +445,35 @@ TEST_F(RemoveHoleInBodyTest, EachKindsEntriesRemoveItsFeature)
                 EXPECT_TRUE(KelElementMarkerAttr::IsMarkedElement(pzBore, KEL_MARKER_FAILED_ELEMENT));
             }
         }
+    }
+}
+
+// Filling a through slot extends the tops, the end faces and the bottom
+// edges' faces over it: each old edge and its extension between the same
+// two faces become one edge, and the block is the plain one, directly and
+// through a trial body.
+TEST_F(RemoveHoleInBodyTest, ThroughSlotLeavesThePlainBlockWithoutSplitEdges)
+{
+    for (int iFlags : {0, 3}) {
+        SCOPED_TRACE(iFlags);
+        ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(iFlags));
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const steptest::SlottedBlockSize s;
+        const steptest::SlottedBlock z = steptest::AddSlottedBlock(b, s);
+        AX_ELEMENT* apzSlot[3] = {z.apzWall[0], z.pzFloor, z.apzWall[1]};
+        AX_ELEMENT* pzSlot = nullptr;
+        ASSERT_EQ(0, sp_CreateGeneralThroughSlotAttr(3, apzSlot, 0, nullptr, z.dWidth, &pzSlot));
+        EXPECT_EQ(0, sp_RemoveGeneralThroughSlotInBody(Body()));
+        EXPECT_EQ(8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(0, FreeEdges());
+        if (iFlags == 0) { // the copy back of a trial leaves a stale face index
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        }
+        EXPECT_NEAR(s.L * s.d * s.H, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 #include "vuq_simplify/hole_removal/sp_RemoveHoleInBody.h"
+#include "vuq_simplify/step_removal/sp_RemoveAllStep.h"
 
 #include "vuq_access/element_access/body_model/KacElementModifyCallBack.h"
 #include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
@@ -179,6 +180,8 @@ int st_RemoveHoleInOneWorkBody(AX_ELEMENT* pzBody)
                                                               iMaxFace, 0) != 0)
             ax_Warn(acName, 14, "sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody");
         zCallback.Clear();
+        if (st_JoinEdgesSplitAtOldCorners(reinterpret_cast<_AX_BODY*>(pzBody), setModified, iMaxFace) != 0)
+            ax_Warn(acName, 15, "st_JoinEdgesSplitAtOldCorners");
         return 0;
     });
 }

@@ -461,6 +461,9 @@ int st_ApproximateFacesSeparatedByEdges(double dSliverTol, _AX_BODY* pzBody, int
             z.pzFace = pzFace;
             pvApxFace->push_back(z);
         }
+        // No piece found its record: nothing is left to take for a result.
+        if (pvApxFace->empty())
+            return -1;
         return 0;
     });
 }
@@ -618,8 +621,26 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
                                                                   vWorkFace.data(), static_cast<int>(vWorkEdge.size()),
                                                                   vWorkEdge.data(), bReplace, dOffset, dDiagonal,
                                                                   iMaxFaceId, &vApxFace, &dProximity);
-        if (iRc != 0 || bReplace == 0)
+        // New faces outside the result (pieces of a failed approximation,
+        // the faces of groups no edge group ordered) would stay in the body
+        // as faces of no shell.
+        const auto TakeBackNewFaces = [&](const std::set<int32_t>& setKeep) {
+            for (int32_t iId = MaxFaceId(pzBody); iId > iMaxFaceId; --iId)
+                if (setKeep.count(iId) == 0 && zWork.m_setId.count(iId) == 0)
+                    if (AX_ELEMENT* pzFace = FaceById(pzBody, iId))
+                        RemoveFace(acName, pzFace);
+        };
+        if (iRc != 0) {
+            TakeBackNewFaces({});
             return iRc;
+        }
+        if (bReplace == 0) {
+            std::set<int32_t> setResult;
+            for (const ST_APX_FACE& z : vApxFace)
+                setResult.insert(apx::IdOf(z.pzFace));
+            TakeBackNewFaces(setResult);
+            return 0;
+        }
         // 8. The work faces go before the stitching looks at the boundary,
         // then the work shell.
         for (int32_t iId : zWork.m_setId)
@@ -647,14 +668,9 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
                     bOutside = bOutside || setInput.count(pzFace) == 0;
                 bJoinable = bJoinable && bOutside;
             }
-        const auto TakeBackNewFaces = [&] {
-            for (int32_t iId = MaxFaceId(pzBody); iId > iMaxFaceId; --iId)
-                if (AX_ELEMENT* pzFace = FaceById(pzBody, iId))
-                    RemoveFace(acName, pzFace);
-        };
         ReplaceUndo zUndo(acName);
         if (!bJoinable || !zUndo.Begin()) {
-            TakeBackNewFaces();
+            TakeBackNewFaces({});
             return ax_Fail(acName, 99, "st_StitchApproximatedFace2Neighbor");
         }
         std::vector<int32_t> viInputId;
@@ -699,6 +715,16 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
             return 0;
         });
         if (iRcStitch == 0) {
+            // The stitched faces stand in the shell; a new face left
+            // outside it belongs to no result.
+            std::set<int32_t> setInShell;
+            for (int32_t iId = MaxFaceId(pzBody); iId > iMaxFaceId; --iId) {
+                AX_ELEMENT* pzTFace = nullptr;
+                AX_ELEMENT* pzFace = FaceById(pzBody, iId);
+                if (pzFace != nullptr && ax_GetFaceFirstTFace(pzFace, &pzTFace) == 0 && pzTFace != nullptr)
+                    setInShell.insert(iId);
+            }
+            TakeBackNewFaces(setInShell);
             if (!zUndo.Finish(true))
                 ax_Warn(acName, 0, "ReplaceUndo");
             return 0;
@@ -708,7 +734,7 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
         // The input faces are back: the caller's entries name them again.
         for (int i = 0; i < nFace; ++i)
             apzFace[i] = FaceById(pzBody, viInputId[static_cast<size_t>(i)]);
-        TakeBackNewFaces();
+        TakeBackNewFaces({});
         return ax_Fail(acName, 99, "st_StitchApproximatedFace2Neighbor");
     });
 }

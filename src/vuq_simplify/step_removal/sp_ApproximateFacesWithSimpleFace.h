@@ -18,7 +18,10 @@ struct AX_MAPPING_ARRAY;
 // 0 the approximation (and with the replace option the stitching)
 // succeeded; -1 no face piece was left; 99. When the new faces cannot be
 // joined to neighbours (a boundary edge without a face outside the set, no
-// boundary at all) the input faces stay and the new faces are taken back.
+// boundary at all) the input faces stay and the new faces are taken back;
+// so they are whenever the approximation fails. New faces that end in no
+// result (the face of a group no edge group orders, a face left outside
+// the shell after the stitching) are taken back too.
 int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge, AX_ELEMENT* const* apzEdge,
                                       int bReplace, double dOffset);
 

@@ -16,6 +16,8 @@
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "nurbs/zb/er_stack.h"
 
+#include "hdr/testing/ErrorLogScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -208,11 +210,11 @@ TEST_F(FaceApproximation, SeparatingEdgesThatOrderNoGroupGiveMinusOne)
     EXPECT_EQ(-1, sp_ApproximateFacesWithSimpleFace(4, vFace.data(), 1, &pzEdge, 1, 1.0));
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(z.Face(i), vFace[i]);
-    // The new faces of the groups stay, as a failed approximation leaves
-    // them; the copies and the work shell are gone.
-    for (int32_t i : setBefore)
-        EXPECT_EQ(1u, FaceIds().count(i));
+    // A failed approximation leaves the body as it was: the new faces of
+    // the groups, the copies and the work shell are gone.
+    EXPECT_EQ(setBefore, FaceIds());
     EXPECT_EQ(1u, Shells());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
 }
 
 // Replacing a closed shell whole leaves no boundary to join the new face
@@ -471,6 +473,43 @@ TEST_F(FaceApproximation, AFailedJoinLeavesTheBodyAsItWas)
         EXPECT_EQ(1u, Shells());
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(c.dVolume, MeshVolume(), c.dVolumeTol);
+    }
+}
+
+
+// Sides of the cylinder in two groups at a generator: either the replaced
+// body is one closed shell with no new face left outside it, or the
+// approximation fails with its code and the body is as it was.
+TEST_F(FaceApproximation, SidesInTwoGroupsAreReplacedOrLeftAsTheyWere)
+{
+    struct Case {
+        const char* acName;
+        int nSide;
+        int iSeam;
+        int iRc;
+    };
+    const Case azCase[] = {
+        {"three sides split at generator 1", 3, 1, 0},
+        {"two sides split between them: no piece keeps its record", 2, 1, -1},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
+        const std::set<int32_t> setBefore = FaceIds();
+        std::vector<AX_ELEMENT*> vFace(z.vpzSide.begin(), z.vpzSide.begin() + c.nSide);
+        AX_ELEMENT* pzSeam = z.vpzSeam[static_cast<size_t>(c.iSeam)];
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(c.iRc, sp_ApproximateFacesWithSimpleFace(c.nSide, vFace.data(), 1, &pzSeam, 1, 1.0));
+        EXPECT_EQ(1u, Shells());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        for (AX_ELEMENT* pzFace : Faces()) {
+            AX_ELEMENT* pzTFace = nullptr;
+            EXPECT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
+            EXPECT_NE(nullptr, pzTFace) << "face " << axtest::BrepIdOf(pzFace);
+        }
+        if (c.iRc != 0) {
+            EXPECT_EQ(setBefore, FaceIds());
+        }
     }
 }
 

@@ -41,6 +41,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_topology/illegal_face/ax_ConnectTanCrvInFaces.h"
 #include "vuq_topology/seam_pole/ax_ckfccl3.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -52,6 +53,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 using steprm::Faces;
 
@@ -123,6 +125,22 @@ int RemoveAllStepInBodyVisitor(AX_ELEMENT* pzBody)
     return sp_RemoveAllStepInBody(reinterpret_cast<_AX_BODY*>(pzBody));
 }
 
+// The faces that a removal of the feature takes away: the walls of general
+// steps and grooves, the faces of steps.
+bool IsFaceGoingWithFeature(int iAttrType, AX_ELEMENT* pzFace)
+{
+    if (iAttrType != ST_STEP_TYPE_GROOVE)
+        return st_IsFeatureFace(iAttrType, pzFace);
+    try {
+        for (AX_ELEMENT* pzGroove : steprm::RelatedGrooves(pzFace))
+            if (steprm::Contains(steprm::ReadGroove(pzGroove).vWall, pzFace))
+                return true;
+    } catch (...) {
+        ax_Warn("IsFaceGoingWithFeature", 99, "exception");
+    }
+    return false;
+}
+
 // One face set in its own trial body. *pnRestoredShells counts the sets
 // rejected for self-intersecting shells.
 void TryFaceSet(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOVAL_OPTION* pzOpt, const st_ElementIdSet& setFace,
@@ -138,6 +156,8 @@ void TryFaceSet(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOVAL_OPTION* pzOp
     }
     int iReason = 0;
     bool bUpdate = false;
+    // Ids of the work-body copies of the faces that go with the features.
+    std::vector<int32_t> viGoingId;
     // A trial that could not start or copy its faces would remove nothing
     // and copy an empty result back over the set: it fails instead.
     bool bStarted = zTrial.Initialize() == 0;
@@ -158,16 +178,26 @@ void TryFaceSet(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOVAL_OPTION* pzOp
                    st_MapStepLikeAttrFacesToCopies(pzBody, iAttrType, *pzMapping) != 0) {
             ax_Warn(acName, 28, "st_MapStepLikeAttrFacesToCopies");
             bStarted = false;
+        } else {
+            for (AX_ELEMENT* pzFace : setFace)
+                if (IsFaceGoingWithFeature(iAttrType, pzFace))
+                    if (AX_ELEMENT* pzCopy = pzMapping->Find(AX_MAPPING_ARRAY::FACE, pzFace))
+                        viGoingId.push_back(steprm::IdOf(pzCopy));
         }
     }
     if (bStarted) {
-        if (st_RemoveStepInOneWorkBody(zTrial.GetWorkBody(), iAttrType, pzOpt) == 0) {
-            if (zTrial.IsResult2BeUpdated(&bUpdate, &iReason) != 0) {
-                ax_Warn(acName, 23, "KspBody4TryingStepRemoval::IsResult2BeUpdated");
-                bUpdate = false;
-            }
-        } else {
+        if (st_RemoveStepInOneWorkBody(zTrial.GetWorkBody(), iAttrType, pzOpt) != 0) {
             ax_Warn(acName, 24, "st_RemoveStepInOneWorkBody");
+        } else if (std::any_of(viGoingId.begin(), viGoingId.end(), [&](int32_t iId) {
+                       return steprm::FindById(zTrial.GetWorkBody(), AX_TYPE_FACE, iId) != nullptr;
+                   })) {
+            // A feature the removal left (no target side, say) is not
+            // removed: copying the unchanged faces back would only drop its
+            // attribute.
+            ax_Warn(acName, 29, "feature left in the work body");
+        } else if (zTrial.IsResult2BeUpdated(&bUpdate, &iReason) != 0) {
+            ax_Warn(acName, 23, "KspBody4TryingStepRemoval::IsResult2BeUpdated");
+            bUpdate = false;
         }
     }
     if (bUpdate) {
@@ -387,6 +417,45 @@ int st_HealResultOfStepRemoval(_AX_BODY* pzBody, const SpModifiedFaceSet& setMod
     });
 }
 
+int st_JoinEdgesSplitAtOldCorners(_AX_BODY* pzBody, const SpModifiedFaceSet& setModified, int32_t iMaxFaceIdBefore)
+{
+    static const char* const acName = "st_JoinEdgesSplitAtOldCorners";
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        Faces vFace = st_Collect("sp_CollectNewAndModifiedFacesInBody", [&](int* pn, AX_ELEMENT*** papz) {
+            return sp_CollectNewAndModifiedFacesInBody(pzBody, setModified, iMaxFaceIdBefore, pn, papz);
+        });
+        if (!vFace.empty() && ax_ConnectTanCrvInFaces(static_cast<int>(vFace.size()), vFace.data()) != 0)
+            AX_RAISE("ax_ConnectTanCrvInFaces");
+        return 0;
+    });
+}
+
+StSplitEdgeJoiner::StSplitEdgeJoiner(_AX_BODY* pzBody) : m_pzBody(pzBody)
+{
+    KXU_GUARD_RC("StSplitEdgeJoiner::StSplitEdgeJoiner", 99, [&]() -> int {
+        if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_FACE, &m_iMaxFaceId) != 0)
+            return ax_Fail("StSplitEdgeJoiner::StSplitEdgeJoiner", 11, "ax_GetBodyMaxElementIndex");
+        std::unique_ptr<vuq::KacElementModifyCallBack> pzCallback(new vuq::KacElementModifyCallBack);
+        pzCallback->Set(AX_MODIFY_KIND_FACE, sp_StoreModifiedFaceCB, &m_setModified);
+        m_pzCallback = std::move(pzCallback);
+        return 0;
+    });
+}
+
+StSplitEdgeJoiner::~StSplitEdgeJoiner() = default;
+
+int StSplitEdgeJoiner::Join()
+{
+    static const char* const acName = "StSplitEdgeJoiner::Join";
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        // Without the recording the changed faces are unknown.
+        if (m_pzCallback == nullptr)
+            return ax_Fail(acName, 11, "not recording");
+        m_pzCallback.reset();
+        return st_JoinEdgesSplitAtOldCorners(m_pzBody, m_setModified, m_iMaxFaceId);
+    });
+}
+
 int sp_RemoveStep(AX_ELEMENT* pzAttr)
 {
     static const char* const acName = "sp_RemoveStep";
@@ -496,6 +565,8 @@ int st_RemoveStepInOneWorkBody(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOV
         if (sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody(pzBody, setModified, iMaxFaceId, iFillMode == 3 ? 1 : 0) !=
             0)
             ax_Warn(acName, 12, "sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody");
+        if (st_JoinEdgesSplitAtOldCorners(pzBody, setModified, iMaxFaceId) != 0)
+            ax_Warn(acName, 13, "st_JoinEdgesSplitAtOldCorners");
         zCallback.Clear();
         return 0;
     });

@@ -11,11 +11,13 @@
 #define SP_REMOVE_ALL_STEP_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_access/element_access/body_model/KacElementModifyCallBack.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
 #include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
 #include "vuq_simplify/step_removal/sp_StepRemovalRecord.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Kernel interface. 0; 11 the direct removal failed; 12 the attributes
@@ -47,5 +49,30 @@ int sp_GetRelatedStepAttr(AX_ELEMENT* pzFace, AX_ELEMENT** ppzStep);
 bool st_IsFeatureFace(int iAttrType, AX_ELEMENT* pzFace);
 int st_MergeFaces2ConnectableFaceSets(ST_FACE_SETS* pvSet, st_ElementIdSet* psetNew);
 int st_HealResultOfStepRemoval(_AX_BODY* pzBody, const SpModifiedFaceSet& setModified, int32_t iMaxFaceIdBefore);
+// Extending faces over an opening leaves an edge and its extension running
+// on between the same two faces: in the new and modified faces, such pairs
+// are joined and their common vertex goes. 0; 99.
+int st_JoinEdgesSplitAtOldCorners(_AX_BODY* pzBody, const SpModifiedFaceSet& setModified, int32_t iMaxFaceIdBefore);
+
+// For a removal outside st_RemoveStepInOneWorkBody: notes the largest face
+// index and records the faces modified while the holder lives; Join ends
+// the recording and joins the split edges among the new and modified
+// faces. When the index cannot be read the holder records nothing (the
+// failure is logged) and Join fails.
+class StSplitEdgeJoiner {
+public:
+    explicit StSplitEdgeJoiner(_AX_BODY* pzBody);
+    ~StSplitEdgeJoiner();
+    StSplitEdgeJoiner(const StSplitEdgeJoiner&) = delete;
+    StSplitEdgeJoiner& operator=(const StSplitEdgeJoiner&) = delete;
+    // 0; 11 nothing recorded; 99 (logged).
+    int Join();
+
+private:
+    _AX_BODY* m_pzBody;
+    int32_t m_iMaxFaceId = 0;
+    SpModifiedFaceSet m_setModified;
+    std::unique_ptr<vuq::KacElementModifyCallBack> m_pzCallback;
+};
 
 #endif

@@ -4,8 +4,12 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
+#include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 #include "vuq_simplify/step_recognition/StepShaftTestSupport.h"
+#include "vuq_simplify/step_recognition/sp_CheckAllGeneralStepInBody.h"
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
+#include "vuq_simplify/step_removal/sp_RemoveGeneralStep.h"
+#include "vuq_simplify/step_removal/sp_RemoveGroove.h"
 #include "vuq_simplify/step_removal/sp_StepRemovalRecord.h"
 #include "vuq_simplify/step_removal/st_GetRemovalCheckMode.h"
 
@@ -213,6 +217,114 @@ TEST_F(RemoveAllStepTest, SteppedBlockIsFilledUpDirectlyAndInATrialBody)
         EXPECT_NEAR(z.dVolume + z.dStepVolume, steptest::PlanarBodyVolume(b.Body()), 1e-9);
         EXPECT_NEAR(s.L * s.d * s.H, steptest::PlanarBodyVolume(b.Body()), 1e-9);
     }
+}
+
+TEST_F(RemoveAllStepTest, TrialThatLeavesTheStepKeepsItsAttributeAndMarksItFailed)
+{
+    // Allowed only the convex side, the target-side decision removes
+    // nothing: the trial fails, the body stays as it was, the step keeps
+    // its attribute and its walls are marked failed.
+    struct Case {
+        const char* acName;
+        bool bRib;
+    };
+    const Case aCase[] = {{"stepped block, recorded step", false}, {"U-rib plate, recognised steps", true}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const int iSaved = sp_GetStepRemovalCheckMask514();
+        ASSERT_EQ(0, sp_SetStepRemovalCheckMask514(ST_STEP_CHECK_FREE_EDGE));
+        axtest::BrepBodyBuilder b = NewBuilder();
+        AX_ELEMENT* const pzBody = reinterpret_cast<AX_ELEMENT*>(b.Body());
+        const double dHeight = 10.0;
+        std::vector<AX_ELEMENT*> vWall;
+        double dVolume = 0.0;
+        if (c.bRib) {
+            const steptest::URibPlate z = steptest::AddURibPlate(b);
+            ASSERT_EQ(0, sp_CheckAllGeneralStepInBody(pzBody, dHeight));
+            vWall.assign(z.apzWall.begin(), z.apzWall.end());
+            dVolume = z.dVolume;
+        } else {
+            const steptest::SteppedBlock z = steptest::AddSteppedBlock(b);
+            const double aadLoc[2][3] = {{2, 1, 2}, {2, 1, 1}};
+            AX_ELEMENT* pzAttr = nullptr;
+            ASSERT_EQ(0, sp_CreateGeneralStepAttr(1, &z.pzWall, 1, &z.pzUpperTop, 1, &z.pzLowerTop, z.dStepHeight,
+                                                  aadLoc, &pzAttr));
+            vWall = {z.pzWall};
+            dVolume = z.dVolume;
+        }
+        const size_t nStep = steptest::AttrsOfType(pzBody, ST_STEP_TYPE_GENERAL_STEP).size();
+        ASSERT_GT(nStep, 0u);
+        const int nFace = axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE);
+        const int nEdge = axtest::BrepCount(b.Body(), AX_LIST_BODY_EDGE);
+        EXPECT_EQ(0, sp_RemoveAllGeneralStepInBody(b.Body(), &dHeight, 0));
+        sp_SetStepRemovalCheckMask514(iSaved);
+        EXPECT_EQ(nStep, steptest::AttrsOfType(pzBody, ST_STEP_TYPE_GENERAL_STEP).size());
+        EXPECT_EQ(nFace, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
+        EXPECT_EQ(nEdge, axtest::BrepCount(b.Body(), AX_LIST_BODY_EDGE));
+        EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+        EXPECT_NEAR(dVolume, steptest::PlanarBodyVolume(b.Body()), 1e-9);
+        for (AX_ELEMENT* pzWall : vWall)
+            EXPECT_TRUE(KelElementMarkerAttr::IsMarkedElement(pzWall, KEL_MARKER_FAILED_ELEMENT));
+    }
+}
+
+TEST_F(RemoveAllStepTest, RemovalLeavesNoEdgeSplitAtAnOldCorner)
+{
+    // Where a face is extended over the opening, its old edge and the
+    // extension run on between the same two faces: they become one edge.
+    // The drivers also merge the coplanar faces and leave the plain block
+    // (8, 12, 6); the groove entry keeps the two tops, which meet across the
+    // block's top (10, 15, 7).
+    struct Case {
+        const char* acName;
+        bool bSlot;
+        int iWay; // 0 the driver, 1 the driver on trial bodies, 2 the entry for one feature
+        int nVertex, nEdge, nFace;
+    };
+    const Case aCase[] = {
+        {"step, driver", false, 0, 8, 12, 6},       {"step, driver on trial bodies", false, 1, 8, 12, 6},
+        {"step, one step", false, 2, 8, 12, 6},     {"groove, driver", true, 0, 8, 12, 6},
+        {"groove, driver on trial bodies", true, 1, 8, 12, 6}, {"groove, one groove", true, 2, 10, 15, 7},
+    };
+    const int iSaved514 = sp_GetStepRemovalCheckMask514();
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const int iMode = c.iWay == 1 ? static_cast<int>(ST_STEP_CHECK_FREE_EDGE) : 0;
+        ASSERT_EQ(0, sp_SetStepRemovalCheckMask514(iMode));
+        ASSERT_EQ(0, sp_SetStepRemovalCheckMask515(iMode));
+        axtest::BrepBodyBuilder b = NewBuilder();
+        double dVolume = 0.0;
+        int iRc = -1;
+        if (c.bSlot) {
+            const steptest::SlottedBlockSize s;
+            const steptest::SlottedBlock z = steptest::AddSlottedBlock(b, s);
+            const double aadLoc[2][3] = {{3, 1, 3}, {3, 1, 2}};
+            AX_ELEMENT* pzAttr = nullptr;
+            ASSERT_EQ(0, sp_CreateGrooveAttr(2, z.apzWall.data(), 1, &z.pzFloor, 2, z.apzTop.data(), z.dDepth, aadLoc,
+                                             z.dWidth, aadLoc, &pzAttr));
+            dVolume = s.L * s.d * s.H;
+            iRc = c.iWay == 2 ? sp_RemoveGroove(pzAttr) : sp_RemoveAllGrooveInBody(b.Body());
+        } else {
+            const steptest::SteppedBlockSize s;
+            const steptest::SteppedBlock z = steptest::AddSteppedBlock(b, s);
+            const double aadLoc[2][3] = {{2, 1, 2}, {2, 1, 1}};
+            AX_ELEMENT* pzAttr = nullptr;
+            ASSERT_EQ(0, sp_CreateGeneralStepAttr(1, &z.pzWall, 1, &z.pzUpperTop, 1, &z.pzLowerTop, z.dStepHeight,
+                                                  aadLoc, &pzAttr));
+            dVolume = s.L * s.d * s.H;
+            const double dHeight = 10.0;
+            iRc = c.iWay == 2 ? sp_RemoveGeneralStep(pzAttr, nullptr, 1)
+                              : sp_RemoveAllGeneralStepInBody(b.Body(), &dHeight, 1);
+        }
+        EXPECT_EQ(0, iRc);
+        EXPECT_EQ(c.nVertex, axtest::BrepCount(b.Body(), AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(c.nEdge, axtest::BrepCount(b.Body(), AX_LIST_BODY_EDGE));
+        EXPECT_EQ(c.nFace, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+        EXPECT_EQ(0, CheckItemFindings(b.Body()));
+        EXPECT_NEAR(dVolume, steptest::PlanarBodyVolume(b.Body()), 1e-9);
+    }
+    sp_SetStepRemovalCheckMask514(iSaved514);
 }
 
 TEST_F(RemoveAllStepTest, BodyWithoutFeaturesOfTheTypeIsLeftAlone)

@@ -1,5 +1,7 @@
 #include "vuq_simplify/step_removal/sp_RemoveGeneralStep.h"
 
+#include "vuq_simplify/step_removal/sp_RemoveAllStep.h"
+
 #include "vuq_simplify/boss_rib/sp_BreakOneFaceByRegionRelated2Attribute.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -393,6 +395,7 @@ int sp_RemoveGeneralStep(AX_ELEMENT* pzAttr, AX_ELEMENT* pzFace, int iTargetSide
         double adTol[3] = {0.0, 0.0, 0.0};
         if (ax_GetTol(adTol) != 0)
             return ax_Fail(acName, 99, "ax_GetTol");
+        StSplitEdgeJoiner zJoiner(pzBody);
         int iRemoved = 0;
         {
             // Both come back on every way out: no later removal reads faces
@@ -409,6 +412,8 @@ int sp_RemoveGeneralStep(AX_ELEMENT* pzAttr, AX_ELEMENT* pzFace, int iTargetSide
             ax_CleanTemporaryCurves(reinterpret_cast<AX_ELEMENT*>(pzBody), static_cast<int>(vIsolated.size()),
                                     Data(vIsolated), iMaxEdgeId) != 0)
             ax_Warn(acName, 12, "ax_CleanTemporaryCurves");
+        if (zJoiner.Join() != 0)
+            ax_Warn(acName, 13, "StSplitEdgeJoiner::Join");
         return 0;
     });
 }

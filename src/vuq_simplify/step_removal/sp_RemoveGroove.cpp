@@ -1,5 +1,7 @@
 #include "vuq_simplify/step_removal/sp_RemoveGroove.h"
 
+#include "vuq_simplify/step_removal/sp_RemoveAllStep.h"
+
 #include "vuq_simplify/boss_rib/sp_BreakOneFaceByRegionRelated2Attribute.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/fillet_removal/sp_FillFreeEdgesWithMinimumCleaning.h"
@@ -309,8 +311,11 @@ int sp_RemoveGroove(AX_ELEMENT* pzAttr)
         const Faces vTop = st_Take(nTop, apzTop);
         if (iRc != 0)
             return ax_Fail(acName, 99, "st_DetermineFaces2RemoveFromGrooveAttr");
+        StSplitEdgeJoiner zJoiner(pzBody);
         if (RemoveWithTops(vRemove, st_ElementIdSet(vTop.begin(), vTop.end())) != 0)
             return ax_Fail(acName, 99, "ax_RemoveFacesWithFix3");
+        if (zJoiner.Join() != 0)
+            ax_Warn(acName, 11, "StSplitEdgeJoiner::Join");
         return 0;
     });
 }
