@@ -408,10 +408,12 @@ TEST_P(UndoModelTest, ARolledBackEditLeavesTheModelAsItWas)
 
 // What happens to bodies between a point and its undo: made and deleted
 // (empty, filled, or filled after the first read of its lists), made and
-// kept, and faces made and deleted in a body of the point. Undo gives back the model
-// of the point byte for byte, with the bodies it had and their elements;
-// redo gives back the edit's model; undoing once more, the point again. The
-// undo keeps nothing once its steps are dropped.
+// kept, an empty body of the point deleted (also after being filled), and
+// faces made and deleted in a body of the point. Undo gives back the model
+// of the point byte for byte, with the bodies it had, their elements and
+// their backing by object-model bodies; redo gives back the edit's model;
+// undoing once more, the point again. The undo keeps nothing once its steps
+// are dropped.
 TEST_P(UndoModelTest, BodiesMadeOrDeletedAfterThePointAreAsTheyWereAfterTheUndo)
 {
     const auto fnDelete = [](_AX_BODY* pzBody) {
@@ -443,6 +445,12 @@ TEST_P(UndoModelTest, BodiesMadeOrDeletedAfterThePointAreAsTheyWereAfterTheUndo)
              fnDelete(pzGone);
          }},
         {"a cube body made and kept", [&](_AX_BODY*, _AX_BODY*) { NewCubeBody({3, 0, 0}); }},
+        {"the empty body of the point deleted", [&](_AX_BODY*, _AX_BODY* pzEmpty) { fnDelete(pzEmpty); }},
+        {"the empty body of the point filled and deleted",
+         [&](_AX_BODY*, _AX_BODY* pzEmpty) {
+             fnFill(pzEmpty, {3, 0, 0}, 1.0);
+             fnDelete(pzEmpty);
+         }},
         {"faces made and deleted in the cube body of the point",
          [&](_AX_BODY* pzCube, _AX_BODY*) {
              axtest::BrepHandles zMade = fnFill(pzCube, {5, 0, 0}, 2.0);
@@ -479,6 +487,9 @@ TEST_P(UndoModelTest, BodiesMadeOrDeletedAfterThePointAreAsTheyWereAfterTheUndo)
             std::vector<std::array<int, 7>> vCount;
             for (_AX_BODY* pz : axtest::ModelBodies()) {
                 EXPECT_EQ(AX_TYPE_BODY, TypeOf(pz));
+                int bBacked = 0;
+                EXPECT_EQ(0, ax_IsBodyRequireToCnvAttributeToV2(pz, &bBacked));
+                EXPECT_EQ(1, bBacked);
                 vCount.push_back(axtest::BodyCounts(pz));
             }
             EXPECT_EQ(vCountBefore, vCount);
