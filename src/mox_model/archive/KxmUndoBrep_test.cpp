@@ -250,12 +250,14 @@ TEST_F(UndoTest, WhatAScopeMadeAfterTheUndoPointHoldsIsUndoneAndRedone)
         bool bReadAtPoint; // the scope is made by a reader right after the point
         bool bRename;      // the representation itself changes in the step too
         bool bNewPart;     // the volume goes into a part made in the step
+        bool bDeleteNew;   // which is deleted again in the step
     } aCase[] = {
-        {"scope made by the edit", false, false, false},
-        {"scope made by a reader", true, false, false},
-        {"renamed representation, scope made by the edit", false, true, false},
-        {"renamed representation, scope made by a reader", true, true, false},
-        {"part made in the step", true, false, true},
+        {"scope made by the edit", false, false, false, false},
+        {"scope made by a reader", true, false, false, false},
+        {"renamed representation, scope made by the edit", false, true, false, false},
+        {"renamed representation, scope made by a reader", true, true, false, false},
+        {"part made in the step", true, false, true, false},
+        {"part made and deleted in the step", true, false, true, true},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -273,7 +275,12 @@ TEST_F(UndoTest, WhatAScopeMadeAfterTheUndoPointHoldsIsUndoneAndRedone)
         }
         if (c.bRename)
             pzRep->SetTextProperty("$Name", "renamed");
-        fnAddVolume(c.bNewPart ? fnNewRep(m_pzModel->CreateComponent(3)) : pzRep);
+        KxmSmartPtr<KxmComponent> pzNewPart = c.bNewPart ? m_pzModel->CreateComponent(3) : nullptr;
+        fnAddVolume(c.bNewPart ? fnNewRep(pzNewPart) : pzRep);
+        if (c.bDeleteNew) {
+            pzNewPart->DeleteElement();
+            pzNewPart.Release();
+        }
         ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
         const Bytes vAfter = ModelBytes();
         for (int iRound = 0; iRound < 2; ++iRound) {

@@ -319,10 +319,20 @@ KxmSmartPtr<KxmCompRepScope> KxmCompRep::GetCompRepScope()
             // first use is no change of the model. The scope's first real
             // change is then recorded as any scope's is, so that undo takes
             // back what was put into it.
-            const KxmUndoRecordingPause zPause(st_UndoManagerOf(this));
-            KxmSmartPtr<KxmCompRepScope> pzScope = MogCreateObject<KxmCompRepScope>(GetObjectFamily());
-            KXU_ASSERT(!pzScope.IsNull());
-            m_zChildScopeRUH.Set(&pzScope->GetCompRepRUHForMoxInternalUse());
+            KxmUndoManager* pUndo = st_UndoManagerOf(this);
+            KxmSmartPtr<KxmCompRepScope> pzScope;
+            {
+                const KxmUndoRecordingPause zPause(pUndo);
+                pzScope = MogCreateObject<KxmCompRepScope>(GetObjectFamily());
+                KXU_ASSERT(!pzScope.IsNull());
+                m_zChildScopeRUH.Set(&pzScope->GetCompRepRUHForMoxInternalUse());
+            }
+            // Unless the representation itself is new in the open step
+            // (marked, with no stored state): then the scope is as new as
+            // the representation, and a stored state of it would outlive a
+            // representation that the undo does not bring back.
+            if (pUndo != nullptr && IsChanged() && !pUndo->IsHeaderRecorded(GetObjectHeader()))
+                pUndo->OnObjectCreated(pzScope.Get());
         }
         return m_zChildScopeRUH.GetPair();
     });

@@ -170,6 +170,9 @@ struct st_HeadInfo {
     uint8_t ucType;
     int32_t iId;
     const mox::KxmModelSession* pzSession;
+    // A body's flag kept beside its counterpart; a revived body's new
+    // record would start without it.
+    int bRequireToCnvAttributeToV2;
 };
 
 std::map<const mox::KxmObjectHeader*, st_HeadInfo>& st_HeadTable()
@@ -179,12 +182,13 @@ std::map<const mox::KxmObjectHeader*, st_HeadInfo>& st_HeadTable()
 }
 
 void st_CopyHeadInfoToHeader(const AX_RECORD_HEAD* pzHeadInfo, const mox::KxmObjectHeader* pzHeader,
-                             const mox::KxmModelSession* pzSession)
+                             const mox::KxmModelSession* pzSession, int bRequireToCnvAttributeToV2 = 0)
 {
     KXU_ASSERT(pzHeadInfo != 0);
     if (pzHeader == nullptr)
         throw KxuRuntimeError("pzHeadInfo != 0", __FILE__, __LINE__);
-    st_HeadTable()[pzHeader] = st_HeadInfo{pzHeadInfo->m_eTypeSelf, pzHeadInfo->iId, pzSession};
+    st_HeadTable()[pzHeader] =
+        st_HeadInfo{pzHeadInfo->m_eTypeSelf, pzHeadInfo->iId, pzSession, bRequireToCnvAttributeToV2};
 }
 
 void st_CopyHeadInfoFromHeader(const mox::KxmObjectHeader* pzHeader, AX_RECORD_HEAD* pzHeadInfo)
@@ -196,6 +200,17 @@ void st_CopyHeadInfoFromHeader(const mox::KxmObjectHeader* pzHeader, AX_RECORD_H
         return;
     pzHeadInfo->m_eTypeSelf = it->second.ucType;
     pzHeadInfo->iId = it->second.iId;
+}
+
+// A new record of a body that comes back takes up the flag of the record
+// it replaces.
+void st_CopyBodyFlagFromHeader(const mox::KxmObjectHeader* pzHeader, _AX_BODY* pzBody)
+{
+    const auto it = st_HeadTable().find(pzHeader);
+    if (it == st_HeadTable().end())
+        return;
+    if (ax_SetBodyRequireToCnvAttributeToV2(pzBody, it->second.bRequireToCnvAttributeToV2) != 0)
+        AX_RAISE("ax_SetBodyRequireToCnvAttributeToV2");
 }
 
 void st_ForgetHeadInfoOfSession(const mox::KxmModelSession* pzSession)
@@ -337,7 +352,10 @@ public:
         KxmSmartPtr<mox::KxmBody> pzKxmBody;
         if (ax_GetBodyKxmBody(pzBody, &pzKxmBody) != 0)
             AX_RAISE("ax_GetBodyKxmBody");
-        st_CopyHeadInfoToHeader(pzBody, pzKxmBody.GetObjectHeader(), m_pzSession);
+        int bRequire = 0;
+        if (ax_IsBodyRequireToCnvAttributeToV2(pzBody, &bRequire) != 0)
+            AX_RAISE("ax_IsBodyRequireToCnvAttributeToV2");
+        st_CopyHeadInfoToHeader(pzBody, pzKxmBody.GetObjectHeader(), m_pzSession, bRequire);
     }
 
 private:
@@ -620,6 +638,8 @@ public:
             pzComp->SetElementLayerRecord(pzBody);
             if (m_bRestore) {
                 st_CopyHeadInfoFromHeader(pzKxmBody.GetObjectHeader(), pzBody);
+                if (bNew)
+                    st_CopyBodyFlagFromHeader(pzKxmBody.GetObjectHeader(), pzBody);
                 // Walking the lists of unloaded data would load it.
                 if (!bUnloaded)
                     for (int iList : {AX_LIST_BODY_VERTEX, AX_LIST_BODY_EDGE, AX_LIST_BODY_TSUR, AX_LIST_BODY_LOOP,

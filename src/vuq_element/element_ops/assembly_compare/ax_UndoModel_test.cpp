@@ -12,6 +12,7 @@
 #include "vuq_element/element_ops/assembly_compare/ax_CreateAssembly.h"
 #include "vuq_element/element_ops/assembly_compare/ax_CreateAssemblyInstance.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
 #include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
 #include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
 #include "vuq_env/environment/ax_clrall.h"
@@ -32,6 +33,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,7 +91,8 @@ protected:
     // after the codes that the edits use exist.
     void RegisterMeaningCodes() const
     {
-        for (const char* acKey : {"$ConnectOccInstAsmInst", "$VuqUndo/ModelTopAssembly", "$VuqUndo/ModelTopBody"})
+        for (const char* acKey :
+             {"$ConnectOccInstAsmInst", "$VuqUndo/ModelTopAssembly", "$VuqUndo/ModelTopBody", "$UnloadedElement"})
             m_pzSession->GetModelComponent()->PrepareGruhMeaningCode(std::string(acKey));
     }
     static std::string DiffAt(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
@@ -401,6 +404,108 @@ TEST_P(UndoModelTest, ARolledBackEditLeavesTheModelAsItWas)
     int bUndoable = -1;
     EXPECT_EQ(0, ax_IsModelUndoable(m_pzModel, &bUndoable));
     EXPECT_EQ(0, bUndoable);
+}
+
+// What happens to bodies between a point and its undo: made and deleted
+// (empty, filled, or filled after the first read of its lists), made and
+// kept, an empty body of the point deleted (also after being filled), and
+// faces made and deleted in a body of the point. Undo gives back the model
+// of the point byte for byte, with the bodies it had, their elements and
+// their backing by object-model bodies; redo gives back the edit's model;
+// undoing once more, the point again. The undo keeps nothing once its steps
+// are dropped.
+TEST_P(UndoModelTest, BodiesMadeOrDeletedAfterThePointAreAsTheyWereAfterTheUndo)
+{
+    const auto fnDelete = [](_AX_BODY* pzBody) {
+        ASSERT_EQ(0, ax_RemoveBody(AX_REMOVE_BODY_DELETE, &pzBody, nullptr)) << axtest::ErrorStackText();
+        ASSERT_EQ(nullptr, pzBody);
+    };
+    const auto fnFill = [](_AX_BODY* pzBody, const axtest::BrepPoint3& o, double d) {
+        axtest::BrepBodyBuilder zBuilder(pzBody);
+        return axtest::AddCube(zBuilder, o, d);
+    };
+    // Each edit gets the cube body and the empty body the point has.
+    const struct {
+        const char* acName;
+        std::function<void(_AX_BODY*, _AX_BODY*)> fnEdit;
+    } aCase[] = {
+        {"an empty body made and deleted", [&](_AX_BODY*, _AX_BODY*) { fnDelete(NewKernelBody()); }},
+        {"a cube body made and deleted", [&](_AX_BODY*, _AX_BODY*) { fnDelete(NewCubeBody({3, 0, 0})); }},
+        {"a body made, read, filled and deleted",
+         [&](_AX_BODY*, _AX_BODY*) {
+             _AX_BODY* pzBody = NewKernelBody();
+             ASSERT_EQ(0, axtest::BodyCounts(pzBody)[4]);
+             fnFill(pzBody, {3, 0, 0}, 1.0);
+             fnDelete(pzBody);
+         }},
+        {"two bodies made, the first deleted",
+         [&](_AX_BODY*, _AX_BODY*) {
+             _AX_BODY* pzGone = NewCubeBody({3, 0, 0});
+             NewCubeBody({6, 0, 0});
+             fnDelete(pzGone);
+         }},
+        {"a cube body made and kept", [&](_AX_BODY*, _AX_BODY*) { NewCubeBody({3, 0, 0}); }},
+        {"the empty body of the point deleted", [&](_AX_BODY*, _AX_BODY* pzEmpty) { fnDelete(pzEmpty); }},
+        {"the empty body of the point filled and deleted",
+         [&](_AX_BODY*, _AX_BODY* pzEmpty) {
+             fnFill(pzEmpty, {3, 0, 0}, 1.0);
+             fnDelete(pzEmpty);
+         }},
+        {"faces made and deleted in the cube body of the point",
+         [&](_AX_BODY* pzCube, _AX_BODY*) {
+             axtest::BrepHandles zMade = fnFill(pzCube, {5, 0, 0}, 2.0);
+             ASSERT_EQ(2u, axtest::CubesOf(pzCube).size());
+             ASSERT_EQ(0, ax_RemoveEntitiesInBody(pzCube, static_cast<int>(zMade.vFace.size()), zMade.vFace.data()))
+                 << axtest::ErrorStackText();
+             ASSERT_EQ(6, axtest::BodyCounts(pzCube)[4]);
+         }},
+    };
+    RegisterMeaningCodes();
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        _AX_BODY* pzCube = NewCubeBody();
+        _AX_BODY* pzEmpty = NewKernelBody();
+        On();
+        Point();
+        const std::vector<uint8_t> vBefore = Bytes();
+        const std::vector<int32_t> vIdBefore = BodyIds();
+        std::vector<std::array<int, 7>> vCountBefore;
+        for (_AX_BODY* pz : axtest::ModelBodies())
+            vCountBefore.push_back(axtest::BodyCounts(pz));
+        c.fnEdit(pzCube, pzEmpty);
+        if (HasFatalFailure())
+            return;
+        Point();
+        const std::vector<uint8_t> vAfter = Bytes();
+        const std::vector<int32_t> vIdAfter = BodyIds();
+        ASSERT_NE(vBefore, vAfter);
+
+        for (int iRound = 0; iRound < 2; ++iRound) {
+            ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+            EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
+            EXPECT_EQ(vIdBefore, BodyIds());
+            std::vector<std::array<int, 7>> vCount;
+            for (_AX_BODY* pz : axtest::ModelBodies()) {
+                EXPECT_EQ(AX_TYPE_BODY, TypeOf(pz));
+                int bBacked = 0;
+                EXPECT_EQ(0, ax_IsBodyRequireToCnvAttributeToV2(pz, &bBacked));
+                EXPECT_EQ(1, bBacked);
+                vCount.push_back(axtest::BodyCounts(pz));
+            }
+            EXPECT_EQ(vCountBefore, vCount);
+            ASSERT_EQ(0, ax_RedoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+            EXPECT_EQ(vAfter, Bytes()) << DiffAt(vAfter, Bytes());
+            EXPECT_EQ(vIdAfter, BodyIds());
+        }
+        ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+        EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
+
+        const mox::KxmUndoManager* pUndo = m_pzSession->GetUndoManager();
+        ASSERT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 0, 0));
+        EXPECT_EQ(0u, pUndo->GetKeptObjectCount());
+        EXPECT_EQ(0u, pUndo->GetPreservedDataCount());
+        EXPECT_EQ(0u, pUndo->GetChangedObjectCount());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, UndoModelTest,
