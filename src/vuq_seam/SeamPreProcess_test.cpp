@@ -70,11 +70,7 @@ TEST_F(SeamPreProcessTest, TheSeamOfACylinderIsWrittenAndReadBack)
         axtest::BrepBodyBuilder b(pzBody);
         seamtest::AddCylinderBand(b, true);
     }
-    // The reader names a volume that comes without a name: this one has
-    // the name it would get, so that the body reads back as written.
-    const std::vector<AX_ELEMENT*> vVolume = axtest::BrepListOf(pzBody, AX_LIST_BODY_VOLUME);
-    ASSERT_EQ(1u, vVolume.size());
-    ASSERT_EQ(0, ax_SetVolName(vVolume[0], "Volume1"));
+    ASSERT_EQ(1u, axtest::BrepListOf(pzBody, AX_LIST_BODY_VOLUME).size());
     Show(pzBody);
     ASSERT_EQ(5u, axtest::BrepListOf(pzBody, AX_LIST_BODY_LOOP).size() + 1);
 

@@ -79,10 +79,6 @@ protected:
     {
         _AX_BODY* pzCube = NewCubeBody();
         TypeCubeEdgesAsLines();
-        // The reader names a volume that comes without a name: the cube's
-        // has the name it would get, so that it reads back as written.
-        for (AX_ELEMENT* pzVolume : axtest::BrepListOf(pzCube, AX_LIST_BODY_VOLUME))
-            EXPECT_EQ(0, ax_SetVolName(pzVolume, "Volume1"));
         Show(pzCube);
         return pzCube;
     }

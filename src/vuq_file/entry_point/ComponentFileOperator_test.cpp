@@ -77,10 +77,8 @@ protected:
             3, mox::KxmElementPtr(ObjectOf<mox::KxmBrepFace>(m_zCube.vFace[3])));
 
         // The flags the creation functions leave open defined as a read
-        // defines them, and the cube's volume named as a read names it:
-        // what is written is then what a reader makes of it, and must be
-        // written again byte for byte.
-        ASSERT_EQ(0, ax_SetVolName(m_zCube.vVolume.at(0), "Volume1"));
+        // defines them: what is written is then what a reader makes of it,
+        // and must be written again byte for byte.
         for (_AX_BODY* pzBody : {pzCube, pzNurbs})
             ASSERT_EQ(0, ax_ModifyFlagsForCompatibilityWithoutReadingQOXInBody(pzBody));
 

@@ -271,10 +271,8 @@ TEST_F(RemoveAllStepTest, TrialThatLeavesTheStepKeepsItsAttributeAndMarksItFaile
 TEST_F(RemoveAllStepTest, RemovalLeavesNoEdgeSplitAtAnOldCorner)
 {
     // Where a face is extended over the opening, its old edge and the
-    // extension run on between the same two faces: they become one edge.
-    // The drivers also merge the coplanar faces and leave the plain block
-    // (8, 12, 6); the groove entry keeps the two tops, which meet across the
-    // block's top (10, 15, 7).
+    // extension run on between the same two faces: they become one edge,
+    // and the coplanar tops one face: the plain block (8, 12, 6) every way.
     struct Case {
         const char* acName;
         bool bSlot;
@@ -284,7 +282,7 @@ TEST_F(RemoveAllStepTest, RemovalLeavesNoEdgeSplitAtAnOldCorner)
     const Case aCase[] = {
         {"step, driver", false, 0, 8, 12, 6},       {"step, driver on trial bodies", false, 1, 8, 12, 6},
         {"step, one step", false, 2, 8, 12, 6},     {"groove, driver", true, 0, 8, 12, 6},
-        {"groove, driver on trial bodies", true, 1, 8, 12, 6}, {"groove, one groove", true, 2, 10, 15, 7},
+        {"groove, driver on trial bodies", true, 1, 8, 12, 6}, {"groove, one groove", true, 2, 8, 12, 6},
     };
     const int iSaved514 = sp_GetStepRemovalCheckMask514();
     for (const Case& c : aCase) {
