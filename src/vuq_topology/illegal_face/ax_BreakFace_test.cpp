@@ -2,12 +2,14 @@
 #include "vuq_topology/illegal_face/ax_BreakFace2.h"
 
 #include "vuq_uv/UvFaceTestSupport.h"
+#include "vuq_topology/shell_path_extrusion/ExtrusionSideFaceTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -384,6 +386,91 @@ TEST_F(BreakFaceTest, OneParameterForm)
     for (AX_ELEMENT* pFace : vFace)
         EXPECT_NEAR(6.0, PlaneArea(pFace), 1e-6);
     ExpectSound(vFace);
+}
+
+// A closed rod of radius r and height h: the full cylinder face, its seam
+// used on both sides, between two discs.
+class BreakRodFaceTest : public extest::ExtrusionSideFaceTest {
+protected:
+    AX_ELEMENT* NewRod(double r, double h)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v1 = b.AddVertex({r, 0, 0});
+        AX_ELEMENT* v2 = b.AddVertex({r, 0, h});
+        AX_ELEMENT* pSeam = b.AddLineEdge(v1, v2);
+        AX_ELEMENT* pBottom = b.AddLineEdge(v1, v1);
+        AX_ELEMENT* pTop = b.AddLineEdge(v2, v2);
+        fptest::SetEdgeCurve(pBottom, geotest::Arc({0, 0, 0}, r, 0, 2 * PI, 4));
+        fptest::SetEdgeCurve(pTop, geotest::Arc({0, 0, h}, r, 0, 2 * PI, 4));
+        m_pRodShell = b.AddShell(b.AddVolume());
+        AX_ELEMENT* pSide = fptest::AddFaceOnSurface(
+            b, m_pRodShell, geotest::FullCylinder({0, 0, 0}, r, 0, h),
+            {{pBottom, 1, {0, 0}, {1, 0}, 1}, {pSeam, 1, {1, 0}, {1, 1}, 4}, {pTop, -1, {0, 1}, {1, 1}, 2},
+             {pSeam, -1, {0, 0}, {0, 1}, 3}});
+        // du x dv is -z below and +z above.
+        fptest::AddFaceOnSurface(b, m_pRodShell, geotest::Plane({-r, -r, 0}, {0, 2 * r, 0}, {2 * r, 0, 0}),
+                                 {{pBottom, -1, {0.5, 1}, {0.5, 1}, 0}});
+        fptest::AddFaceOnSurface(b, m_pRodShell, geotest::Plane({-r, -r, h}, {2 * r, 0, 0}, {0, 2 * r, 0}),
+                                 {{pTop, 1, {1, 0.5}, {1, 0.5}, 0}});
+        return pSide;
+    }
+    // Vertices, edges, faces.
+    std::array<int, 3> Counts() const
+    {
+        return {axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX), axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE),
+                axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE)};
+    }
+    double Volume() const
+    {
+        const double adMeshTol[2] = {1e-5, 2.0};
+        double d = 0.0;
+        int n = 0;
+        EXPECT_EQ(0, ax_CalculateShellVolume(adMeshTol, m_pRodShell, &d, &n));
+        return d;
+    }
+    AX_ELEMENT* m_pRodShell = nullptr;
+};
+
+// A slim rod (and a stout one) broken at three parameters: around the axis
+// into four quarters, or along it into four bands. Every piece comes back,
+// the shell stays closed with each edge used once each way, and it encloses
+// the rod's volume. Without a parameter the break is refused and the body
+// is left as it was.
+TEST_F(BreakRodFaceTest, BrokenWholeOrLeftAsItWas)
+{
+    struct Case {
+        const char* acName;
+        double r;
+        int nU, nV;
+        int iRc, nFace;
+        std::array<int, 3> aCount;  // V, E, F afterwards
+    };
+    const Case aCase[] = {
+        {"slim, around", 0.1, 3, 0, 0, 4, {8, 12, 6}},
+        {"slim, along", 0.1, 0, 3, 0, 4, {5, 9, 6}},
+        {"stout, around", 1.0, 3, 0, 0, 4, {8, 12, 6}},
+        {"slim, nothing to break at", 0.1, 0, 0, 11, 0, {2, 3, 3}},
+    };
+    const double adPar[3] = {0.25, 0.5, 0.75};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* pSide = NewRod(c.r, 2.0);
+        ASSERT_TRUE(axtest::CheckBodyTopology(m_pzBody, true));
+        const double dVolume = PI * c.r * c.r * 2.0;
+        int nFace = -1;
+        AX_ELEMENT** pp = nullptr;
+        const int iRc = ax_BreakFace2(pSide, c.nU, adPar, c.nV, adPar, &nFace, &pp);
+        const std::vector<AX_ELEMENT*> vFace(pp, pp + (pp != nullptr ? nFace : 0));
+        ax_free(reinterpret_cast<void**>(&pp));
+        EXPECT_EQ(c.iRc, iRc);
+        EXPECT_EQ(c.nFace, static_cast<int>(vFace.size()));
+        EXPECT_EQ(c.aCount, Counts());
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, true));
+        EXPECT_NEAR(dVolume, Volume(), 5e-4 * dVolume);
+        for (AX_ELEMENT* pFace : vFace)
+            EXPECT_EQ(1u, axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP).size());
+    }
 }
 
 } // namespace
