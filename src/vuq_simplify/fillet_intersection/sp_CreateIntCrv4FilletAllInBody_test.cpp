@@ -6,6 +6,7 @@
 #include "vuq_simplify/fillet_intersection/sp_CreateIntCrv4FilletAllInBody.h"
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/fillet_intersection/ArchedTopTestSupport.h"
 #include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
@@ -918,6 +919,53 @@ TEST_F(AllIntCrvTest, AFailedStepInATrialLeavesTheArchiveAsItWas)
         EXPECT_EQ(7u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_EQ(strBefore, Archive("after.qox"));
+    }
+}
+
+// Two mirror-image fillets beside an arched top of radius 5: each gets one
+// simple curve, the sharp edge where its wall meets the arch (y = +-2,
+// z = 1, x from 0 to 2). The trace of one of them passes the side ends by
+// less than the point tolerance; that is no reason to give up its curve.
+// The arch, wider than the largest fillet radius, is no fillet.
+TEST_F(AllIntCrvTest, MirrorFilletsBesideAnArchBothGetTheirSharpEdge)
+{
+    const archtop::Profile zProfile;
+    m_pzBody = NewBody();
+    const std::pair<AX_ELEMENT*, AX_ELEMENT*> zFillet = archtop::ArchedTopBuilder(m_pzBody, zProfile).Build();
+    ASSERT_NE(nullptr, zFillet.first);
+    ASSERT_NE(nullptr, zFillet.second);
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+    EXPECT_EQ(18u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+    ASSERT_EQ(0, sp_CheckAllFilletInBody3(m_pzBody, 0.2, 1.0, 20.0, 0, 1));
+    erClear();
+    KspAutoRestoreFilletSwitch zSwitches(false);
+    ASSERT_EQ(0, sp_CreateIntCrv4FilletAllInBody(m_pzBody, 0.2, 1.0, 20.0));
+    erClear();
+    const struct {
+        const char* acName;
+        AX_ELEMENT* pzFace;
+        double y;
+    } aCase[] = {{"fillet at +2", zFillet.first, zProfile.w}, {"fillet at -2", zFillet.second, -zProfile.w}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(c.pzFace, &pzAttr));
+        ASSERT_NE(nullptr, pzAttr);
+        int nSimple = 0;
+        mox::KxmAttribute** apzSimple = nullptr;
+        ASSERT_EQ(0, sp_GetIntCrvFromFilletFace(pzAttr, &nSimple, &apzSimple, nullptr, nullptr));
+        const std::vector<mox::KxmAttribute*> vSimple(apzSimple, apzSimple + nSimple);
+        void* pv = apzSimple;
+        ax_free(&pv);
+        ASSERT_EQ(1u, vSimple.size());
+        // The trace of the line along the curved arch is fitted to 1e-3.
+        const Curve zCurve = Read(vSimple[0]);
+        const P3 A = {0, c.y, 1}, B = {2, c.y, 1}, M = {1, c.y, 1};
+        EXPECT_EQ(SP_FILLET_INT_CRV_SIMPLE, zCurve.iType);
+        EXPECT_LT(std::min(Dist(zCurve.a, A) + Dist(zCurve.b, B), Dist(zCurve.a, B) + Dist(zCurve.b, A)), 1e-3);
+        EXPECT_LT(Dist(zCurve.m, M), 1e-3);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "nurbs/analysis/nwBrkNb3.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_conic.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
@@ -95,14 +96,24 @@ int Short(const double adTol[3], double dLength, NW_CURVE* pzCurve, double t0, d
     return gm_IsShortCurve(adTol, dLength, pzCurve, 0, t0, t1, pbShort, &d, &iPrecise);
 }
 
-// The piece [a, c] of the curve; the rest is freed.
-int Head(const double adTol[3], NW_CURVE* pzCurve, double c, NW_CURVE** ppzOut)
+// The piece [a, c] of the curve; the rest is freed. The break snaps to an
+// end knot when the piece beyond c is shorter than the point tolerance,
+// which the length estimate of the short tests can miss: *piDegenerate then
+// says which piece vanished (1 the head, 2 the tail) and no piece is made.
+int Head(const double adTol[3], NW_CURVE* pzCurve, double c, NW_CURVE** ppzOut, int* piDegenerate)
 {
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     NW_CURVE* pzFirst = nullptr;
     NW_CURVE* pzRest = nullptr;
-    const int iRc = nwBrkNb3(&zTol, c, pzCurve, &pzFirst, &pzRest);
+    *piDegenerate = 0;
+    const int iRc = nwBrkNb4(&zTol, c, pzCurve, piDegenerate, &pzFirst, &pzRest);
     sp_fic::CurvePtr zRest(pzRest);
+    if (iRc < 0 && (*piDegenerate == 1 || *piDegenerate == 2)) {
+        sp_fic::CurvePtr zFirst(pzFirst);
+        erClear();
+        return 0;
+    }
+    *piDegenerate = 0;
     if (iRc != 0 || pzFirst == nullptr) {
         sp_fic::CurvePtr zFirst(pzFirst);
         return 1;
@@ -366,14 +377,18 @@ int st_StoreTrimmingInfo(const double adTol[3], double dTrimTol, int* pbStart0, 
             return ax_Fail(acName, 42, "gm_IsShortCurve");
         if (h >= b)
             bTailShort = 1;
-        int bHeadShort = 0;
-        if (h >= b) {
+        int bHeadShort = 0, iVanished = 0;
+        if (h < b && h > a && !(Short(adTol, adTol[2], pzCurve, a, h, &bHeadShort) == 0 && bHeadShort)) {
+            if (Head(adTol, pzCurve, h, &pzTrimmed, &iVanished) != 0)
+                return ax_Fail(acName, 43, "nwBrkNb3");
+            if (iVanished == 2)
+                bTailShort = 1;
+        }
+        if (h >= b || iVanished == 2) {
             if (nwCpyNbs(pzCurve, &pzTrimmed) != 0 || pzTrimmed == nullptr)
                 return ax_Fail(acName, 33, "nwCpyNbs");
-        } else if (h <= a || (Short(adTol, adTol[2], pzCurve, a, h, &bHeadShort) == 0 && bHeadShort)) {
+        } else if (h <= a || bHeadShort || iVanished == 1) {
             bDegenerate = 1;
-        } else if (Head(adTol, pzCurve, h, &pzTrimmed) != 0) {
-            return ax_Fail(acName, 43, "nwBrkNb3");
         }
         sp_fic::CurvePtr zTrimmed(pzTrimmed);
         if (bDegenerate) {
@@ -409,6 +424,13 @@ int st_StoreTrimmingInfo(const double adTol[3], double dTrimTol, int* pbStart0, 
             return ax_Fail(acName, 65, "gm_IsShortCurve");
         if (!bTailShort && c <= a)
             bHeadShort = 1;
+        int iVanished = 0;
+        if (!bTailShort && !bHeadShort && Head(adTol, pzCurve, c, &pzTrimmed, &iVanished) != 0)
+            return ax_Fail(acName, iBase + 3, "nwBrkNb3");
+        if (iVanished == 2)
+            bTailShort = 1;
+        if (iVanished == 1)
+            bHeadShort = 1;
         if (bTailShort) {
             if (nwCpyNbs(pzCurve, &pzTrimmed) != 0 || pzTrimmed == nullptr)
                 return ax_Fail(acName, iBase + 1, "nwCpyNbs");
@@ -418,8 +440,6 @@ int st_StoreTrimmingInfo(const double adTol[3], double dTrimTol, int* pbStart0, 
                 return ax_Fail(acName, iBase + 2, "st_CreateDegenLineAtStart");
             pzTrimmed = zProbe.pzTrimmedCurve;
             bDegenerate = 1;
-        } else if (Head(adTol, pzCurve, c, &pzTrimmed) != 0) {
-            return ax_Fail(acName, iBase + 3, "nwBrkNb3");
         }
     }
 

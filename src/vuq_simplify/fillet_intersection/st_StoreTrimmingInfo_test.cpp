@@ -76,6 +76,43 @@ TEST_F(TrimTest, BothSidesEndWhereTheRoundedEdgeEnds)
     erClear();
 }
 
+// A trace that passes the side ends by less than the point tolerance, or
+// begins that close before them, cannot be broken there: the break snaps to
+// the curve's end. The length check at calculation tolerance 2, here finer
+// than the point tolerance, does not see it; the whole curve (or a
+// degenerate start) is the trimmed curve and both sides end.
+TEST_F(TrimTest, PieceUnderThePointToleranceIsNoBreak)
+{
+    Build();
+    AX_ELEMENT *pEnd0 = nullptr, *pEnd1 = nullptr, *pStart0 = nullptr, *pStart1 = nullptr;
+    WalkEnds(&pEnd0, &pEnd1, &pStart0, &pStart1);
+    const double adFine[3] = {TOL[0], TOL[1], 1e-7};
+    const struct {
+        const char* acName;
+        double x0, x1;
+        int bDegenerate;
+    } aCase[] = {{"tail under the point tolerance", 0, 2 + 5e-7, 0},
+                 {"head under the point tolerance", 2 - 5e-7, 3, 1}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        SP_INTERSECTION_GEOMETRY z = Traced(c.x0, c.x1);
+        int bStart0 = 1, bStart1 = 1;
+        ASSERT_EQ(0, st_StoreTrimmingInfo(adFine, 1e-3, &bStart0, m_pUvc0, &bStart1, m_pUvc1, 1, 0, &z));
+        ASSERT_NE(nullptr, z.pzTrimmedCurve);
+        double a[3], b[3];
+        ASSERT_EQ(0, gm_GetNbcTerminals(TOL, z.pzTrimmedCurve, 0, a, b, nullptr, nullptr));
+        EXPECT_NEAR(c.x0, a[0], 1e-9);
+        EXPECT_NEAR(c.bDegenerate ? c.x0 : c.x1, b[0], 1e-9);
+        EXPECT_EQ(c.bDegenerate, z.bDegenerateStart);
+        EXPECT_EQ(1, bStart0);
+        EXPECT_EQ(1, bStart1);
+        EXPECT_EQ(pEnd0, z.azSide[0].pzEndVertex);
+        EXPECT_EQ(pEnd1, z.azSide[1].pzEndVertex);
+        sp_DestroyIntersectionGeometry(&z);
+    }
+    erClear();
+}
+
 // A side that does not begin the curve gets no start vertex.
 TEST_F(TrimTest, SideNotBeginningTheCurveHasNoStartVertex)
 {
