@@ -74,6 +74,23 @@ inline void ArcNet(const Point3& c, double r, double a0, double a1, int nSeg, st
     pvKnot->insert(pvKnot->end(), {1, 1, 1});
 }
 
+// The surface swept by an arc net of ArcNet in the (y, z) plane along x
+// from x0 to x1: the arc in u, the sweep in v over [0, 1].
+inline SurfacePtr SweptAlongX(const std::vector<std::array<double, 3>>& vNet, const std::vector<double>& vKnot,
+                              double x0, double x1)
+{
+    std::vector<double> v;
+    for (const auto& p : vNet)
+        for (double x : {x0, x1})
+            v.insert(v.end(), {x * p[2], p[0], p[1], p[2]});
+    const double adV[4] = {0, 0, 1, 1};
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfStNURB(3, 2, static_cast<int32_t>(vNet.size()), 2, v.data(), vKnot.data(), adV, &pz));
+    if (pz != nullptr)
+        SetFlags(pz, 1);
+    return SurfacePtr(pz);
+}
+
 // The cylinder of radius r about the z axis through c, angle a0 -> a1 in u
 // over [0, 1] (nSeg segments, each at most a quarter turn), height z0 -> z1
 // in v over [0, 1].

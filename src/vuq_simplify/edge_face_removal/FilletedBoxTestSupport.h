@@ -123,16 +123,7 @@ protected:  // the pieces, for builders of other rounded blocks
         std::vector<std::array<double, 3>> vNet;
         std::vector<double> vKnot;
         geotest::ArcNet({1 - f, 1 - f, 0}, f, 0.0, 0.5 * M_PI, 1, &vNet, &vKnot);
-        std::vector<double> v;
-        for (const auto& p : vNet)
-            for (double x : {0.0, L})
-                v.insert(v.end(), {x * p[2], p[0], p[1], p[2]});
-        const double adV[4] = {0, 0, 1, 1};
-        NF_SURFACE* pz = nullptr;
-        EXPECT_EQ(0, nfStNURB(3, 2, static_cast<int32_t>(vNet.size()), 2, v.data(), vKnot.data(), adV, &pz));
-        if (pz != nullptr)
-            geotest::SetFlags(pz, 1);
-        return geotest::SurfacePtr(pz);
+        return geotest::SweptAlongX(vNet, vKnot, 0.0, L);
     }
     AX_ELEMENT* Face(const NF_SURFACE* pzSurface, const std::vector<Use>& vUse, const std::vector<int>&)
     {

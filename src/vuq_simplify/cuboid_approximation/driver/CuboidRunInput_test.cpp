@@ -216,16 +216,7 @@ private:
         std::vector<std::array<double, 3>> vNet;
         std::vector<double> vKnot;
         geotest::ArcNet({cy, cz, 0}, r, a0, a1, 1, &vNet, &vKnot);
-        std::vector<double> v;
-        for (const auto& p : vNet)
-            for (double x : {x0, x1})
-                v.insert(v.end(), {x * p[2], p[0], p[1], p[2]});
-        const double adV[4] = {0, 0, 1, 1};
-        NF_SURFACE* pz = nullptr;
-        EXPECT_EQ(0, nfStNURB(3, 2, static_cast<int32_t>(vNet.size()), 2, v.data(), vKnot.data(), adV, &pz));
-        if (pz != nullptr)
-            geotest::SetFlags(pz, 1);
-        geotest::SurfacePtr pzSurface(pz);
+        geotest::SurfacePtr pzSurface = geotest::SweptAlongX(vNet, vKnot, x0, x1);
         AX_ELEMENT* pArc0 = BendArc(x0, cy, cz, r, a0, a1);
         AX_ELEMENT* pArc1 = BendArc(x1, cy, cz, r, a0, a1);
         std::vector<rmdrill::Use> vUse = {{pArc0, 1, 2, {0, 0, 0, 1, 1, 0, 0, 1}, {0, 0, 1, 1}},
