@@ -264,14 +264,15 @@ int st_CountEdgesUsedTheSameWay(AX_ELEMENT* pzBody)
     return nWrong;
 }
 
-// The largest distance from points of the approximated body's edges to the
-// surfaces of the input body's faces. Its edges lie on axis planes and run
-// straight, so points between the ends are taken on the chord; a cuboid
-// body's faces inside the input are bounded by these edges. The surfaces
-// reach at least as far as their faces, so this never exceeds the points'
-// distance to the input; a point that cannot be projected counts as
-// infinitely far.
-double st_FarthestEdgePointFromBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody)
+// Whether every point of the approximated body's edges lies within dAllowed
+// of the surfaces of the input body's faces. Its edges lie on axis planes
+// and run straight, so points between the ends are taken on the chord; a
+// cuboid body's faces inside the input are bounded by these edges. The
+// surfaces reach at least as far as their faces, so this never refuses a
+// point that lies within dAllowed of the input; a point that cannot be
+// projected counts as out. Neighbouring points are mostly nearest to the
+// same face: that face is tried first, and all of them only when it is out.
+bool st_EdgesWithinOfBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody, double dAllowed)
 {
     int nFace = 0;
     KernelArray<AX_ELEMENT*> zFace;
@@ -282,10 +283,13 @@ double st_FarthestEdgePointFromBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody)
     if (ax_GetAllElement(pzApx, AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()) != 0)
         throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
     if (nEdge > 0 && nFace == 0)
-        return HUGE_VAL;
+        return false;
     const std::vector<int> viDir(static_cast<size_t>(nFace), 1);
+    const auto Gap = [](const double* a, const double* b) {
+        return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+    };
     const int nStep = 8;
-    double dFarthest = 0.0;
+    int iLast = -1;
     for (int i = 0; i < nEdge; ++i) {
         AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
         double adA[3] = {0, 0, 0}, adB[3] = {0, 0, 0};
@@ -296,17 +300,23 @@ double st_FarthestEdgePointFromBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody)
             const double t = static_cast<double>(k) / nStep;
             const double adPoint[3] = {adA[0] + t * (adB[0] - adA[0]), adA[1] + t * (adB[1] - adA[1]),
                                        adA[2] + t * (adB[2] - adA[2])};
-            int iFace = -1;
             double adUv[2] = {0, 0}, adFoot[3] = {0, 0, 0}, adNormal[3] = {0, 0, 0};
-            if (st_ProjectPointOntoFaces(adPoint, nFace, zFace.Get(), viDir.data(), &iFace, adUv, adFoot,
-                                         adNormal) != 0)
-                return HUGE_VAL;
-            dFarthest = std::max(dFarthest, std::sqrt((adPoint[0] - adFoot[0]) * (adPoint[0] - adFoot[0]) +
-                                                      (adPoint[1] - adFoot[1]) * (adPoint[1] - adFoot[1]) +
-                                                      (adPoint[2] - adFoot[2]) * (adPoint[2] - adFoot[2])));
+            if (iLast >= 0) {
+                int iOne = -1;
+                if (st_ProjectPointOntoFaces(adPoint, 1, zFace.Get() + iLast, viDir.data(), &iOne, adUv, adFoot,
+                                             adNormal) == 0 &&
+                    Gap(adPoint, adFoot) <= dAllowed)
+                    continue;
+            }
+            int iFace = -1;
+            if (st_ProjectPointOntoFaces(adPoint, nFace, zFace.Get(), viDir.data(), &iFace, adUv, adFoot, adNormal) !=
+                    0 ||
+                !(Gap(adPoint, adFoot) <= dAllowed))
+                return false;
+            iLast = iFace;
         }
     }
-    return dFarthest;
+    return true;
 }
 
 // Whether the control points (n of them, nStride numbers each, the first
@@ -746,7 +756,7 @@ public:
         double dAllowed = m_pzOpt->m_dTolDeviation * (1.0 + 1e-9);
         if (m_pzOpt->m_nTrimmedPlaneOption > 0)
             dAllowed += 0.5 * std::sqrt(3.0) * std::pow(10.0, -std::min(m_pzOpt->m_nTrimmedPlaneOption, 15));
-        if (!(st_FarthestEdgePointFromBody(Elem(Apx()), Elem(m_pzBody)) <= dAllowed))
+        if (!st_EdgesWithinOfBody(Elem(Apx()), Elem(m_pzBody), dAllowed))
             Fatal(kBrokenResult, "the approximated body lies farther from the body than the deviation tolerance",
                   __LINE__);
     }
