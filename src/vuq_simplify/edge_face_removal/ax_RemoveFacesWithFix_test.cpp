@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -496,6 +497,10 @@ TEST_F(RemoveFacesWithFixTest, StoppedRemovalLeavesThePlateAsItWas)
                     EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
                     EXPECT_NEAR(dHoled, degentest::SignedVolume(Body()), 1e-9);
                     EXPECT_EQ(vMiddle, vArg);
+                    // The handles are the body's faces again.
+                    const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
+                    for (AX_ELEMENT* pFace : vMiddle)
+                        EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), pFace));
                 } else {
                     EXPECT_EQ(0, iRc);
                     EXPECT_NEAR(dHoled + h * h * t, degentest::SignedVolume(Body()), 1e-9);

@@ -1,7 +1,9 @@
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/zb/er_stack.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -45,8 +47,15 @@ bool KspOwnTakeBackMark::IsInside()
 
 KspAutoTakeBackRun::KspAutoTakeBackRun(const char* acName) : m_acName(acName)
 {
-    m_bOuter = s_nRun == 0 && !KspOwnTakeBackMark::IsInside();
+    // Inside a run that takes back its own changes nothing is done here.
+    if (KspOwnTakeBackMark::IsInside())
+        return;
+    m_bOuter = s_nRun == 0;
     ++s_nRun;
+    m_bCounted = true;
+    // A nested run leaves the taking back to the outer one: the model's
+    // undo cannot go back to an outer point past an inner one it went
+    // back to already.
     if (!m_bOuter)
         return;
     m_pzModel = ax_GetModel();
@@ -66,18 +75,20 @@ KspAutoTakeBackRun::KspAutoTakeBackRun(const char* acName) : m_acName(acName)
             AX_RAISE("ax_AddModelUndoPoint2");
         }
     });
-    // The entries below take nothing back of their own: this run does.
-    m_oMark.emplace();
+    if (m_pzPoint != nullptr)
+        m_oDeferred.emplace();
 }
 
 KspAutoTakeBackRun::~KspAutoTakeBackRun()
 {
-    --s_nRun;
-    if (!m_bOuter)
+    if (!m_bCounted)
         return;
-    m_oMark.reset();
+    --s_nRun;
+    if (m_pzPoint == nullptr)
+        return;
     if (!m_bKeep)
         TakeBack();
+    m_oDeferred.reset();
     EndUndo();
 }
 
@@ -125,4 +136,15 @@ void KspAutoTakeBackRun::EndUndo()
             ax_Warn(m_acName, iRc, "ax_SetModelUndoEnabled");
         m_bUndoEnabledBefore = 1;
     }
+}
+
+AX_ELEMENT* ksp_BodyOfElement(AX_ELEMENT* pzElement)
+{
+    _AX_BODY* pzBody = nullptr;
+    if (pzElement == nullptr || ax_GetElementBody(pzElement, &pzBody) != 0) {
+        // The entry itself reports what is wrong with its element.
+        erClear();
+        return nullptr;
+    }
+    return reinterpret_cast<AX_ELEMENT*>(pzBody);
 }

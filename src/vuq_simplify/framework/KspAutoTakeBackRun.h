@@ -5,10 +5,14 @@
 //
 // The outermost run of an entry makes a model undo point on entry (undo
 // switched on for the run when it was off) and rolls the model back to it
-// on failure; runs nested in it leave that to the outer one. The roll-back
+// on failure; runs nested in it leave that to the outer one (the model's
+// undo cannot go back to an outer point past an inner one it went back to
+// already), so a nested failure that the outer run gets over stays. The roll-back
 // itself runs without the host's interrupt (the rebuild of the bodies must
 // not stop half-way); the interrupt status is the host's again afterwards,
-// so a stopped run still reads as stopped. When no undo point can be made
+// so a stopped run still reads as stopped. The work bodies of the trials
+// inside the run leave the model only when the run ends (the undo cannot
+// replay a body made and removed after its point). When no undo point can be made
 // the run goes on without one.
 //
 // Single-threaded: the nesting depth and the model's undo are
@@ -18,6 +22,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_access/element_access/geometry_topology/ax_FindNonFiniteGeometry.h"
+#include "vuq_element/trial_body/KelBody4Trial.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 
 #include <optional>
@@ -45,7 +50,7 @@ private:
 };
 
 // Marks a run that takes its own changes back (with an undo point of its
-// own), so that the entries it calls make none.
+// own), so that the entries it calls make none and take nothing back.
 class KspOwnTakeBackMark {
 public:
     KspOwnTakeBackMark();
@@ -76,13 +81,18 @@ private:
 
     const char* m_acName;
     bool m_bOuter = false;
+    bool m_bCounted = false;
     bool m_bKeep = false;
     _AX_MODEL* m_pzModel = nullptr;
     mox::KxmOpMemento* m_pzPoint = nullptr;
     int m_bUndoEnabledBefore = 1;
     _AX_BODY* m_pzCurrentBefore = nullptr;
-    std::optional<KspOwnTakeBackMark> m_oMark;
+    // Trial work bodies stay until the roll-back or the end of the run.
+    std::optional<KelBody4Trial::DeferredWorkBodyRemoval> m_oDeferred;
 };
+
+// The body of an element (an attribute, a face), null when it has none.
+AX_ELEMENT* ksp_BodyOfElement(AX_ELEMENT* pzElement);
 
 // An entry's body under the rule: a body with geometry that is not finite
 // is refused with iNonFiniteCode before anything changes (pzBody may be
