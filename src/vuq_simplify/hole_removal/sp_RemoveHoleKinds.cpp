@@ -1,6 +1,7 @@
 #include "vuq_simplify/hole_removal/sp_RemoveHoleKinds.h"
 
 #include "vuq_simplify/fillet_recognition/fillets/sp_RemoveGeneralThroughSlot.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
@@ -72,7 +73,8 @@ int RemoveAllInBody(const Kind& zKind, AX_ELEMENT* pzBody, int iCheckFlags, int 
 int RemoveOne(const Kind& zKind, AX_ELEMENT* pzAttr, int iCheckFlags, int iFillMethod, const double* adColor)
 {
     QuickFeatureScope zScope(zKind, iCheckFlags, iFillMethod, adColor);
-    return st_RemoveHole(pzAttr, 0);
+    return ksp_RunOrTakeBack("st_RemoveHole", ksp_BodyOfElement(pzAttr), SP_HOLE_RC_NON_FINITE,
+                             [&] { return st_RemoveHole(pzAttr, 0); });
 }
 
 int ForAllBodies(AX_LIST_VISITOR pfVisitor)
