@@ -253,6 +253,10 @@ int KelBody4Trial::Terminate()
             _AX_BODY* pzBody = workBody;
             int bEmpty = 0;
             if (bCleared && s_nDeferringHolders > 0) {
+                // The waiting body is out of the model's body list, so that
+                // no walk or search of the model meets it.
+                if (ax_RemoveFromList(reinterpret_cast<AX_ELEMENT*>(workBody), AX_LIST_MODEL_BODY, &bEmpty) != 0)
+                    KEL_REPORT(2, "ax_RemoveFromList");
                 s_vDeferredWorkBodies.push_back(workBody);
                 workBody = nullptr;
             } else if (ax_RemoveBody(0, &pzBody, &bEmpty) == 0) {

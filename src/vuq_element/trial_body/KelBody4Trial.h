@@ -57,9 +57,9 @@ public:
     // cannot be made current. Logs and passes exceptions.
     virtual int Terminate();
 
-    // While one lives, Terminate empties the work body but leaves it in
-    // the model, and the outermost holder removes the bodies still there
-    // when it ends. A run that may be rolled back to a model undo point
+    // While one lives, Terminate empties the work body and takes it out of
+    // the model's body list without removing it, and the outermost holder
+    // removes the bodies still there when it ends. A run that may be rolled back to a model undo point
     // made before its trials needs it: the undo cannot replay a body made
     // and removed after the point, while one that is still there it simply
     // takes away. Single-threaded.

@@ -11,7 +11,7 @@
 // itself runs without the host's interrupt (the rebuild of the bodies must
 // not stop half-way); the interrupt status is the host's again afterwards,
 // so a stopped run still reads as stopped. The work bodies of the trials
-// inside the run leave the model only when the run ends (the undo cannot
+// inside the run are removed only when the run ends (the undo cannot
 // replay a body made and removed after its point). When no undo point can be made
 // the run goes on without one.
 //

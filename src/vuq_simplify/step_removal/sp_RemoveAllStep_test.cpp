@@ -8,6 +8,8 @@
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 #include "vuq_simplify/step_recognition/StepShaftTestSupport.h"
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
+#include "vuq_simplify/step_removal/sp_RemoveGeneralStep.h"
+#include "vuq_simplify/step_removal/sp_RemoveGroove.h"
 #include "vuq_simplify/step_removal/sp_StepRemovalRecord.h"
 #include "vuq_simplify/step_removal/st_GetRemovalCheckMode.h"
 
@@ -300,20 +302,22 @@ TEST_F(RemoveAllStepTest, StoppedRemovalLeavesTheBodyAsItWas)
     sp_SetStepRemovalCheckMask514(iSaved514);
 }
 
-// A NaN corner far from the feature: every removal of the type is refused
-// with its code before anything changes.
+// A NaN corner far from the feature: the removal of every feature of the
+// type and the removal of the one feature refuse the body with their codes
+// before anything changes.
 TEST_F(RemoveAllStepTest, BodyWithNonFiniteGeometryIsRefused)
 {
     for (bool bGroove : {true, false}) {
         SCOPED_TRACE(bGroove ? "groove" : "general step");
         axtest::BrepBodyBuilder b = NewBuilder();
+        AX_ELEMENT* pzAttr = nullptr;
         if (bGroove) {
-            ASSERT_NE(nullptr, GrooveOf(steptest::AddGroovedShaft(b)));
+            pzAttr = GrooveOf(steptest::AddGroovedShaft(b));
+            ASSERT_NE(nullptr, pzAttr);
             ASSERT_TRUE(sptest::PoisonCornerAt(b.Body(), {2, 0, 0}));
         } else {
             const steptest::SteppedBlock z = steptest::AddSteppedBlock(b);
             const double aadLoc[2][3] = {{2, 1, 2}, {2, 1, 1}};
-            AX_ELEMENT* pzAttr = nullptr;
             ASSERT_EQ(0, sp_CreateGeneralStepAttr(1, &z.pzWall, 1, &z.pzUpperTop, 1, &z.pzLowerTop, z.dStepHeight,
                                                   aadLoc, &pzAttr));
             ASSERT_TRUE(sptest::PoisonCornerAt(b.Body(), {0, 0, 0}));
@@ -323,6 +327,11 @@ TEST_F(RemoveAllStepTest, BodyWithNonFiniteGeometryIsRefused)
         const double dHeight = 10.0;
         EXPECT_EQ(SP_STEP_RC_NON_FINITE_IN_BODY, bGroove ? sp_RemoveAllGrooveInBody(b.Body())
                                                          : sp_RemoveAllGeneralStepInBody(b.Body(), &dHeight, 1));
+        if (bGroove) {
+            EXPECT_EQ(SP_REMOVE_GROOVE_RC_NON_FINITE, sp_RemoveGroove(pzAttr));
+        } else {
+            EXPECT_EQ(SP_REMOVE_GENERAL_STEP_RC_NON_FINITE, sp_RemoveGeneralStep(pzAttr, nullptr, 1));
+        }
         erClear();
         EXPECT_EQ(nFace, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
         EXPECT_EQ(mAttr, rmtest::AttributeTypes(b.Body()));
