@@ -17,9 +17,11 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_clrall.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_DoForAll.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -149,6 +151,45 @@ TEST_F(TakeBackRunTest, NestedRunIsTakenBackWithTheOuterOne)
         EXPECT_EQ(5, nLevels);
     }
     EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
+}
+
+// The strip of each body and the answer of its run, for the walk below.
+std::map<AX_ELEMENT*, std::pair<AX_ELEMENT*, int>> s_mStripOfBody;
+double s_adTol[3] = {0.0, 0.0, 0.0};
+
+int RemoveStripOfBody(AX_ELEMENT* pzBody)
+{
+    const auto it = s_mStripOfBody.find(pzBody);
+    if (it == s_mStripOfBody.end())
+        return 0;
+    return ksp_RunOrTakeBack("walk", pzBody, 1, [&] {
+        EXPECT_EQ(0, ax_SetCurrentBody(reinterpret_cast<_AX_BODY*>(pzBody)));
+        AX_ELEMENT* apFace[1] = {it->second.first};
+        EXPECT_EQ(0, ax_RemoveFacesWithFix(s_adTol, 1, apFace, 0));
+        return it->second.second;
+    });
+}
+
+// A walk over the model's bodies goes on after the run of one body was
+// taken back (the undo builds the bodies' records again): the first body
+// is as it was, the next one is changed.
+TEST_F(TakeBackRunTest, WalkOverTheModelGoesOnAfterATakeBack)
+{
+    const degentest::TiledTopBox z1 = Tiled(rmtest::NotchWithStrip());
+    _AX_BODY* pzFirst = m_pzBody;
+    const std::string strFirst = degentest::ShapeOf(Body());
+    const degentest::TiledTopBox z2 = Tiled(rmtest::NotchWithStrip());
+    _AX_BODY* pzSecond = m_pzBody;
+    s_mStripOfBody = {{reinterpret_cast<AX_ELEMENT*>(pzFirst), {z1.vTile[1], 5}},
+                      {reinterpret_cast<AX_ELEMENT*>(pzSecond), {z2.vTile[1], 0}}};
+    EXPECT_EQ(0, ax_DoForAll(reinterpret_cast<AX_ELEMENT*>(m_pzModel), AX_LIST_MODEL_BODY, RemoveStripOfBody, 0));
+    s_mStripOfBody.clear();
+    erClear();
+    EXPECT_EQ(strFirst, degentest::ShapeOf(reinterpret_cast<AX_ELEMENT*>(pzFirst)));
+    EXPECT_TRUE(axtest::CheckClosedShell(pzFirst));
+    EXPECT_EQ(6, axtest::BrepCount(pzSecond, AX_LIST_BODY_FACE));
+    EXPECT_TRUE(axtest::CheckClosedShell(pzSecond));
+    EXPECT_EQ(0, UndoEnabled());
 }
 
 // Geometry that is not finite is refused with the caller's code before the
