@@ -60,21 +60,21 @@ KspAutoTakeBackRun::KspAutoTakeBackRun(const char* acName) : m_acName(acName)
         return;
     m_pzModel = ax_GetModel();
     ax_GetCurrentBody(&m_pzCurrentBefore);
-    // Without a point the run goes on as before; the failure to make one
-    // is not the run's.
-    KXU_GUARD_CLEAR(m_acName, "ax_AddModelUndoPoint2", [&] {
-        if (m_pzModel == nullptr || ax_IsModelUndoEnabled(m_pzModel, &m_bUndoEnabledBefore, nullptr) != 0)
-            AX_RAISE("ax_IsModelUndoEnabled");
-        if (m_bUndoEnabledBefore == 0 && ax_SetModelUndoEnabled(m_pzModel, 1, INT_MAX) != 0) {
-            m_bUndoEnabledBefore = 1;
-            AX_RAISE("ax_SetModelUndoEnabled");
-        }
-        if (ax_AddModelUndoPoint2(m_pzModel, ST_FORCE, &m_pzPoint) != 0 || m_pzPoint == nullptr) {
-            m_pzPoint = nullptr;
-            EndUndo();
-            AX_RAISE("ax_AddModelUndoPoint2");
-        }
-    });
+    // Without a point (undo blocked, a body the undo cannot follow) the run
+    // goes on as before; the failure to make one is not the run's and
+    // leaves no record.
+    int32_t nRecord = 0;
+    erGetNum(&nRecord);
+    if (m_pzModel == nullptr || ax_IsModelUndoEnabled(m_pzModel, &m_bUndoEnabledBefore, nullptr) != 0) {
+        m_bUndoEnabledBefore = 1;
+    } else if (m_bUndoEnabledBefore == 0 && ax_SetModelUndoEnabled(m_pzModel, 1, INT_MAX) != 0) {
+        m_bUndoEnabledBefore = 1;
+    } else if (ax_AddModelUndoPoint2(m_pzModel, ST_FORCE, &m_pzPoint) != 0 || m_pzPoint == nullptr) {
+        m_pzPoint = nullptr;
+        EndUndo();
+    }
+    if (m_pzPoint == nullptr)
+        erClearTo(nRecord);
     if (m_pzPoint != nullptr)
         m_oDeferred.emplace();
 }

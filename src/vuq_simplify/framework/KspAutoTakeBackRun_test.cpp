@@ -13,11 +13,13 @@
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
+#include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_clrall.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,29 @@ TEST_F(TakeBackRunTest, WalkOverTheModelGoesOnAfterATakeBack)
     EXPECT_EQ(6, axtest::BrepCount(pzSecond, AX_LIST_BODY_FACE));
     EXPECT_TRUE(axtest::CheckClosedShell(pzSecond));
     EXPECT_EQ(0, UndoEnabled());
+}
+
+// With undo blocked no point can be made: the run goes on as it would
+// without the guard (its failure is not taken back), and it starts with
+// the caller's error records as they were.
+TEST_F(TakeBackRunTest, WithoutAnUndoPointTheRunGoesOnUnguarded)
+{
+    const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
+    ASSERT_EQ(0, ax_SetUndoBlocked(0, 1));
+    QrvErrorLogScope zLog;
+    ax_ErrorPush("caller", 1, "pending", __FILE__, __LINE__);
+    const int iRc = ksp_RunOrTakeBack("test", Body(), 1, [&] {
+        EXPECT_EQ(1, QrvErrorLogScope::Count());
+        EXPECT_TRUE(QrvErrorLogScope::HasExact("caller", "pending"));
+        AX_ELEMENT* apFace[1] = {z.vTile[1]};
+        EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
+        return 5;
+    });
+    EXPECT_EQ(0, ax_SetUndoBlocked(0, 0));
+    EXPECT_EQ(5, iRc);
+    EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(0, UndoEnabled());
+    erClear();
 }
 
 // Geometry that is not finite is refused with the caller's code before the
