@@ -14,6 +14,7 @@
 #include "vuq_simplify/step_removal/st_GetRemovalCheckMode.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
 #include "vuq_element/trial_body/KelElementMarkerAttr.h"
 #include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
@@ -295,6 +296,49 @@ TEST_F(RemoveAllStepTest, StoppedRemovalLeavesTheBodyAsItWas)
                 } else {
                     EXPECT_EQ(0, iRc);
                     EXPECT_NEAR(dBefore + dFeature, MeshVolume(b.Body()), 0.01 * dFeature);
+                }
+                return bStopped;
+            });
+        }
+    sp_SetStepRemovalCheckMask514(iSaved514);
+}
+
+// The step of the block made a sheet (its bottom taken away), removed
+// directly and in a trial body while the host stops the run: a stopped run
+// is a failure that leaves the sheet as it was, the step record with it.
+TEST_F(RemoveAllStepTest, StoppedRemovalLeavesTheSheetAsItWas)
+{
+    const int iSaved514 = sp_GetStepRemovalCheckMask514();
+    for (int iMode : {0, static_cast<int>(ST_STEP_CHECK_FREE_EDGE)})
+        for (sptest::StopAt e : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
+            SCOPED_TRACE(iMode);
+            ASSERT_EQ(0, sp_SetStepRemovalCheckMask514(iMode));
+            sptest::ForEachStop(e, [&](int n) {
+                axtest::BrepBodyBuilder b = NewBuilder();
+                const steptest::SteppedBlock z = steptest::AddSteppedBlock(b);
+                const double aadLoc[2][3] = {{2, 1, 2}, {2, 1, 1}};
+                AX_ELEMENT* pzAttr = nullptr;
+                EXPECT_EQ(0, sp_CreateGeneralStepAttr(1, &z.pzWall, 1, &z.pzUpperTop, 1, &z.pzLowerTop,
+                                                      z.dStepHeight, aadLoc, &pzAttr));
+                EXPECT_NE(z.pzWall, z.Face(0));
+                EXPECT_EQ(0, ax_delfac(0, z.Face(0)));
+                const int nFace = axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE);
+                const int nFree = FreeEdges(b.Body());
+                const std::map<int, int> mAttr = rmtest::AttributeTypes(b.Body());
+                const double dHeight = 10.0;
+                int iRc = -1;
+                bool bStopped = false;
+                {
+                    sptest::ScopedStop zStop(e, n);
+                    iRc = sp_RemoveAllGeneralStepInBody(b.Body(), &dHeight, 1);
+                    bStopped = zStop.Stopped();
+                }
+                erClear();
+                if (bStopped) {
+                    EXPECT_NE(0, iRc);
+                    EXPECT_EQ(nFace, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
+                    EXPECT_EQ(nFree, FreeEdges(b.Body()));
+                    EXPECT_EQ(mAttr, rmtest::AttributeTypes(b.Body()));
                 }
                 return bStopped;
             });
