@@ -622,8 +622,9 @@ TEST_F(RemoveHoleInBodyTest, StoppedRemovalLeavesTheBodyAsItWas)
             }
 }
 
-// A NaN corner far from the hole: the round-hole, EPin and wire-cut
-// removals refuse the body with their code before anything changes.
+// A NaN corner far from the hole: the round-hole, EPin, general-hole and
+// wire-cut removals refuse the body with their code before anything
+// changes.
 TEST_F(RemoveHoleInBodyTest, BodyWithNonFiniteGeometryIsRefused)
 {
     static const double* const ST_NO_COLOUR = nullptr;
@@ -640,6 +641,9 @@ TEST_F(RemoveHoleInBodyTest, BodyWithNonFiniteGeometryIsRefused)
         {"one EPin hole",
          [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateEPinHoleAttr(1, &p, 0.6, 0.6, ST_AXIS, pp); },
          [](AX_ELEMENT*, AX_ELEMENT* pA) { return qf_RemoveEPinHole(pA, 0, 0, ST_NO_COLOUR); }},
+        {"one general through hole",
+         [](AX_ELEMENT* p, AX_ELEMENT** pp) { return sp_CreateGeneralThroughHoleAttr(1, &p, 0.6, pp); },
+         [](AX_ELEMENT*, AX_ELEMENT* pA) { return sp_RemoveGeneralThroughHole(pA); }},
         {"wire cuts of the body", [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateWireCutAttr(1, &p, pp); },
          [](AX_ELEMENT* p, AX_ELEMENT*) { return qf_RemoveAllWireCutInBody(p, 0, 0, ST_NO_COLOUR); }},
         {"one wire cut", [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateWireCutAttr(1, &p, pp); },
