@@ -30,6 +30,7 @@
 #include "vuq_simplify/edge_face_removal/st_FillAndExtendLoops.h"
 #include "vuq_simplify/edge_face_removal/st_FillOuterLoopToInners.h"
 #include "vuq_simplify/edge_face_removal/st_RemoveFacesArrays.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
@@ -39,6 +40,7 @@
 #include "vuq_topology/face_extension/temporary_loop/ax_RemoveTemporaryLoopWithoutSurface.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -91,6 +93,7 @@ enum StResult : int {
     ST_RC_WIRE_CAP = 42,
     ST_RC_WIRE_BORDER = 43,
     ST_RC_WIRE = 44,
+    ST_RC_NON_FINITE = 51,
 };
 
 // The failure of a step: by its callee's result, or by the step hook.
@@ -543,8 +546,25 @@ int ax_RemoveFacesWithFix5(const double*, int nFace, AX_ELEMENT** apzFace, int i
         if (apzExtraFace[i] == nullptr)
             return ax_Fail(s_acName, ST_RC_NULL, "NULL pointer");
     return KXU_GUARD_RC(s_acName, 99, [&] {
-        return st_RemoveFacesWithFix5(nFace, apzFace, iMode, iClassifyMode, bDetach, iFillMethod, bDeleteOutsideInner,
-                                      nExtraFace, apzExtraFace, pnCapFace, papzCapFace);
+        _AX_BODY* pzCurrent = nullptr;
+        ax_GetCurrentBody(&pzCurrent);
+        const std::vector<AX_ELEMENT*> vFaceBefore(apzFace, apzFace + nFace);
+        const int iRc = ksp_RunOrTakeBack(s_acName, reinterpret_cast<AX_ELEMENT*>(pzCurrent), ST_RC_NON_FINITE, [&] {
+            return st_RemoveFacesWithFix5(nFace, apzFace, iMode, iClassifyMode, bDetach, iFillMethod,
+                                          bDeleteOutsideInner, nExtraFace, apzExtraFace, pnCapFace, papzCapFace);
+        });
+        // The faces of a run taken back are the caller's again; its cap
+        // faces are gone.
+        if (iRc != 0)
+            std::copy(vFaceBefore.begin(), vFaceBefore.end(), apzFace);
+        if (iRc != 0 && pnCapFace != nullptr)
+            *pnCapFace = 0;
+        if (iRc != 0 && papzCapFace != nullptr && *papzCapFace != nullptr) {
+            void* pv = *papzCapFace;
+            ax_free(&pv);
+            *papzCapFace = nullptr;
+        }
+        return iRc;
     });
 }
 

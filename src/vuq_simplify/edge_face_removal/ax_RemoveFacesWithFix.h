@@ -38,8 +38,11 @@
 // 21, 22 detaching; 23 deleting or absorbing a face; 24 deleting inner
 // edges; 31 to 34 turning remaining loops into edge sequences or reading
 // them back; 35 connecting loop pairs; 41 the cap post-process; 42, 43, 44
-// the last removal of edges without uses; 99 an exception. After code 21
-// or later nothing is undone (see ax_RemoveFacesWithFixSafely).
+// the last removal of edges without uses; 51 geometry that is not finite
+// in the current body (refused before anything changes); 99 an exception
+// or a run the host stopped. A failure takes the run's changes back (the
+// model is rolled back to an undo point made on entry, see
+// KspAutoTakeBackRun.h) and leaves the cap outputs empty.
 int ax_RemoveFacesWithFix5(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int iMode, int iClassifyMode,
                            int bDetach, int iFillMethod, int bDeleteOutsideInner, int nExtraFace,
                            AX_ELEMENT** apzExtraFace, int* pnCapFace, AX_ELEMENT*** papzCapFace);
