@@ -1,8 +1,6 @@
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 
-#include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
-#include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -45,7 +43,77 @@ bool KspOwnTakeBackMark::IsInside()
     return s_nMarked > 0;
 }
 
-KspAutoTakeBackRun::KspAutoTakeBackRun(const char* acName) : m_acName(acName)
+bool KspUndoPoint::Begin()
+{
+    if (m_pzPoint != nullptr)
+        return true;
+    m_pzModel = ax_GetModel();
+    ax_GetCurrentBody(&m_pzCurrentBefore);
+    int32_t nRecord = 0;
+    erGetNum(&nRecord);
+    m_bUndoEnabledBefore = 1;
+    if (m_pzModel == nullptr || ax_IsModelUndoEnabled(m_pzModel, &m_bUndoEnabledBefore, nullptr) != 0) {
+        m_bUndoEnabledBefore = 1;
+    } else if (m_bUndoEnabledBefore == 0 && ax_SetModelUndoEnabled(m_pzModel, 1, INT_MAX) != 0) {
+        m_bUndoEnabledBefore = 1;
+    } else if (ax_AddModelUndoPoint2(m_pzModel, ST_FORCE, &m_pzPoint) != 0 || m_pzPoint == nullptr) {
+        m_pzPoint = nullptr;
+        End();
+    }
+    if (m_pzPoint == nullptr)
+        erClearTo(nRecord);
+    return m_pzPoint != nullptr;
+}
+
+bool KspUndoPoint::TakeBack()
+{
+    if (m_pzPoint == nullptr)
+        return false;
+    KspInterruptHold zHold;
+    bool bOk = true;
+    // Undo goes back to the last point: with no change since ours it would
+    // take back what came before it.
+    int bChanged = 0;
+    if (const int iRc = ax_IsModelChangedAfterLastUndoPoint(m_pzModel, &bChanged)) {
+        ax_Warn(m_acName, iRc, "ax_IsModelChangedAfterLastUndoPoint");
+        bOk = false;
+    } else if (bChanged != 0) {
+        if (const int iRc = ax_UndoModel(m_pzModel, 0)) {
+            ax_Warn(m_acName, iRc, "ax_UndoModel");
+            bOk = false;
+        }
+    }
+    // An undo may retire the record of a body it took away.
+    char cType = 0;
+    if (m_pzCurrentBefore != nullptr && ax_GetElementType(m_pzCurrentBefore, &cType) == 0 && cType == AX_TYPE_BODY)
+        if (const int iRc = ax_SetCurrentBody(m_pzCurrentBefore)) {
+            ax_Warn(m_acName, iRc, "ax_SetCurrentBody");
+            bOk = false;
+        }
+    return bOk;
+}
+
+bool KspUndoPoint::End()
+{
+    KspInterruptHold zHold;
+    bool bOk = true;
+    if (m_pzPoint != nullptr)
+        if (const int iRc = ax_RemoveModelUndoPoint(m_pzModel, ST_FORCE, m_pzPoint)) {
+            ax_Warn(m_acName, iRc, "ax_RemoveModelUndoPoint");
+            bOk = false;
+        }
+    m_pzPoint = nullptr;
+    if (m_bUndoEnabledBefore == 0) {
+        if (const int iRc = ax_SetModelUndoEnabled(m_pzModel, 0, 0)) {
+            ax_Warn(m_acName, iRc, "ax_SetModelUndoEnabled");
+            bOk = false;
+        }
+        m_bUndoEnabledBefore = 1;
+    }
+    return bOk;
+}
+
+KspAutoTakeBackRun::KspAutoTakeBackRun(const char* acName) : m_acName(acName), m_zPoint(acName)
 {
     // Inside a run that takes back its own changes nothing is done here.
     if (KspOwnTakeBackMark::IsInside())
@@ -53,29 +121,12 @@ KspAutoTakeBackRun::KspAutoTakeBackRun(const char* acName) : m_acName(acName)
     m_bOuter = s_nRun == 0;
     ++s_nRun;
     m_bCounted = true;
-    // A nested run leaves the taking back to the outer one: the model's
-    // undo cannot go back to an outer point past an inner one it went
-    // back to already.
+    // A nested run leaves the taking back to the outer one.
     if (!m_bOuter)
         return;
-    m_pzModel = ax_GetModel();
-    ax_GetCurrentBody(&m_pzCurrentBefore);
     // Without a point (undo blocked, a body the undo cannot follow) the run
-    // goes on as before; the failure to make one is not the run's and
-    // leaves no record.
-    int32_t nRecord = 0;
-    erGetNum(&nRecord);
-    if (m_pzModel == nullptr || ax_IsModelUndoEnabled(m_pzModel, &m_bUndoEnabledBefore, nullptr) != 0) {
-        m_bUndoEnabledBefore = 1;
-    } else if (m_bUndoEnabledBefore == 0 && ax_SetModelUndoEnabled(m_pzModel, 1, INT_MAX) != 0) {
-        m_bUndoEnabledBefore = 1;
-    } else if (ax_AddModelUndoPoint2(m_pzModel, ST_FORCE, &m_pzPoint) != 0 || m_pzPoint == nullptr) {
-        m_pzPoint = nullptr;
-        EndUndo();
-    }
-    if (m_pzPoint == nullptr)
-        erClearTo(nRecord);
-    if (m_pzPoint != nullptr)
+    // goes on as before.
+    if (m_zPoint.Begin())
         m_oDeferred.emplace();
 }
 
@@ -84,12 +135,12 @@ KspAutoTakeBackRun::~KspAutoTakeBackRun()
     if (!m_bCounted)
         return;
     --s_nRun;
-    if (m_pzPoint == nullptr)
+    if (!m_zPoint.IsHeld())
         return;
     if (!m_bKeep)
-        TakeBack();
+        m_zPoint.TakeBack();
     m_oDeferred.reset();
-    EndUndo();
+    m_zPoint.End();
 }
 
 int KspAutoTakeBackRun::Finish(int iRc)
@@ -101,41 +152,6 @@ int KspAutoTakeBackRun::Finish(int iRc)
     }
     m_bKeep = iRc == 0;
     return iRc;
-}
-
-void KspAutoTakeBackRun::TakeBack()
-{
-    if (m_pzPoint == nullptr)
-        return;
-    KspInterruptHold zHold;
-    KXU_GUARD_CLEAR(m_acName, "ax_UndoModel", [&] {
-        // Undo goes back to the last point: with no change since ours it
-        // would take back what came before it.
-        int bChanged = 0;
-        if (ax_IsModelChangedAfterLastUndoPoint(m_pzModel, &bChanged) != 0)
-            AX_RAISE("ax_IsModelChangedAfterLastUndoPoint");
-        if (bChanged != 0 && ax_UndoModel(m_pzModel, 0) != 0)
-            AX_RAISE("ax_UndoModel");
-    });
-    // An undo may retire the record of a body it took away.
-    char cType = 0;
-    if (m_pzCurrentBefore != nullptr && ax_GetElementType(m_pzCurrentBefore, &cType) == 0 && cType == AX_TYPE_BODY)
-        if (const int iRc = ax_SetCurrentBody(m_pzCurrentBefore))
-            ax_Warn(m_acName, iRc, "ax_SetCurrentBody");
-}
-
-void KspAutoTakeBackRun::EndUndo()
-{
-    KspInterruptHold zHold;
-    if (m_pzPoint != nullptr)
-        if (const int iRc = ax_RemoveModelUndoPoint(m_pzModel, ST_FORCE, m_pzPoint))
-            ax_Warn(m_acName, iRc, "ax_RemoveModelUndoPoint");
-    m_pzPoint = nullptr;
-    if (m_bUndoEnabledBefore == 0) {
-        if (const int iRc = ax_SetModelUndoEnabled(m_pzModel, 0, 0))
-            ax_Warn(m_acName, iRc, "ax_SetModelUndoEnabled");
-        m_bUndoEnabledBefore = 1;
-    }
 }
 
 AX_ELEMENT* ksp_BodyOfElement(AX_ELEMENT* pzElement)

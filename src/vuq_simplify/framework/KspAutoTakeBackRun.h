@@ -5,11 +5,12 @@
 //
 // The outermost run of an entry makes a model undo point on entry (undo
 // switched on for the run when it was off) and rolls the model back to it
-// on failure; runs nested in it leave that to the outer one (the model's
-// undo cannot go back to an outer point past an inner one it went back to
-// already), so a nested failure that the outer run gets over stays. The roll-back
-// itself runs without the host's interrupt (the rebuild of the bodies must
-// not stop half-way); the interrupt status is the host's again afterwards,
+// on failure; runs nested in it leave that to the outer one, so a nested
+// failure that the outer run gets over stays. A step inside the run that
+// takes back its own part while the run goes on holds a KspUndoPoint of its
+// own; the outer roll-back still goes back to the outer point. Every
+// roll-back runs without the host's interrupt (the rebuild of the bodies
+// must not stop half-way); the interrupt status is the host's again afterwards,
 // so a stopped run still reads as stopped. The work bodies of the trials
 // inside the run are removed only when the run ends (the undo cannot
 // replay a body made and removed after its point). When no undo point can be made
@@ -61,6 +62,37 @@ public:
     static bool IsInside();
 };
 
+// A model undo point for a scope, the one way back of the removal entries
+// and of the steps inside them that take back their own part. Begin makes
+// it (undo switched on for the scope when it was off); TakeBack takes the
+// model back to it without the host's interrupt (the rebuild of the bodies
+// must not stop half-way) and makes the body that was current at Begin
+// current again; End, or leaving the scope, lets the point go (what changed
+// since stays) and gives the undo switch back. A point inside another
+// scope's point goes back to its own place only: the outer one still goes
+// back to its own.
+class KspUndoPoint {
+public:
+    explicit KspUndoPoint(const char* acName) : m_acName(acName) {}
+    KspUndoPoint(const KspUndoPoint&) = delete;
+    KspUndoPoint& operator=(const KspUndoPoint&) = delete;
+    ~KspUndoPoint() { End(); }
+    // True when the point was made. Otherwise nothing changed, and no error
+    // record is left: the failure is not the scope's.
+    bool Begin();
+    bool IsHeld() const { return m_pzPoint != nullptr; }
+    // False when a step failed (logged).
+    bool TakeBack();
+    bool End();
+
+private:
+    const char* m_acName;
+    _AX_MODEL* m_pzModel = nullptr;
+    mox::KxmOpMemento* m_pzPoint = nullptr;
+    int m_bUndoEnabledBefore = 1;
+    _AX_BODY* m_pzCurrentBefore = nullptr;
+};
+
 class KspAutoTakeBackRun {
 public:
     explicit KspAutoTakeBackRun(const char* acName);
@@ -76,17 +108,11 @@ public:
     int Finish(int iRc);
 
 private:
-    void TakeBack();
-    void EndUndo();
-
     const char* m_acName;
     bool m_bOuter = false;
     bool m_bCounted = false;
     bool m_bKeep = false;
-    _AX_MODEL* m_pzModel = nullptr;
-    mox::KxmOpMemento* m_pzPoint = nullptr;
-    int m_bUndoEnabledBefore = 1;
-    _AX_BODY* m_pzCurrentBefore = nullptr;
+    KspUndoPoint m_zPoint;
     // Trial work bodies stay until the roll-back or the end of the run.
     std::optional<KelBody4Trial::DeferredWorkBodyRemoval> m_oDeferred;
 };

@@ -12,6 +12,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
+#include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 
 #include <string>
@@ -755,6 +757,85 @@ TEST_F(BossRibRemovalTest, BodyWithNonFiniteGeometryIsRefused)
     EXPECT_NE(nullptr, pzGroup);
     EXPECT_EQ(9u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
     EXPECT_EQ(mAttr, rmtest::AttributeTypes(m_pzBody));
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+namespace {
+
+// Fails the fix-up of the second set only.
+int s_nFixUp = 0;
+int FailSecondFixUp(int iStep)
+{
+    return iStep == ST_STEP_INNER_EDGES && ++s_nFixUp == 2 ? 1 : 0;
+}
+
+} // namespace
+
+// The middle set of three fails and is taken back by its own undo point
+// inside the whole-body run, which the host stops at any poll or progress
+// report, or not at all; with undo off, and with undo switched on by the
+// caller before the plate was built (a roll-back past the run's own point
+// would take the plate itself away). A stopped run leaves the plate with
+// its three bosses and groups; a run the stop does not reach answers 0 and
+// leaves the middle boss alone on the plate. Either way the shell is
+// closed without free or same-way edges and the caller's undo switch is
+// as it was.
+TEST_F(BossRibRemovalTest, ASetTakenBackInsideARunLeavesTheBodyRightWhenTheRunEnds)
+{
+    const double adMeshTol[2] = {0.0002, 5.0};
+    const double dOneBoss =
+        M_PI * m_d.dRadius * m_d.dRadius * (m_d.dTop - m_d.dThickness) + bossplate::FilletRingVolume(m_d);
+    for (const bool bUndoOn : {false, true})
+        for (const sptest::StopAt eStop : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
+            SCOPED_TRACE(bUndoOn ? "undo on" : "undo off");
+            ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), bUndoOn ? 1 : 0, bUndoOn ? 20 : 0));
+            ASSERT_EQ(0, sp_SetBossRibRemovalMode(1));
+            sptest::ForEachStop(eStop, [&](int n) {
+                std::vector<Faces> vvBoss = BossPlate(3);
+                EXPECT_EQ(3u, vvBoss.size());
+                GroupEachBoss(vvBoss);
+                const double dBefore = FreshVolume(adMeshTol);
+                const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+                const State zBefore = Now();
+                s_iFailingStep = 0;
+                s_nFixUp = 0;
+                const KspAutoRestoreRemoveFacesStepHook zHook(&FailSecondFixUp);
+                int iRc = -1;
+                bool bStopped = false;
+                {
+                    sptest::ScopedStop zStop(eStop, n);
+                    iRc = sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr);
+                    bStopped = zStop.Stopped();
+                }
+                erClear();
+                ExpectSame(zBefore, Now());
+                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                EXPECT_EQ(0, ck_CheckEdgeFreeInBody(Body()));
+                EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(Body()));
+                int bEnabled = -1;
+                EXPECT_EQ(0, ax_IsModelUndoEnabled(ax_GetModel(), &bEnabled, nullptr));
+                EXPECT_EQ(bUndoOn ? 1 : 0, bEnabled);
+                if (bStopped) {
+                    EXPECT_NE(0, iRc);
+                    EXPECT_EQ(15u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+                    EXPECT_EQ(mAttr, rmtest::AttributeTypes(m_pzBody));
+                    EXPECT_EQ(3, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+                    EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), 1e-6);
+                } else {
+                    EXPECT_EQ(0, iRc);
+                    EXPECT_EQ(3, s_nFixUp);
+                    EXPECT_EQ(9u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+                    EXPECT_EQ(1, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+                    EXPECT_EQ(1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+                    EXPECT_NEAR(3 * m_d.dCell * m_d.dCell * m_d.dThickness + dOneBoss, FreshVolume(adMeshTol), 0.002);
+                }
+                return bStopped;
+            });
+        }
+    EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
 }
 
 } // namespace bossribremovaltest

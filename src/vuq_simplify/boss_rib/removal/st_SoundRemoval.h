@@ -7,7 +7,7 @@
 #define ST_SOUND_REMOVAL_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 
 #include <vector>
 
@@ -30,9 +30,9 @@ st_EdgeUseCensus st_CountEdgeUses(_AX_BODY* pzBody);
 
 // An undo point for a scope: Finish(true) keeps what changed since, and
 // Finish(false), or leaving the scope unfinished, takes the model back to
-// it. The undo switch and the current body are the caller's again
-// afterwards. Handles of elements the scope deleted are stale after a
-// roll-back; elements that stayed keep theirs.
+// it (KspUndoPoint). The current body is the caller's again afterwards.
+// Handles of elements the scope deleted are stale after a roll-back;
+// elements that stayed keep theirs.
 class st_RemovalUndo {
 public:
     explicit st_RemovalUndo(const char* acName);
@@ -40,7 +40,7 @@ public:
     st_RemovalUndo& operator=(const st_RemovalUndo&) = delete;
     ~st_RemovalUndo() { Finish(false); }
     // True when the point was made; otherwise nothing may be tried.
-    bool Begin();
+    bool Begin() { return m_zPoint.Begin(); }
     // False when a step of keeping or going back failed (logged).
     bool Finish(bool bKeep);
     // Keeps what changed so far and, when a point was held, takes a new
@@ -48,13 +48,9 @@ public:
     bool Restart();
 
 private:
-    void Warn(int iRc, const char* acWhat);
     const char* m_acName;
-    _AX_MODEL* m_pzModel;
+    KspUndoPoint m_zPoint;
     _AX_BODY* m_pzCurrent = nullptr;
-    AX_UNDO_POINT m_pzPoint = nullptr;
-    int m_bEnabledBefore = 1;
-    bool m_bSwitchedOn = false;
     bool m_bFinished = false;
     bool m_bOk = true;
 };
