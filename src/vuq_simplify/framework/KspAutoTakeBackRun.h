@@ -93,6 +93,33 @@ private:
     _AX_BODY* m_pzCurrentBefore = nullptr;
 };
 
+// A step's own way back: Finish(true) keeps what changed since Begin, and
+// Finish(false), or leaving the scope unfinished, takes the model back to
+// the point. The current body is the caller's again afterwards. Handles of
+// elements the scope deleted are stale after a roll-back; elements that
+// stayed keep theirs.
+class KspUndoScope {
+public:
+    explicit KspUndoScope(const char* acName);
+    KspUndoScope(const KspUndoScope&) = delete;
+    KspUndoScope& operator=(const KspUndoScope&) = delete;
+    ~KspUndoScope() { Finish(false); }
+    // True when the point was made; otherwise nothing may be tried.
+    bool Begin() { return m_zPoint.Begin(); }
+    // False when a step of keeping or going back failed (logged).
+    bool Finish(bool bKeep);
+    // Keeps what changed so far and, when a point was held, takes a new
+    // one: a later roll-back goes back to here. False when either failed.
+    bool Restart();
+
+private:
+    const char* m_acName;
+    KspUndoPoint m_zPoint;
+    _AX_BODY* m_pzCurrent = nullptr;
+    bool m_bFinished = false;
+    bool m_bOk = true;
+};
+
 class KspAutoTakeBackRun {
 public:
     explicit KspAutoTakeBackRun(const char* acName);

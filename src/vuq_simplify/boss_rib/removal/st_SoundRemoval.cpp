@@ -46,39 +46,6 @@ st_EdgeUseCensus st_CountEdgeUses(_AX_BODY* pzBody)
     return z;
 }
 
-st_RemovalUndo::st_RemovalUndo(const char* acName) : m_acName(acName), m_zPoint(acName)
-{
-    ax_GetCurrentBody(&m_pzCurrent);
-}
-
-bool st_RemovalUndo::Finish(bool bKeep)
-{
-    if (m_bFinished)
-        return m_bOk;
-    m_bFinished = true;
-    if (!bKeep && m_zPoint.IsHeld() && !m_zPoint.TakeBack())
-        m_bOk = false;
-    if (!m_zPoint.End())
-        m_bOk = false;
-    // An undo may retire the record of a body it took away.
-    char cType = 0;
-    if (m_pzCurrent != nullptr && ax_GetElementType(m_pzCurrent, &cType) == 0 && cType == AX_TYPE_BODY)
-        if (const int iRc = ax_SetCurrentBody(m_pzCurrent)) {
-            ax_Warn(m_acName, iRc, "ax_SetCurrentBody");
-            m_bOk = false;
-        }
-    return m_bOk;
-}
-
-bool st_RemovalUndo::Restart()
-{
-    const bool bHadPoint = m_zPoint.IsHeld();
-    const bool bKept = Finish(true);
-    m_bFinished = false;
-    m_bOk = true;
-    return bKept && (!bHadPoint || Begin());
-}
-
 st_NewVolumes::st_NewVolumes(AX_ELEMENT* pzBody, const char* acName) : m_pzBody(pzBody), m_acName(acName)
 {
     if (m_pzBody != nullptr)
