@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -233,6 +234,62 @@ TEST_F(TakeBackRunTest, NonFiniteBodyIsRefusedBeforeTheRun)
     EXPECT_TRUE(QrvErrorLogScope::Has("test", "non-finite geometry in vertex"));
     EXPECT_EQ(0, UndoEnabled());
     erClear();
+}
+
+// A step inside a run that takes back its own part while the run goes on:
+// the outer run removes one strip of three, the step another one, and the
+// step is kept or taken back, with the host stopping every poll while it
+// goes back or not. A step taken back leaves the run's strip removed and
+// the shell closed; a kept step goes with the run, and the run's failure
+// takes the box back to its three strips (undo is on from before the box
+// was made: going back past the run's point would take the box away).
+TEST_F(TakeBackRunTest, AStepsOwnUndoScopeInsideARunGoesBackToItsOwnPoint)
+{
+    struct Case {
+        const char* acName;
+        bool bKeepStep;
+        bool bStopStep;
+        int iOuter;
+        int nFace;  // afterwards; 9 before
+    };
+    const Case aCase[] = {
+        {"step kept, run succeeds", true, false, 0, 7},
+        {"step taken back, run succeeds", false, false, 0, 8},
+        {"step taken back while stopped, run succeeds", false, true, 0, 8},
+        {"step kept, run fails", true, false, 3, 9},
+    };
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 1, 50));
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const degentest::TiledTopBox z = Tiled(rmtest::ThreeStrips());
+        ASSERT_EQ(9, Count(AX_LIST_BODY_FACE));
+        const std::string strBefore = degentest::ShapeOf(Body());
+        const int iRc = ksp_RunOrTakeBack("outer", Body(), 1, [&] {
+            AX_ELEMENT* apFace[1] = {z.vTile[3]};
+            EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
+            KspUndoScope zStep("step");
+            EXPECT_TRUE(zStep.Begin());
+            AX_ELEMENT* apStep[1] = {z.vTile[1]};
+            EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apStep, 0));
+            {
+                std::unique_ptr<sptest::ScopedStop> pzStop;
+                if (c.bStopStep)
+                    pzStop.reset(new sptest::ScopedStop(sptest::StopAt::POLL, 1));
+                EXPECT_TRUE(zStep.Finish(c.bKeepStep));
+            }
+            EXPECT_EQ(c.bKeepStep ? 7 : 8, Count(AX_LIST_BODY_FACE));
+            return c.iOuter;
+        });
+        erClear();
+        EXPECT_EQ(c.iOuter, iRc);
+        EXPECT_EQ(c.nFace, Count(AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        if (c.nFace == 9) {
+            EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+        }
+        EXPECT_EQ(1, UndoEnabled());
+    }
+    EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
 }
 
 }  // namespace
