@@ -47,6 +47,7 @@
 #include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
 #include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFaces.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
 #include "vuq_simplify/free_edge_filling/ax_NestNewFacesOnOneSurface.h"
@@ -57,6 +58,7 @@
 #include "vuq_topology/face_extension/temporary_loop/ax_RemoveTemporaryLoopWithoutSurface.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_ReverseFace.h"
 
 #include <algorithm>
@@ -112,6 +114,7 @@ enum StResult : int {
     ST_RC_WIRE_BORDER = 43,
     ST_RC_WIRE = 44,
     ST_RC_LEFT_OPEN = 51,
+    ST_RC_NON_FINITE = 52,
 };
 
 // The failure of a step: by its callee's result, or by the step hook.
@@ -245,79 +248,6 @@ void st_RepairAcuteConnections(AX_ELEMENT* pzBody, const std::vector<int>& viId,
     if (const int iRc = ax_RepairAcuteConnectionOfFacesAroundEdges(static_cast<int>(vEdge.size()), vEdge.data()))
         ax_Warn(s_acName, iRc, "ax_RepairAcuteConnectionOfFacesAroundEdges");
 }
-
-// The removal runs under a model undo point: a run that fails takes the
-// model back to it. The undo switch and the current body are the caller's
-// again afterwards. Where no point can be made (a model without undo) the
-// run goes on without one.
-class st_RollbackPoint {
-public:
-    st_RollbackPoint() : m_pzModel(ax_GetModel()) { ax_GetCurrentBody(&m_pzCurrent); }
-    st_RollbackPoint(const st_RollbackPoint&) = delete;
-    st_RollbackPoint& operator=(const st_RollbackPoint&) = delete;
-    ~st_RollbackPoint() { Finish(false); }
-
-    void Begin()
-    {
-        int bEnabled = 0;
-        if (m_pzModel == nullptr || ax_IsModelUndoEnabled(m_pzModel, &bEnabled, nullptr) != 0) {
-            erClear();
-            return;
-        }
-        if (bEnabled == 0) {
-            if (ax_SetModelUndoEnabled(m_pzModel, 1, INT_MAX) != 0) {
-                erClear();
-                return;
-            }
-            m_bSwitchedOn = true;
-        }
-        if (ax_AddModelUndoPoint2(m_pzModel, 1, &m_pzPoint) != 0 || m_pzPoint == nullptr) {
-            erClear();
-            m_pzPoint = nullptr;
-        }
-    }
-    // Keeps what changed since the point, or takes the model back to it.
-    // True when the model went back.
-    bool Finish(bool bKeep)
-    {
-        if (m_bFinished)
-            return false;
-        m_bFinished = true;
-        bool bBack = false;
-        // Undo goes back to the last point: with no change since ours it
-        // would take back what came before it.
-        int bChanged = 0;
-        if (!bKeep && m_pzPoint != nullptr) {
-            if (const int iRc = ax_IsModelChangedAfterLastUndoPoint(m_pzModel, &bChanged))
-                ax_Warn(s_acName, iRc, "ax_IsModelChangedAfterLastUndoPoint");
-            else if (bChanged == 0)
-                bBack = true;
-            else if (const int iRc2 = ax_UndoModel(m_pzModel, 0))
-                ax_Warn(s_acName, iRc2, "ax_UndoModel");
-            else
-                bBack = true;
-        }
-        if (m_pzPoint != nullptr)
-            if (const int iRc = ax_RemoveModelUndoPoint(m_pzModel, 1, m_pzPoint))
-                ax_Warn(s_acName, iRc, "ax_RemoveModelUndoPoint");
-        if (m_bSwitchedOn)
-            if (const int iRc = ax_SetModelUndoEnabled(m_pzModel, 0, 0))
-                ax_Warn(s_acName, iRc, "ax_SetModelUndoEnabled");
-        // An undo may retire the record of a body it took away.
-        char cType = 0;
-        if (m_pzCurrent != nullptr && ax_GetElementType(m_pzCurrent, &cType) == 0 && cType == AX_TYPE_BODY)
-            if (const int iRc = ax_SetCurrentBody(m_pzCurrent))
-                ax_Warn(s_acName, iRc, "ax_SetCurrentBody");
-        return bBack;
-    }
-
-private:
-    _AX_MODEL* m_pzModel;
-    _AX_BODY* m_pzCurrent = nullptr;
-    AX_UNDO_POINT m_pzPoint = nullptr;
-    bool m_bSwitchedOn = false;
-    bool m_bFinished = false;
-};
 
 // The edges of the shells that bound a face only on one side, and those
 // whose two face uses do not run opposite ways (the same way, or a use
@@ -886,35 +816,42 @@ int ax_RemoveFacesWithFix5(const double*, int nFace, AX_ELEMENT** apzFace, int i
     for (int i = 0; i < nExtraFace; ++i)
         if (apzExtraFace[i] == nullptr)
             return ax_Fail(s_acName, ST_RC_NULL, "NULL pointer");
-    // A failure, and a run that leaves an edge open or used twice the same
-    // way where there was none, gives the body back as it was, the
-    // caller's faces with it.
-    const std::vector<AX_ELEMENT*> vCallerFace(apzFace, apzFace + nFace);
-    st_RollbackPoint zPoint;
-    zPoint.Begin();
-    const int iRc = KXU_GUARD_RC(s_acName, 99, [&] {
-        _AX_BODY* pzBody = nullptr;
-        if (ax_GetElementBody(apzFace[0], &pzBody) != 0 || pzBody == nullptr)
-            return ax_Fail(s_acName, ST_RC_BODY, "ax_GetElementBody");
-        const st_OpenEdges zBefore = st_OpenEdges::Of(pzBody, st_OpenEdges::ShellsOf(pzBody));
-        int32_t iAttrIndex = 0;
-        if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_ATTRIBUTE, &iAttrIndex) != 0)
-            return ax_Fail(s_acName, ST_RC_BODY, "ax_GetBodyMaxElementIndex");
-        if (const int iRun = st_RemoveFacesWithFix5(nFace, apzFace, iMode, iClassifyMode, bDetach, iFillMethod,
-                                                    bDeleteOutsideInner, nExtraFace, apzExtraFace, pnCapFace,
-                                                    papzCapFace))
-            return iRun;
-        if (zBefore.GainedIn(pzBody))
-            return ax_Fail(s_acName, ST_RC_LEFT_OPEN, "the gap is left open");
-        st_DeleteWorkingMarks(pzBody, iAttrIndex);
-        return 0;
+    return KXU_GUARD_RC(s_acName, 99, [&] {
+        _AX_BODY* pzCurrent = nullptr;
+        ax_GetCurrentBody(&pzCurrent);
+        const std::vector<AX_ELEMENT*> vFaceBefore(apzFace, apzFace + nFace);
+        // A failure, and a run that leaves an edge open or used twice the
+        // same way where there was none, is taken back.
+        const int iRc = ksp_RunOrTakeBack(s_acName, reinterpret_cast<AX_ELEMENT*>(pzCurrent), ST_RC_NON_FINITE, [&] {
+            _AX_BODY* pzBody = nullptr;
+            if (ax_GetElementBody(apzFace[0], &pzBody) != 0 || pzBody == nullptr)
+                return ax_Fail(s_acName, ST_RC_BODY, "ax_GetElementBody");
+            const st_OpenEdges zBefore = st_OpenEdges::Of(pzBody, st_OpenEdges::ShellsOf(pzBody));
+            int32_t iAttrIndex = 0;
+            if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_ATTRIBUTE, &iAttrIndex) != 0)
+                return ax_Fail(s_acName, ST_RC_BODY, "ax_GetBodyMaxElementIndex");
+            if (const int iRun = st_RemoveFacesWithFix5(nFace, apzFace, iMode, iClassifyMode, bDetach, iFillMethod,
+                                                        bDeleteOutsideInner, nExtraFace, apzExtraFace, pnCapFace,
+                                                        papzCapFace))
+                return iRun;
+            if (zBefore.GainedIn(pzBody))
+                return ax_Fail(s_acName, ST_RC_LEFT_OPEN, "the gap is left open");
+            st_DeleteWorkingMarks(pzBody, iAttrIndex);
+            return 0;
+        });
+        // The faces of a run taken back are the caller's again; its cap
+        // faces are gone.
+        if (iRc != 0)
+            std::copy(vFaceBefore.begin(), vFaceBefore.end(), apzFace);
+        if (iRc != 0 && pnCapFace != nullptr)
+            *pnCapFace = 0;
+        if (iRc != 0 && papzCapFace != nullptr && *papzCapFace != nullptr) {
+            void* pv = *papzCapFace;
+            ax_free(&pv);
+            *papzCapFace = nullptr;
+        }
+        return iRc;
     });
-    if (iRc == 0) {
-        zPoint.Finish(true);
-    } else if (zPoint.Finish(false)) {
-        std::copy(vCallerFace.begin(), vCallerFace.end(), apzFace);
-    }
-    return iRc;
 }
 
 int ax_RemoveFacesWithFix4(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int iMode, int iClassifyMode,

@@ -40,10 +40,12 @@
 // them back; 35 connecting loop pairs; 41 the cap post-process; 42, 43, 44
 // the last removal of edges without uses; 51 the run would leave an edge
 // of the body's shells open, or used twice the same way, that was not so
-// before ("the gap is left open"); 99 an exception. The run goes under a
-// model undo point: on every failure the model goes back to it, the
-// caller's faces in their array again (a model without undo keeps what
-// the run did; see ax_RemoveFacesWithFixSafely).
+// before ("the gap is left open"); 52 geometry that is not finite in the
+// current body (refused before anything changes); 99 an exception or a run
+// the host stopped. A failure takes the run's changes back (the model is
+// rolled back to an undo point made on entry, see KspAutoTakeBackRun.h),
+// the caller's faces in their array again, and leaves the cap outputs
+// empty; a model without undo keeps what the run did.
 int ax_RemoveFacesWithFix5(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int iMode, int iClassifyMode,
                            int bDetach, int iFillMethod, int bDeleteOutsideInner, int nExtraFace,
                            AX_ELEMENT** apzExtraFace, int* pnCapFace, AX_ELEMENT*** papzCapFace);

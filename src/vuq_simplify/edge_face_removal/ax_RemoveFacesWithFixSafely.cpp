@@ -17,6 +17,7 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/edge_face_removal/st_RemoveFacesArrays.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -51,6 +52,8 @@ struct AutoRollback {
     ~AutoRollback()
     {
         static const char* const acName = "AutoRollback::~AutoRollback";
+        // A stopped run is rolled back to its end, and still reads as stopped.
+        KspInterruptHold zHold;
         bool bOk = true;
         // Undo goes back to the last point: with no change since ours it
         // would take back what came before it.
@@ -116,6 +119,8 @@ int st_RemoveFacesWithFixSafely(const double adTol[3], int nFace, AX_ELEMENT** a
         *pbNormalEnd = 0;
     _AX_MODEL* const pzModel = ax_GetModel();
     AutoRollback zRollback(pzModel, pbNormalEnd);
+    // The removal below is taken back here, not on its own.
+    KspOwnTakeBackMark zOwn;
     // Held after the guard, so that the group goes before any roll-back.
     KelAutoTempElement zOldFree;
     return KXU_GUARD_RC(s_acName, 99, [&] {
@@ -175,8 +180,10 @@ int st_RemoveFacesWithFixSafely(const double adTol[3], int nFace, AX_ELEMENT** a
             }
         }
 
-        // 7. The removal.
+        // 7. The removal; a stopped one is a failure.
         if (ax_RemoveFacesWithFix(adTol, nFace, apzFace, iMode) != 0)
+            AX_RAISE("ax_RemoveFacesWithFix");
+        if (ax_GetInterruptStatus() != 0)
             AX_RAISE("ax_RemoveFacesWithFix");
 
         // 8. No new free edge.

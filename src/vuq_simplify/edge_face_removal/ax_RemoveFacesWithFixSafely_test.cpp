@@ -10,6 +10,8 @@
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 
+#include "vuq_simplify/framework/TakeBackTestSupport.h"
+
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
@@ -295,6 +297,49 @@ TEST_F(RemoveFacesWithFixSafelyTest, FilletIsMadeSharp)
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_NEAR(2.0, dVolume, 0.005 * 2.0);
     ExpectNothingStray(mAttr);
+}
+
+// A host that stops the removal at any poll of its interrupt callback or
+// at any progress report gets the failed flag and its body back: still in
+// the model under the same handle, current again, of the same shape and
+// volume, the hole open. The run that ends before the stop closes it.
+TEST_F(RemoveFacesWithFixSafelyTest, StoppedRemovalGivesTheBodyBack)
+{
+    const double t = rmplate::ST_THICKNESS, h = rmplate::ST_HOLE;
+    for (sptest::StopAt e : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS})
+        sptest::ForEachStop(e, [&](int n) {
+            m_pzBody = NewBody();
+            std::vector<AX_ELEMENT*> vWall;
+            EXPECT_TRUE(rmplate::PlateBuilder(m_pzBody).Build(3, &vWall));
+            std::vector<AX_ELEMENT*> vMiddle(vWall.begin() + 4, vWall.begin() + 8);
+            const std::string strBefore = degentest::ShapeOf(Body());
+            const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+            int bFailed = -1, iRc = -1;
+            bool bStopped = false;
+            {
+                sptest::ScopedStop zStop(e, n);
+                iRc = ax_RemoveFacesWithFixSafely(m_adTol, 4, vMiddle.data(), 0, 1, &bFailed);
+                bStopped = zStop.Stopped();
+            }
+            erClear();
+            EXPECT_EQ(0, iRc);
+            EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+            EXPECT_EQ(m_pzBody, Current());
+            char cType = 0;
+            EXPECT_EQ(0, ax_GetElementType(m_pzBody, &cType));
+            EXPECT_EQ(AX_TYPE_BODY, cType);
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_EQ(0, UndoEnabled());
+            if (bStopped) {
+                EXPECT_EQ(1, bFailed);
+                EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+                EXPECT_NEAR(3 * t * (1 - h * h), degentest::SignedVolume(Body()), 1e-9);
+            } else {
+                EXPECT_EQ(0, bFailed);
+                EXPECT_NEAR(3 * t * (1 - h * h) + h * h * t, degentest::SignedVolume(Body()), 1e-9);
+            }
+            return bStopped;
+        });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
+#include "vuq_simplify/framework/TakeBackTestSupport.h"
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
 #include "vuq_element/factory/ax_CreateBodyGroup.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -605,6 +607,99 @@ TEST_F(RemoveFacesWithFixTest, FacesOutsideTheCurrentBodyAreRefused)
     EXPECT_EQ(3, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
     EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_RemoveFacesWithFix5", "faces not in the current body"));
     EXPECT_EQ(strBefore, degentest::ShapeOf(reinterpret_cast<AX_ELEMENT*>(pzOther)));
+}
+
+// A failure after the faces went takes the run back: the code of the step,
+// the body and the caller's array as they were, nothing of the run left.
+TEST_F(RemoveFacesWithFixTest, FailureAfterTheFacesWentLeavesTheBodyAsItWas)
+{
+    for (int iStep : {23, 24, 31, 33, 35, 43, 44}) {
+        SCOPED_TRACE(iStep);
+        const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
+        const std::string strBefore = degentest::ShapeOf(Body());
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        AX_ELEMENT* apFace[1] = {z.vTile[1]};
+        s_iFailingStep = iStep;
+        KspAutoRestoreRemoveFacesStepHook zHook(&FailAt);
+        const int iRc = ax_RemoveFacesWithFix(m_adTol, 1, apFace, 1);
+        erClear();
+        if (iRc == 0)
+            continue;  // the step is not on this body's road
+        EXPECT_EQ(iStep, iRc);
+        EXPECT_EQ(z.vTile[1], apFace[0]);
+        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ExpectNothingStray(mAttr);
+    }
+}
+
+// The middle hole of the plate of three, removed plainly and with fill
+// method 2 (extension into hole loops), while the host stops the run at
+// any poll or progress report: a stopped run is a failure that leaves the
+// plate as it was (shape, closed shell, volume, attributes, the caller's
+// array); the run the stop does not reach closes the hole.
+TEST_F(RemoveFacesWithFixTest, StoppedRemovalLeavesThePlateAsItWas)
+{
+    const double t = rmplate::ST_THICKNESS, h = rmplate::ST_HOLE;
+    const double dHoled = 3 * t * (1 - h * h);
+    for (int iFillMethod : {0, 2})
+        for (sptest::StopAt e : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
+            SCOPED_TRACE(iFillMethod);
+            sptest::ForEachStop(e, [&](int n) {
+                m_pzBody = NewBody();
+                std::vector<AX_ELEMENT*> vWall;
+                EXPECT_TRUE(rmplate::PlateBuilder(m_pzBody).Build(3, &vWall));
+                const std::vector<AX_ELEMENT*> vMiddle(vWall.begin() + 4, vWall.begin() + 8);
+                std::vector<AX_ELEMENT*> vArg = vMiddle;
+                const std::string strBefore = degentest::ShapeOf(Body());
+                const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+                int iRc = -1;
+                bool bStopped = false;
+                {
+                    sptest::ScopedStop zStop(e, n);
+                    iRc = ax_RemoveFacesWithFix4(m_adTol, 4, vArg.data(), 0, 0, 0, iFillMethod, 0, 0, nullptr);
+                    bStopped = zStop.Stopped();
+                }
+                erClear();
+                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                ExpectNothingStray(mAttr);
+                if (bStopped) {
+                    EXPECT_NE(0, iRc);
+                    EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+                    EXPECT_NEAR(dHoled, degentest::SignedVolume(Body()), 1e-9);
+                    EXPECT_EQ(vMiddle, vArg);
+                    // The handles are the body's faces again.
+                    const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
+                    for (AX_ELEMENT* pFace : vMiddle)
+                        EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), pFace));
+                } else {
+                    EXPECT_EQ(0, iRc);
+                    EXPECT_NEAR(dHoled + h * h * t, degentest::SignedVolume(Body()), 1e-9);
+                }
+                return bStopped;
+            });
+        }
+}
+
+// A NaN corner far from the hole: the removal is refused before anything
+// changes, with its code and a record naming the vertex.
+TEST_F(RemoveFacesWithFixTest, BodyWithNonFiniteGeometryIsRefused)
+{
+    for (int iFillMethod : {0, 2}) {
+        SCOPED_TRACE(iFillMethod);
+        m_pzBody = NewBody();
+        std::vector<AX_ELEMENT*> vWall;
+        ASSERT_TRUE(rmplate::PlateBuilder(m_pzBody).Build(3, &vWall));
+        ASSERT_TRUE(sptest::PoisonCornerAt(m_pzBody, {3, 1, 0}));
+        std::vector<AX_ELEMENT*> vArg(vWall.begin() + 4, vWall.begin() + 8);
+        const std::string strBefore = degentest::ShapeOf(Body());
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(52, ax_RemoveFacesWithFix4(m_adTol, 4, vArg.data(), 0, 0, 0, iFillMethod, 0, 0, nullptr));
+        EXPECT_TRUE(QrvErrorLogScope::HasName("ax_RemoveFacesWithFix5"));
+        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+        EXPECT_EQ(18, Count(AX_LIST_BODY_FACE));
+        erClear();
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/step_removal/ax_GetElementStoredId.h"
 #include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
 #include "vuq_simplify/step_recognition/sp_CalcUvc3DCurveLength.h"
@@ -1259,8 +1260,8 @@ int st_ReCheckPendedFillet(_AX_BODY* pzBody, double dTol, double dMaxRadius, dou
 // ---------------------------------------------------------------------------
 // The entries.
 
-int sp_RemoveFilletFaceInBody3(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol, int iPrepareMode,
-                               int bCreateIntCrvFirst, int bRecalcCornerFirst)
+static int st_RemoveFilletFaceInBody3Run(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol,
+                                         int iPrepareMode, int bCreateIntCrvFirst, int bRecalcCornerFirst)
 {
     static const char* const acName = "sp_RemoveFilletFaceInBody3";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
@@ -1308,6 +1309,15 @@ int sp_RemoveFilletFaceInBody3(AX_ELEMENT* pzBody, double dTol, double dMaxRadiu
                                        bRecalcCornerFirst) != 0)
             AX_RAISE("st_RemoveFilletFaceInBody3");
         return 0;
+    });
+}
+
+int sp_RemoveFilletFaceInBody3(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol, int iPrepareMode,
+                               int bCreateIntCrvFirst, int bRecalcCornerFirst)
+{
+    return ksp_RunOrTakeBack("sp_RemoveFilletFaceInBody3", pzBody, SP_FILLET_RC_NON_FINITE, [&] {
+        return st_RemoveFilletFaceInBody3Run(pzBody, dTol, dMaxRadius, dAngleTol, iPrepareMode, bCreateIntCrvFirst,
+                                             bRecalcCornerFirst);
     });
 }
 

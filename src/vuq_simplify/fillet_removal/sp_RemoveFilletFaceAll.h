@@ -24,7 +24,11 @@
 #include <set>
 
 // 0; 99 on any failure (logged under the entry's name), also when the
-// held-back fillets cannot be recognised again.
+// held-back fillets cannot be recognised again or the host stopped the
+// run; 11 geometry that is not finite in the body (refused before
+// anything changes). A failure takes the run back (KspAutoTakeBackRun.h):
+// the body and its attributes as they were.
+enum : int { SP_FILLET_RC_NON_FINITE = 11 };
 int sp_RemoveFilletFaceInBody3(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol, int iPrepareMode,
                                int bCreateIntCrvFirst, int bRecalcCornerFirst);
 int sp_RemoveFilletFaceInBody2(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol, int iPrepareMode,

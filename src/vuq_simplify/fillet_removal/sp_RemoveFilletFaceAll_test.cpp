@@ -3,6 +3,7 @@
 #include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
 #include "vuq_simplify/fillet_removal/st_RemoveFilletFaceInOneWorkBody.h"
 #include "vuq_simplify/fillet_removal/st_RemoveFilletFaceSteps.h"
+#include "vuq_simplify/framework/TakeBackTestSupport.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 
@@ -587,6 +588,33 @@ TEST_F(FilletRemovalTest, AFaceWithoutFilletFaceAttributeHasNoFacesInRisk)
     KelBody4Trial::FaceSet setFace;
     EXPECT_EQ(-1, zTrial.AddSurroundingNonFilletFaceInRisk(BrepListOf(Body(), AX_LIST_BODY_FACE).at(0), &setFace));
     EXPECT_TRUE(setFace.empty());
+}
+
+} // namespace
+
+namespace {
+
+// A NaN corner far from the fillet: the removal refuses the body with its
+// code before anything changes, the whole body at once and group by group
+// on trial bodies alike.
+TEST_F(FilletRemovalTest, BodyWithNonFiniteGeometryIsRefused)
+{
+    const std::vector<AX_ELEMENT*> v = BrepListOf(Body(), AX_LIST_BODY_FACE);
+    MakeFilletFace(v[0], 2.0);
+    AX_ELEMENT* pzFillet = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletAttr(1, v.data(), &pzFillet));
+    ASSERT_TRUE(sptest::PoisonCornerAt(m_pzBody, {10, 10, 10}));
+    for (int iMask : {0, static_cast<int>(SP_FILLET_STATUS_FREE_EDGES)}) {
+        SCOPED_TRACE(iMask);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iMask));
+        const std::string strBefore = Archive("before.qox");
+        EXPECT_EQ(SP_FILLET_RC_NON_FINITE, sp_RemoveFilletFaceInBody(Body(), 0.05, 5.0, 10.0, 0));
+        EXPECT_EQ(SP_FILLET_RC_NON_FINITE, sp_RemoveFilletFaceInBody3(Body(), 0.05, 5.0, 10.0, 0, 1, 1));
+        erClear();
+        EXPECT_EQ(strBefore, Archive("after.qox"));
+        EXPECT_EQ(6, BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(8, BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    }
 }
 
 } // namespace

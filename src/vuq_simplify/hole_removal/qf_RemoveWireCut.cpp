@@ -4,6 +4,8 @@
 #include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
 #include "vuq_simplify/extension_bridge/sp_ExtendSurfaceOutOfEdges.h"
 #include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
+#include "vuq_simplify/hole_removal/sp_RemoveHoleInBody.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
@@ -762,7 +764,7 @@ int st_CreateSimpleFace(int nEdge, AX_ELEMENT** apzEdge)
     });
 }
 
-int qf_RemoveWireCut(AX_ELEMENT* pzAttr, int, int iFillMethod, const double adColor[3])
+static int st_RemoveWireCutRun(AX_ELEMENT* pzAttr, int iFillMethod, const double adColor[3])
 {
     static const char* const acName = "qf_RemoveWireCut";
     return st_Guard(acName, [&] {
@@ -851,4 +853,10 @@ int qf_RemoveWireCut(AX_ELEMENT* pzAttr, int, int iFillMethod, const double adCo
         st_Must(iRc, "ax_RemoveFacesWithFix5");
         return 0;
     });
+}
+
+int qf_RemoveWireCut(AX_ELEMENT* pzAttr, int, int iFillMethod, const double adColor[3])
+{
+    return ksp_RunOrTakeBack("qf_RemoveWireCut", ksp_BodyOfElement(pzAttr), SP_HOLE_RC_NON_FINITE,
+                             [&] { return st_RemoveWireCutRun(pzAttr, iFillMethod, adColor); });
 }

@@ -35,7 +35,9 @@ typedef std::set<AX_ELEMENT*> ST_FACE_SET;
 // check flags are not used. With fill method 2 or 3 the fill-face colour
 // switch is set and the colour stored (not restored). 0, also for an
 // attribute without faces; 99 ("adColor" for a null colour with method 2
-// or 3, the failing callee).
+// or 3, the failing callee, a run the host stopped); 13 geometry that is
+// not finite in the body (refused before anything changes). A failure
+// takes the run back (KspAutoTakeBackRun.h).
 int qf_RemoveWireCut(AX_ELEMENT* pzAttr, int iCheckFlags, int iFillMethod, const double adColor[3]);
 
 // Whether the edge is convex in the body's S-brep: its own S-edge, or the

@@ -1,6 +1,7 @@
 #include "vuq_simplify/hole_removal/sp_RemoveHoleInBody.h"
 
 #include "vuq_simplify/fillet_removal/sp_StoreOriginalFaceIdOfSelfIntersectingShell.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/framework/sp_FailedElement.h"
 #include "vuq_simplify/step_removal/sp_RemoveAllStep.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -228,7 +229,7 @@ SpHoleRemoverScope::~SpHoleRemoverScope()
     sp_SetHoleFeatureRemover(m_pfSaved);
 }
 
-int sp_RemoveHoleInBody(AX_ELEMENT* pzBody, int /*iOption*/)
+static int st_RemoveHoleInBodyRun(AX_ELEMENT* pzBody)
 {
     static const char* const acName = ST_SOURCE_NAME;
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
@@ -299,4 +300,10 @@ int sp_RemoveHoleInBody(AX_ELEMENT* pzBody, int /*iOption*/)
         ShowFreeEdgeCount(pzBody, "after");
         return 0;
     });
+}
+
+int sp_RemoveHoleInBody(AX_ELEMENT* pzBody, int /*iOption*/)
+{
+    return ksp_RunOrTakeBack(ST_SOURCE_NAME, pzBody, SP_HOLE_RC_NON_FINITE,
+                             [&] { return st_RemoveHoleInBodyRun(pzBody); });
 }

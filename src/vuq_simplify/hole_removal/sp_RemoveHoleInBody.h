@@ -59,7 +59,12 @@ private:
 // trial work body whose result is checked before it is copied back; a
 // feature whose trial fails is recorded as a failed hole and the body
 // keeps it. Logs the detected and removed counts. 0; 11 the direct
-// removal failed; 12 the features cannot be listed; 99. iOption is spare.
+// removal failed; 12 the features cannot be listed; 13 geometry that is
+// not finite in the body (refused before anything changes); 99, also for
+// a run the host stopped. A failure takes the run back
+// (KspAutoTakeBackRun.h): the body and its attributes as they were.
+// iOption is spare.
+enum : int { SP_HOLE_RC_NON_FINITE = 13 };
 int sp_RemoveHoleInBody(AX_ELEMENT* pzBody, int iOption = 0);
 
 #endif

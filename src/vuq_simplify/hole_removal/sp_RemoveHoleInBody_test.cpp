@@ -6,6 +6,8 @@
 #include "vuq_simplify/hole_removal/sp_RemoveHoleInBody.h"
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/framework/TakeBackTestSupport.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_CheckHoleInBody.h"
@@ -600,6 +602,102 @@ TEST_F(RemoveHoleInBodyTest, MessagesFollowTheHolesTried)
         std::vector<std::string> vExpected = {"1 4 Num free edge before hole removal : 0", "body"};
         vExpected.insert(vExpected.end(), c.vAfterName.begin(), c.vAfterName.end());
         EXPECT_EQ(vExpected, vShown);
+    }
+}
+
+// The hole of the drilled plate and the blind hole (a pocket) of the disc,
+// removed directly and on trial bodies, while the host stops the run at any
+// poll or progress report: a stopped run is a failure that leaves the body
+// as it was (faces, closed shell without free edges, volume, the hole's
+// record and every other attribute), and the driver's settings and hooks
+// come back; the run the stop does not reach removes the hole.
+TEST_F(RemoveHoleInBodyTest, StoppedRemovalLeavesTheBodyAsItWas)
+{
+    for (int iFlags : {0, static_cast<int>(SP_CHECK_FREE_EDGES)})
+        for (Shape eShape : {Shape::DrilledPlate, Shape::Blind})
+            for (sptest::StopAt e : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
+                SCOPED_TRACE(std::string(eShape == Shape::Blind ? "pocket" : "drilled plate") +
+                             (iFlags == 0 ? ", direct" : ", on trial bodies"));
+                ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(iFlags));
+                sptest::ForEachStop(e, [&](int n) {
+                    const Holed z = Build(eShape);
+                    EXPECT_EQ(0, Recognise());
+                    EXPECT_EQ(1u, Holes().size());
+                    const double dBefore = Volume();
+                    const State zBefore = Snapshot();
+                    const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+                    int iRc = -1;
+                    bool bStopped = false;
+                    {
+                        sptest::ScopedStop zStop(e, n);
+                        iRc = sp_RemoveHoleInBody(Body());
+                        bStopped = zStop.Stopped();
+                    }
+                    erClear();
+                    EXPECT_TRUE(Snapshot() == zBefore);
+                    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                    EXPECT_EQ(0, FreeEdges());
+                    if (bStopped) {
+                        EXPECT_NE(0, iRc);
+                        EXPECT_EQ(z.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+                        EXPECT_EQ(mAttr, rmtest::AttributeTypes(m_pzBody));
+                        EXPECT_NEAR(dBefore, Volume(), 1e-6);
+                    } else {
+                        EXPECT_EQ(0, iRc);
+                        EXPECT_TRUE(Holes().empty());
+                        EXPECT_NEAR(dBefore + z.dHoleVolume, Volume(), 0.01 * z.dHoleVolume);
+                    }
+                    return bStopped;
+                });
+            }
+}
+
+// A NaN corner far from the hole: the round-hole, EPin, general-hole and
+// wire-cut removals refuse the body with their code before anything
+// changes.
+TEST_F(RemoveHoleInBodyTest, BodyWithNonFiniteGeometryIsRefused)
+{
+    static const double* const ST_NO_COLOUR = nullptr;
+    struct Case {
+        const char* acName;
+        int (*pfCreate)(AX_ELEMENT* pzBore, AX_ELEMENT** ppzAttr);
+        int (*pfRemove)(AX_ELEMENT* pzBody, AX_ELEMENT* pzAttr);
+    };
+    const Case aCase[] = {
+        {"round hole", nullptr, [](AX_ELEMENT* p, AX_ELEMENT*) { return sp_RemoveHoleInBody(p); }},
+        {"EPin holes of the body",
+         [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateEPinHoleAttr(1, &p, 0.6, 0.6, ST_AXIS, pp); },
+         [](AX_ELEMENT* p, AX_ELEMENT*) { return qf_RemoveAllEPinHoleInBody(p, 0, 0, ST_NO_COLOUR); }},
+        {"one EPin hole",
+         [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateEPinHoleAttr(1, &p, 0.6, 0.6, ST_AXIS, pp); },
+         [](AX_ELEMENT*, AX_ELEMENT* pA) { return qf_RemoveEPinHole(pA, 0, 0, ST_NO_COLOUR); }},
+        {"one general through hole",
+         [](AX_ELEMENT* p, AX_ELEMENT** pp) { return sp_CreateGeneralThroughHoleAttr(1, &p, 0.6, pp); },
+         [](AX_ELEMENT*, AX_ELEMENT* pA) { return sp_RemoveGeneralThroughHole(pA); }},
+        {"wire cuts of the body", [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateWireCutAttr(1, &p, pp); },
+         [](AX_ELEMENT* p, AX_ELEMENT*) { return qf_RemoveAllWireCutInBody(p, 0, 0, ST_NO_COLOUR); }},
+        {"one wire cut", [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateWireCutAttr(1, &p, pp); },
+         [](AX_ELEMENT*, AX_ELEMENT* pA) { return qf_RemoveWireCut(pA, 0, 0, ST_NO_COLOUR); }},
+    };
+    ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(0));
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const Holed z = Build(Shape::DrilledPlate);
+        AX_ELEMENT* pzAttr = nullptr;
+        if (c.pfCreate != nullptr) {
+            ASSERT_EQ(0, c.pfCreate(z.vHole[0], &pzAttr));
+        } else {
+            ASSERT_EQ(0, Recognise());
+        }
+        ASSERT_TRUE(sptest::PoisonCornerAt(m_pzBody, {1, 1, 0}));
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(SP_HOLE_RC_NON_FINITE, c.pfRemove(Body(), pzAttr));
+        EXPECT_TRUE(QrvErrorLogScope::Has(nullptr, "non-finite geometry in vertex"));
+        erClear();
+        EXPECT_EQ(z.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(mAttr, rmtest::AttributeTypes(m_pzBody));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     }
 }
 

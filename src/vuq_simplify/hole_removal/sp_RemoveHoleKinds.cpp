@@ -1,6 +1,7 @@
 #include "vuq_simplify/hole_removal/sp_RemoveHoleKinds.h"
 
 #include "vuq_simplify/fillet_recognition/fillets/sp_RemoveGeneralThroughSlot.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
@@ -69,10 +70,17 @@ int RemoveAllInBody(const Kind& zKind, AX_ELEMENT* pzBody, int iCheckFlags, int 
     return sp_RemoveHoleInBody(pzBody);
 }
 
+// One feature, under the rule of the entries.
+int RemoveFeature(AX_ELEMENT* pzAttr)
+{
+    return ksp_RunOrTakeBack("st_RemoveHole", ksp_BodyOfElement(pzAttr), SP_HOLE_RC_NON_FINITE,
+                             [&] { return st_RemoveHole(pzAttr, 0); });
+}
+
 int RemoveOne(const Kind& zKind, AX_ELEMENT* pzAttr, int iCheckFlags, int iFillMethod, const double* adColor)
 {
     QuickFeatureScope zScope(zKind, iCheckFlags, iFillMethod, adColor);
-    return st_RemoveHole(pzAttr, 0);
+    return RemoveFeature(pzAttr);
 }
 
 int ForAllBodies(AX_LIST_VISITOR pfVisitor)
@@ -135,7 +143,7 @@ int qf_RemoveEPinHole(AX_ELEMENT* pzAttr, int iCheckFlags, int iFillMethod, cons
 int sp_RemoveGeneralPocketHole(AX_ELEMENT* pzAttr)
 {
     SpHoleRemovalGetterScope zGetters(sp_GetAllGeneralPocketHoleAttrInBody, sp_GetGeneralPocketHoleRelatedFaces4Removal);
-    return st_RemoveHole(pzAttr, 0);
+    return RemoveFeature(pzAttr);
 }
 
 int sp_RemoveGeneralPocketHoleInBody(AX_ELEMENT* pzBody)
@@ -153,7 +161,7 @@ int sp_RemoveGeneralThroughHole(AX_ELEMENT* pzAttr)
 {
     SpHoleRemovalGetterScope zGetters(sp_GetAllGeneralThroughHoleAttrInBody,
                                       sp_GetGeneralThroughHoleRelatedFaces4Removal);
-    return st_RemoveHole(pzAttr, 0);
+    return RemoveFeature(pzAttr);
 }
 
 int sp_RemoveGeneralThroughHoleInBody(AX_ELEMENT* pzBody)

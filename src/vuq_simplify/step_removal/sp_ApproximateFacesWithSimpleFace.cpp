@@ -21,7 +21,6 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
-#include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
@@ -36,6 +35,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
 #include "vuq_simplify/fillet_removal/sp_ExtendFaceToShellIncludingNonFreeEdge.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/hole_removal/sp_RemoveHoleAll.h"
 #include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
@@ -110,84 +110,6 @@ public:
 
 private:
     const char* m_acName;
-};
-
-// The replacement runs under a model undo point: a stitch that fails takes
-// the model back to it, with the input faces where they were. The undo
-// switch and the current body are the caller's again afterwards.
-class ReplaceUndo {
-public:
-    explicit ReplaceUndo(const char* acName) : m_acName(acName), m_pzModel(ax_GetModel())
-    {
-        ax_GetCurrentBody(&m_pzCurrent);
-    }
-    ReplaceUndo(const ReplaceUndo&) = delete;
-    ReplaceUndo& operator=(const ReplaceUndo&) = delete;
-    ~ReplaceUndo() { Finish(false); }
-
-    // True when the point was made; else nothing may be tried.
-    bool Begin()
-    {
-        if (m_pzModel == nullptr || ax_IsModelUndoEnabled(m_pzModel, &m_bEnabledBefore, nullptr) != 0)
-            return false;
-        if (m_bEnabledBefore == 0) {
-            if (ax_SetModelUndoEnabled(m_pzModel, 1, INT_MAX) != 0)
-                return false;
-            m_bSwitchedOn = true;
-        }
-        if (ax_AddModelUndoPoint2(m_pzModel, 1, &m_pzPoint) != 0 || m_pzPoint == nullptr) {
-            m_pzPoint = nullptr;
-            Finish(true);
-            return false;
-        }
-        return true;
-    }
-
-    // Keeps what changed since the point, or takes the model back to it.
-    // False when a step of that failed (logged).
-    bool Finish(bool bKeep)
-    {
-        if (m_bFinished)
-            return m_bOk;
-        m_bFinished = true;
-        // Undo goes back to the last point: with no change since ours it
-        // would take back what came before it.
-        int bChanged = 0;
-        if (!bKeep && m_pzPoint != nullptr) {
-            if (const int iRc = ax_IsModelChangedAfterLastUndoPoint(m_pzModel, &bChanged))
-                Warn(iRc, "ax_IsModelChangedAfterLastUndoPoint");
-            else if (bChanged != 0)
-                if (const int iRc2 = ax_UndoModel(m_pzModel, 0))
-                    Warn(iRc2, "ax_UndoModel");
-        }
-        if (m_pzPoint != nullptr)
-            if (const int iRc = ax_RemoveModelUndoPoint(m_pzModel, 1, m_pzPoint))
-                Warn(iRc, "ax_RemoveModelUndoPoint");
-        if (m_bSwitchedOn)
-            if (const int iRc = ax_SetModelUndoEnabled(m_pzModel, 0, 0))
-                Warn(iRc, "ax_SetModelUndoEnabled");
-        // An undo may retire the record of a body it took away.
-        char cType = 0;
-        if (m_pzCurrent != nullptr && ax_GetElementType(m_pzCurrent, &cType) == 0 && cType == AX_TYPE_BODY)
-            if (const int iRc = ax_SetCurrentBody(m_pzCurrent))
-                Warn(iRc, "ax_SetCurrentBody");
-        return m_bOk;
-    }
-
-private:
-    void Warn(int iRc, const char* acWhat)
-    {
-        ax_Warn(m_acName, iRc, acWhat);
-        m_bOk = false;
-    }
-    const char* m_acName;
-    _AX_MODEL* m_pzModel;
-    _AX_BODY* m_pzCurrent = nullptr;
-    AX_UNDO_POINT m_pzPoint = nullptr;
-    int m_bEnabledBefore = 1;
-    bool m_bSwitchedOn = false;
-    bool m_bFinished = false;
-    bool m_bOk = true;
 };
 
 // A point inside each face with its normal turned out of the body.
@@ -668,7 +590,9 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
                     bOutside = bOutside || setInput.count(pzFace) == 0;
                 bJoinable = bJoinable && bOutside;
             }
-        ReplaceUndo zUndo(acName);
+        // A stitch that fails takes the model back to here, with the input
+        // faces where they were.
+        KspUndoScope zUndo(acName);
         if (!bJoinable || !zUndo.Begin()) {
             TakeBackNewFaces({});
             return ax_Fail(acName, 99, "st_StitchApproximatedFace2Neighbor");
@@ -726,7 +650,7 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
             }
             TakeBackNewFaces(setInShell);
             if (!zUndo.Finish(true))
-                ax_Warn(acName, 0, "ReplaceUndo");
+                ax_Warn(acName, 0, "KspUndoScope");
             return 0;
         }
         if (!zUndo.Finish(false))

@@ -4,6 +4,7 @@
 #include "vuq_simplify/boss_rib/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/fillet_removal/sp_StoreOriginalFaceIdOfSelfIntersectingShell.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/framework/sp_FailedElement.h"
 #include "vuq_simplify/framework/sp_RestoreIntersectGeometryToOriginalShape.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -456,7 +457,7 @@ int StSplitEdgeJoiner::Join()
     });
 }
 
-int sp_RemoveStep(AX_ELEMENT* pzAttr)
+static int st_RemoveStepRun(AX_ELEMENT* pzAttr)
 {
     static const char* const acName = "sp_RemoveStep";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
@@ -475,6 +476,12 @@ int sp_RemoveStep(AX_ELEMENT* pzAttr)
             return ax_Fail(acName, 30, "ax_RemoveFacesWithFix3");
         return 0;
     });
+}
+
+int sp_RemoveStep(AX_ELEMENT* pzAttr)
+{
+    return ksp_RunOrTakeBack("sp_RemoveStep", ksp_BodyOfElement(pzAttr), SP_STEP_RC_NON_FINITE_STEP,
+                             [&] { return st_RemoveStepRun(pzAttr); });
 }
 
 int st_RemoveOneStepFeature(AX_ELEMENT* pzAttr, int iAttrType, AX_SP_STEP_REMOVAL_OPTION* pzOpt)
@@ -572,7 +579,7 @@ int st_RemoveStepInOneWorkBody(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOV
     });
 }
 
-int st_RemoveStepLikeAttrInBody(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOVAL_OPTION* pzOpt)
+static int st_RemoveStepLikeAttrInBodyRun(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOVAL_OPTION* pzOpt)
 {
     static const char* const acName = "st_RemoveStepLikeAttrInBody";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
@@ -681,6 +688,12 @@ int st_RemoveStepLikeAttrInBody(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMO
         }
         return 0;
     });
+}
+
+int st_RemoveStepLikeAttrInBody(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOVAL_OPTION* pzOpt)
+{
+    return ksp_RunOrTakeBack("st_RemoveStepLikeAttrInBody", AsElement(pzBody), SP_STEP_RC_NON_FINITE_IN_BODY,
+                             [&] { return st_RemoveStepLikeAttrInBodyRun(pzBody, iAttrType, pzOpt); });
 }
 
 int sp_RemoveAllGeneralStepInBody(_AX_BODY* pzBody, const double* pdHeightLimit, int iTargetSide)

@@ -22,7 +22,10 @@
 
 // Kernel interface. 0; 11 the direct removal failed; 12 the attributes
 // could not be listed; 13 the faces of a feature could not be collected;
-// 99.
+// 14 geometry that is not finite in the body (refused before anything
+// changes); 99, also for a run the host stopped. A failure takes the run
+// back (KspAutoTakeBackRun.h): the body and its attributes as they were.
+enum : int { SP_STEP_RC_NON_FINITE_IN_BODY = 14, SP_STEP_RC_NON_FINITE_STEP = 40 };
 int sp_RemoveAllGeneralStepInBody(_AX_BODY* pzBody, const double* pdHeightLimit, int iTargetSide);
 int sp_RemoveAllGrooveInBody(_AX_BODY* pzBody);
 int sp_RemoveAllStepInBody(_AX_BODY* pzBody);
@@ -36,7 +39,8 @@ int st_RemoveStepInOneWorkBody(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOV
 // Steps one by one in the order of ease. 0; 11 listing; 12 sorting.
 int st_RemoveStepInOneWorkBodyOnce(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOVAL_OPTION* pzOpt);
 int st_RemoveOneStepFeature(AX_ELEMENT* pzAttr, int iAttrType, AX_SP_STEP_REMOVAL_OPTION* pzOpt);
-// 0; 10 the faces; 20 the tolerances; 30 the face removal.
+// 0; 10 the faces; 20 the tolerances; 30 the face removal; 40 geometry
+// that is not finite in the body; 99. A failure takes the run back.
 int sp_RemoveStep(AX_ELEMENT* pzAttr);
 
 using ST_FACE_SETS = std::vector<st_ElementIdSet>;

@@ -1,6 +1,8 @@
 #include "vuq_simplify/step_removal/sp_RemoveAllStep.h"
 
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
+#include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/framework/TakeBackTestSupport.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
@@ -14,6 +16,7 @@
 #include "vuq_simplify/step_removal/st_GetRemovalCheckMode.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
 #include "vuq_element/trial_body/KelElementMarkerAttr.h"
 #include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
@@ -336,6 +339,156 @@ TEST_F(RemoveAllStepTest, BodyWithoutFeaturesOfTheTypeIsLeftAlone)
     EXPECT_EQ(0, sp_RemoveAllStepInBody(b.Body()));
     EXPECT_EQ(strBefore, Archive(b.Body(), "after.qox"));
     EXPECT_EQ(99, sp_RemoveAllGeneralStepInBody(b.Body(), nullptr, -1));
+}
+
+// The groove of the shaft and the step of the block, removed directly
+// (check mode 0) and in a trial body, while the host stops the run at any
+// poll or progress report: a stopped run is a failure that leaves the body
+// as it was (faces, closed shell, volume, the feature's record and every
+// other attribute); the run the stop does not reach removes the feature.
+TEST_F(RemoveAllStepTest, StoppedRemovalLeavesTheBodyAsItWas)
+{
+    struct Case {
+        const char* acName;
+        bool bGroove;
+        int iMode;
+    };
+    const Case aCase[] = {
+        {"groove, directly", true, 0},
+        {"groove, in a trial body", true, ST_STEP_CHECK_FREE_EDGE},
+        {"general step, directly", false, 0},
+        {"general step, in a trial body", false, ST_STEP_CHECK_FREE_EDGE},
+    };
+    const int iSaved514 = sp_GetStepRemovalCheckMask514();
+    for (const Case& c : aCase)
+        for (sptest::StopAt e : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
+            SCOPED_TRACE(c.acName);
+            ASSERT_EQ(0, c.bGroove ? sp_SetStepRemovalCheckMask515(c.iMode) : sp_SetStepRemovalCheckMask514(c.iMode));
+            sptest::ForEachStop(e, [&](int n) {
+                axtest::BrepBodyBuilder b = NewBuilder();
+                double dFeature = 0.0;
+                if (c.bGroove) {
+                    const steptest::GroovedShaftSize sz;
+                    EXPECT_NE(nullptr, GrooveOf(steptest::AddGroovedShaft(b, sz)));
+                    dFeature = M_PI * (sz.R * sz.R - sz.r * sz.r) * sz.w;
+                } else {
+                    const steptest::SteppedBlock z = steptest::AddSteppedBlock(b);
+                    const double aadLoc[2][3] = {{2, 1, 2}, {2, 1, 1}};
+                    AX_ELEMENT* pzAttr = nullptr;
+                    EXPECT_EQ(0, sp_CreateGeneralStepAttr(1, &z.pzWall, 1, &z.pzUpperTop, 1, &z.pzLowerTop,
+                                                          z.dStepHeight, aadLoc, &pzAttr));
+                    dFeature = z.dStepVolume;
+                }
+                const double dBefore = MeshVolume(b.Body());
+                const int nFace = axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE);
+                const std::map<int, int> mAttr = rmtest::AttributeTypes(b.Body());
+                const double dHeight = 10.0;
+                int iRc = -1;
+                bool bStopped = false;
+                {
+                    sptest::ScopedStop zStop(e, n);
+                    iRc = c.bGroove ? sp_RemoveAllGrooveInBody(b.Body())
+                                    : sp_RemoveAllGeneralStepInBody(b.Body(), &dHeight, 1);
+                    bStopped = zStop.Stopped();
+                }
+                erClear();
+                for (AX_ELEMENT* pzShell : axtest::BrepListOf(b.Body(), AX_LIST_BODY_SHELL))
+                    EXPECT_EQ(0, ax_CheckTFaceSenseInShell2(pzShell, 0, 0));
+                EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+                EXPECT_EQ(0, CheckItemFindings(b.Body()));
+                if (bStopped) {
+                    EXPECT_NE(0, iRc);
+                    EXPECT_EQ(nFace, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
+                    EXPECT_EQ(mAttr, rmtest::AttributeTypes(b.Body()));
+                    EXPECT_NEAR(dBefore, MeshVolume(b.Body()), 1e-6 * dBefore);
+                } else {
+                    EXPECT_EQ(0, iRc);
+                    EXPECT_NEAR(dBefore + dFeature, MeshVolume(b.Body()), 0.01 * dFeature);
+                }
+                return bStopped;
+            });
+        }
+    sp_SetStepRemovalCheckMask514(iSaved514);
+}
+
+// The step of the block made a sheet (its bottom taken away), removed
+// directly and in a trial body while the host stops the run: a stopped run
+// is a failure that leaves the sheet as it was, the step record with it.
+TEST_F(RemoveAllStepTest, StoppedRemovalLeavesTheSheetAsItWas)
+{
+    const int iSaved514 = sp_GetStepRemovalCheckMask514();
+    for (int iMode : {0, static_cast<int>(ST_STEP_CHECK_FREE_EDGE)})
+        for (sptest::StopAt e : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
+            SCOPED_TRACE(iMode);
+            ASSERT_EQ(0, sp_SetStepRemovalCheckMask514(iMode));
+            sptest::ForEachStop(e, [&](int n) {
+                axtest::BrepBodyBuilder b = NewBuilder();
+                const steptest::SteppedBlock z = steptest::AddSteppedBlock(b);
+                const double aadLoc[2][3] = {{2, 1, 2}, {2, 1, 1}};
+                AX_ELEMENT* pzAttr = nullptr;
+                EXPECT_EQ(0, sp_CreateGeneralStepAttr(1, &z.pzWall, 1, &z.pzUpperTop, 1, &z.pzLowerTop,
+                                                      z.dStepHeight, aadLoc, &pzAttr));
+                EXPECT_NE(z.pzWall, z.Face(0));
+                EXPECT_EQ(0, ax_delfac(0, z.Face(0)));
+                const int nFace = axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE);
+                const int nFree = FreeEdges(b.Body());
+                const std::map<int, int> mAttr = rmtest::AttributeTypes(b.Body());
+                const double dHeight = 10.0;
+                int iRc = -1;
+                bool bStopped = false;
+                {
+                    sptest::ScopedStop zStop(e, n);
+                    iRc = sp_RemoveAllGeneralStepInBody(b.Body(), &dHeight, 1);
+                    bStopped = zStop.Stopped();
+                }
+                erClear();
+                if (bStopped) {
+                    EXPECT_NE(0, iRc);
+                    EXPECT_EQ(nFace, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
+                    EXPECT_EQ(nFree, FreeEdges(b.Body()));
+                    EXPECT_EQ(mAttr, rmtest::AttributeTypes(b.Body()));
+                }
+                return bStopped;
+            });
+        }
+    sp_SetStepRemovalCheckMask514(iSaved514);
+}
+
+// A NaN corner far from the feature: the removal of every feature of the
+// type and the removal of the one feature refuse the body with their codes
+// before anything changes.
+TEST_F(RemoveAllStepTest, BodyWithNonFiniteGeometryIsRefused)
+{
+    for (bool bGroove : {true, false}) {
+        SCOPED_TRACE(bGroove ? "groove" : "general step");
+        axtest::BrepBodyBuilder b = NewBuilder();
+        AX_ELEMENT* pzAttr = nullptr;
+        if (bGroove) {
+            pzAttr = GrooveOf(steptest::AddGroovedShaft(b));
+            ASSERT_NE(nullptr, pzAttr);
+            ASSERT_TRUE(sptest::PoisonCornerAt(b.Body(), {2, 0, 0}));
+        } else {
+            const steptest::SteppedBlock z = steptest::AddSteppedBlock(b);
+            const double aadLoc[2][3] = {{2, 1, 2}, {2, 1, 1}};
+            ASSERT_EQ(0, sp_CreateGeneralStepAttr(1, &z.pzWall, 1, &z.pzUpperTop, 1, &z.pzLowerTop, z.dStepHeight,
+                                                  aadLoc, &pzAttr));
+            ASSERT_TRUE(sptest::PoisonCornerAt(b.Body(), {0, 0, 0}));
+        }
+        const int nFace = axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE);
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(b.Body());
+        const double dHeight = 10.0;
+        EXPECT_EQ(SP_STEP_RC_NON_FINITE_IN_BODY, bGroove ? sp_RemoveAllGrooveInBody(b.Body())
+                                                         : sp_RemoveAllGeneralStepInBody(b.Body(), &dHeight, 1));
+        if (bGroove) {
+            EXPECT_EQ(SP_REMOVE_GROOVE_RC_NON_FINITE, sp_RemoveGroove(pzAttr));
+        } else {
+            EXPECT_EQ(SP_REMOVE_GENERAL_STEP_RC_NON_FINITE, sp_RemoveGeneralStep(pzAttr, nullptr, 1));
+        }
+        erClear();
+        EXPECT_EQ(nFace, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
+        EXPECT_EQ(mAttr, rmtest::AttributeTypes(b.Body()));
+        EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+    }
 }
 
 } // namespace

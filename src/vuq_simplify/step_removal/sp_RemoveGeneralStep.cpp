@@ -4,6 +4,7 @@
 
 #include "vuq_simplify/boss_rib/sp_BreakOneFaceByRegionRelated2Attribute.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/free_edge_filling/sp_SearchOppositeSideEdgesInLoops.h"
@@ -342,7 +343,7 @@ int st_DetermineFaces2RemoveFromGeneralStepAttr(AX_ELEMENT* pzAttr, AX_ELEMENT* 
     });
 }
 
-int sp_RemoveGeneralStep(AX_ELEMENT* pzAttr, AX_ELEMENT* pzFace, int iTargetSide)
+static int st_RemoveGeneralStepRun(AX_ELEMENT* pzAttr, AX_ELEMENT* pzFace, int iTargetSide)
 {
     static const char* const acName = "sp_RemoveGeneralStep";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
@@ -416,4 +417,10 @@ int sp_RemoveGeneralStep(AX_ELEMENT* pzAttr, AX_ELEMENT* pzFace, int iTargetSide
             ax_Warn(acName, 13, "StSplitEdgeJoiner::Join");
         return 0;
     });
+}
+
+int sp_RemoveGeneralStep(AX_ELEMENT* pzAttr, AX_ELEMENT* pzFace, int iTargetSide)
+{
+    return ksp_RunOrTakeBack("sp_RemoveGeneralStep", ksp_BodyOfElement(pzAttr), SP_REMOVE_GENERAL_STEP_RC_NON_FINITE,
+                             [&] { return st_RemoveGeneralStepRun(pzAttr, pzFace, iTargetSide); });
 }

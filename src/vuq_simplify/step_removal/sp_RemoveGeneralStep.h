@@ -13,7 +13,11 @@
 
 // Removes the step from the attribute's body. The face, when given, chooses
 // the target side: the side that does not hold it. 0 also when nothing was
-// removed (the step is marked unable to remove, or no side was decided).
+// removed (the step is marked unable to remove, or no side was decided);
+// 14 geometry that is not finite in the body (refused before anything
+// changes); 99 also for a run the host stopped. A failure takes the run
+// back (KspAutoTakeBackRun.h): the body and its attributes as they were.
+enum : int { SP_REMOVE_GENERAL_STEP_RC_NON_FINITE = 14 };
 int sp_RemoveGeneralStep(AX_ELEMENT* pzAttr, AX_ELEMENT* pzFace, int iTargetSide);
 
 // The faces to remove (walls in the attribute's order, then the target-side

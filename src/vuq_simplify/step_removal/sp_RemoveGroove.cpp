@@ -6,6 +6,7 @@
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/fillet_removal/sp_FillFreeEdgesWithMinimumCleaning.h"
 #include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/step_recognition/sp_CalcUvc3DCurveLength.h"
 #include "vuq_simplify/step_recognition/st_ExpandSideFacesAllInBody.h"
@@ -295,7 +296,7 @@ int st_DetermineFaces2RemoveFromGrooveAttr(AX_ELEMENT* pzAttr, int* piNumFace2Re
     });
 }
 
-int sp_RemoveGroove(AX_ELEMENT* pzAttr)
+static int st_RemoveGrooveRun(AX_ELEMENT* pzAttr)
 {
     static const char* const acName = "sp_RemoveGroove";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
@@ -318,6 +319,12 @@ int sp_RemoveGroove(AX_ELEMENT* pzAttr)
             ax_Warn(acName, 11, "StSplitEdgeJoiner::Join");
         return 0;
     });
+}
+
+int sp_RemoveGroove(AX_ELEMENT* pzAttr)
+{
+    return ksp_RunOrTakeBack("sp_RemoveGroove", ksp_BodyOfElement(pzAttr), SP_REMOVE_GROOVE_RC_NON_FINITE,
+                             [&] { return st_RemoveGrooveRun(pzAttr); });
 }
 
 int st_GroupGrooveByConnectionOfWall(int nAttr, AX_ELEMENT** apzAttr, std::vector<st_ElementIdSet>* pvGroup)

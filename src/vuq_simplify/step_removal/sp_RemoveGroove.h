@@ -15,6 +15,10 @@
 
 #include <vector>
 
+// 14 geometry that is not finite in the body (refused before anything
+// changes); 99 also for a run the host stopped. A failure takes the run
+// back (KspAutoTakeBackRun.h): the body and its attributes as they were.
+enum : int { SP_REMOVE_GROOVE_RC_NON_FINITE = 14 };
 int sp_RemoveGroove(AX_ELEMENT* pzAttr);
 // Every groove of the body; failures of single grooves are logged.
 int st_RemoveAllGrooveInOneWorkBody(_AX_BODY* pzBody);

@@ -9,6 +9,7 @@
 #include "vuq_simplify/boss_rib/removal/st_BreakTopFaces4Removal.h"
 #include "vuq_simplify/boss_rib/removal/st_GroupingNeighboringBossRibGroup.h"
 #include "vuq_simplify/boss_rib/removal/st_RemoveBossAndRib.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/framework/sp_FailedElement.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
@@ -290,7 +291,7 @@ int st_RemoveBossRibGroupAttr(AX_ELEMENT** ppzGroup)
     });
 }
 
-int sp_RemoveAllBossRibGroupInBody(AX_ELEMENT* pzBody, bool bExtract, SP_EXTRACTION_DATA* pzData)
+static int st_RemoveAllBossRibGroupInBodyRun(AX_ELEMENT* pzBody, bool bExtract, SP_EXTRACTION_DATA* pzData)
 {
     static const char* const acName = "sp_RemoveAllBossRibGroupInBody";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
@@ -336,6 +337,12 @@ int sp_RemoveAllBossRibGroupInBody(AX_ELEMENT* pzBody, bool bExtract, SP_EXTRACT
     });
 }
 
+int sp_RemoveAllBossRibGroupInBody(AX_ELEMENT* pzBody, bool bExtract, SP_EXTRACTION_DATA* pzData)
+{
+    return ksp_RunOrTakeBack("sp_RemoveAllBossRibGroupInBody", pzBody, SP_BOSS_RIB_RC_NON_FINITE,
+                             [&] { return st_RemoveAllBossRibGroupInBodyRun(pzBody, bExtract, pzData); });
+}
+
 int sp_CreateExtractedVolume4AllBossRibGroupsInBody(AX_ELEMENT* pzBody, AX_ELEMENT* pzTargetBody, int iFirstOption,
                                                     int iSecondOption)
 {
@@ -363,7 +370,7 @@ int sp_RemoveAllRibInModel()
     return ax_DoForAll(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_BODY, sp_RemoveAllRibInBody, 0);
 }
 
-int sp_RemoveAllRibInBody(AX_ELEMENT* pzBody)
+static int st_RemoveAllRibInBodyRun(AX_ELEMENT* pzBody)
 {
     static const char* const acName = "sp_RemoveAllRibInBody";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
@@ -383,7 +390,13 @@ int sp_RemoveAllRibInBody(AX_ELEMENT* pzBody)
     });
 }
 
-int sp_RemoveAllRibGroupInBody(AX_ELEMENT* pzBody)
+int sp_RemoveAllRibInBody(AX_ELEMENT* pzBody)
+{
+    return ksp_RunOrTakeBack("sp_RemoveAllRibInBody", pzBody, SP_BOSS_RIB_RC_NON_FINITE,
+                             [&] { return st_RemoveAllRibInBodyRun(pzBody); });
+}
+
+static int st_RemoveAllRibGroupInBodyRun(AX_ELEMENT* pzBody)
 {
     static const char* const acName = "sp_RemoveAllRibGroupInBody";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
@@ -396,7 +409,13 @@ int sp_RemoveAllRibGroupInBody(AX_ELEMENT* pzBody)
     });
 }
 
-int sp_RemoveRibGroup(AX_ELEMENT** ppzGroup)
+int sp_RemoveAllRibGroupInBody(AX_ELEMENT* pzBody)
+{
+    return ksp_RunOrTakeBack("sp_RemoveAllRibGroupInBody", pzBody, SP_BOSS_RIB_RC_NON_FINITE,
+                             [&] { return st_RemoveAllRibGroupInBodyRun(pzBody); });
+}
+
+static int st_RemoveRibGroupRun(AX_ELEMENT** ppzGroup)
 {
     static const char* const acName = "sp_RemoveRibGroup";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
@@ -410,7 +429,18 @@ int sp_RemoveRibGroup(AX_ELEMENT** ppzGroup)
     });
 }
 
-int sp_RemoveBossRibGroup(AX_ELEMENT** ppzGroup)
+int sp_RemoveRibGroup(AX_ELEMENT** ppzGroup)
+{
+    AX_ELEMENT* const pzGroup = ppzGroup != nullptr ? *ppzGroup : nullptr;
+    const int iRc = ksp_RunOrTakeBack("sp_RemoveRibGroup", ksp_BodyOfElement(pzGroup), SP_BOSS_RIB_RC_NON_FINITE,
+                                      [&] { return st_RemoveRibGroupRun(ppzGroup); });
+    // The group of a run taken back is there again.
+    if (iRc != 0 && ppzGroup != nullptr)
+        *ppzGroup = pzGroup;
+    return iRc;
+}
+
+static int st_RemoveBossRibGroupRun(AX_ELEMENT** ppzGroup)
 {
     static const char* const acName = "sp_RemoveBossRibGroup";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
@@ -432,7 +462,24 @@ int sp_RemoveBossRibGroup(AX_ELEMENT** ppzGroup)
     });
 }
 
-int sp_RemoveRib(AX_ELEMENT* pzRib)
+int sp_RemoveBossRibGroup(AX_ELEMENT** ppzGroup)
+{
+    AX_ELEMENT* const pzGroup = ppzGroup != nullptr ? *ppzGroup : nullptr;
+    const int iRc = ksp_RunOrTakeBack("sp_RemoveBossRibGroup", ksp_BodyOfElement(pzGroup), SP_BOSS_RIB_RC_NON_FINITE,
+                                      [&] { return st_RemoveBossRibGroupRun(ppzGroup); });
+    // The group of a run taken back is there again.
+    if (iRc != 0 && ppzGroup != nullptr)
+        *ppzGroup = pzGroup;
+    return iRc;
+}
+
+static int st_RemoveRibRun(AX_ELEMENT* pzRib)
 {
     return st_RemoveBossAndRib(st_AttrList(), st_AttrList{pzRib}, false, nullptr);
+}
+
+int sp_RemoveRib(AX_ELEMENT* pzRib)
+{
+    return ksp_RunOrTakeBack("sp_RemoveRib", ksp_BodyOfElement(pzRib), SP_BOSS_RIB_RC_NON_FINITE,
+                             [&] { return st_RemoveRibRun(pzRib); });
 }

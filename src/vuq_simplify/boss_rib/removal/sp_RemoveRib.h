@@ -6,7 +6,10 @@
 // of a set that was refused or failed stay, so that a later call tries
 // again. Detected and removed numbers go to the processing log.
 //
-// Results: 0, or 99 after an error (logged under the function's name).
+// Results: 0, or 99 after an error (logged under the function's name) or
+// a run the host stopped; 11 geometry that is not finite in the body
+// (refused before anything changes). A failure takes the run back
+// (KspAutoTakeBackRun.h): the body and its attributes as they were.
 // Single-threaded: the current body and the surface-fitting time limit
 // change for the duration and are restored on every way out.
 #ifndef SP_REMOVE_RIB_H
@@ -14,6 +17,8 @@
 
 #include "vuq_simplify/boss_rib/removal/sp_ExtractionData.h"
 #include "vuq_simplify/boss_rib/removal/st_BossRibFaceLists.h"
+
+enum : int { SP_BOSS_RIB_RC_NON_FINITE = 11 };
 
 // Every boss-rib group of the body, cluster by cluster; with bExtract the
 // faces are first copied as volumes named "BossRib_<cluster number>" into
@@ -30,10 +35,11 @@ int sp_RemoveAllRibInBody(AX_ELEMENT* pzBody);
 // The ribs of every rib group.
 int sp_RemoveAllRibGroupInBody(AX_ELEMENT* pzBody);
 // One boss-rib group; its attribute is deleted with its bosses, rib groups
-// and ribs, and *ppzGroup cleared. A null address: 0.
+// and ribs, and *ppzGroup cleared (a failure leaves all of them). A null
+// address: 0.
 int sp_RemoveBossRibGroup(AX_ELEMENT** ppzGroup);
-// The ribs of one rib group; *ppzGroup cleared, the group attribute stays.
-// A null address: 0.
+// The ribs of one rib group; *ppzGroup cleared (not on failure), the group
+// attribute stays. A null address: 0.
 int sp_RemoveRibGroup(AX_ELEMENT** ppzGroup);
 // One rib: 0; -1 refused or failed; 99.
 int sp_RemoveRib(AX_ELEMENT* pzRib);

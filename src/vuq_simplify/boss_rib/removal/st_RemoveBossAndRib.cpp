@@ -9,6 +9,7 @@
 #include "vuq_simplify/boss_rib/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
 #include "vuq_simplify/free_edge_filling/ax_SetFillFreeEdgesPairCallback.h"
@@ -340,7 +341,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
         // must be as it was when the answer is a failure.
         // Where undo is blocked (a processing log is open) the removal runs
         // as before, without a way back.
-        st_RemovalUndo zUndo(acName);
+        KspUndoScope zUndo(acName);
         if (!zUndo.Begin())
             ax_Warn(acName, 10, "ax_AddModelUndoPoint2");
         const st_EdgeUseCensus zUsesBefore = st_CountEdgeUses(pzBody);
@@ -393,7 +394,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
         st_NewVolumes zVolumes(bExtract && pzData != nullptr ? pzData->pzTargetBody : nullptr, acName);
         if (bExtract) {
             if (!zUndo.Restart())
-                AX_RAISE("st_RemovalUndo");
+                AX_RAISE("KspUndoScope");
             bool bExtracted = pzData != nullptr;
             if (pzData == nullptr)
                 ax_Warn(acName, 8, "pzExtractionData");
@@ -408,7 +409,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
                 bExtracted = vFace.empty() || ExtractVolumes(vFace, pzData, acName);
             }
             if (!zUndo.Restart())
-                AX_RAISE("st_RemovalUndo");
+                AX_RAISE("KspUndoScope");
             if (!bExtracted)
                 return -1;
         }
@@ -440,7 +441,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             bAllDone = false;
         }
         if (!zUndo.Finish(bAllDone))
-            AX_RAISE("st_RemovalUndo");
+            AX_RAISE("KspUndoScope");
         if (bAllDone)
             zVolumes.Keep();
         return bAllDone ? 0 : -1;

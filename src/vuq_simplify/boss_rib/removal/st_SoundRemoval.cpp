@@ -6,7 +6,6 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
-#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
@@ -14,7 +13,6 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 st_EdgeUseCensus st_CountEdgeUses(_AX_BODY* pzBody)
@@ -46,74 +44,6 @@ st_EdgeUseCensus st_CountEdgeUses(_AX_BODY* pzBody)
         }
     }
     return z;
-}
-
-st_RemovalUndo::st_RemovalUndo(const char* acName) : m_acName(acName), m_pzModel(ax_GetModel())
-{
-    ax_GetCurrentBody(&m_pzCurrent);
-}
-
-bool st_RemovalUndo::Begin()
-{
-    if (m_pzModel == nullptr || ax_IsModelUndoEnabled(m_pzModel, &m_bEnabledBefore, nullptr) != 0)
-        return false;
-    if (m_bEnabledBefore == 0) {
-        if (ax_SetModelUndoEnabled(m_pzModel, 1, INT_MAX) != 0)
-            return false;
-        m_bSwitchedOn = true;
-    }
-    if (ax_AddModelUndoPoint2(m_pzModel, 1, &m_pzPoint) != 0 || m_pzPoint == nullptr) {
-        m_pzPoint = nullptr;
-        Finish(true);
-        return false;
-    }
-    return true;
-}
-
-bool st_RemovalUndo::Finish(bool bKeep)
-{
-    if (m_bFinished)
-        return m_bOk;
-    m_bFinished = true;
-    // Undo goes back to the last point: with no change since ours it would
-    // take back what came before it.
-    int bChanged = 0;
-    if (!bKeep && m_pzPoint != nullptr) {
-        if (const int iRc = ax_IsModelChangedAfterLastUndoPoint(m_pzModel, &bChanged))
-            Warn(iRc, "ax_IsModelChangedAfterLastUndoPoint");
-        else if (bChanged != 0)
-            if (const int iRc2 = ax_UndoModel(m_pzModel, 0))
-                Warn(iRc2, "ax_UndoModel");
-    }
-    if (m_pzPoint != nullptr)
-        if (const int iRc = ax_RemoveModelUndoPoint(m_pzModel, 1, m_pzPoint))
-            Warn(iRc, "ax_RemoveModelUndoPoint");
-    if (m_bSwitchedOn)
-        if (const int iRc = ax_SetModelUndoEnabled(m_pzModel, 0, 0))
-            Warn(iRc, "ax_SetModelUndoEnabled");
-    // An undo may retire the record of a body it took away.
-    char cType = 0;
-    if (m_pzCurrent != nullptr && ax_GetElementType(m_pzCurrent, &cType) == 0 && cType == AX_TYPE_BODY)
-        if (const int iRc = ax_SetCurrentBody(m_pzCurrent))
-            Warn(iRc, "ax_SetCurrentBody");
-    return m_bOk;
-}
-
-void st_RemovalUndo::Warn(int iRc, const char* acWhat)
-{
-    ax_Warn(m_acName, iRc, acWhat);
-    m_bOk = false;
-}
-
-bool st_RemovalUndo::Restart()
-{
-    const bool bHadPoint = m_pzPoint != nullptr;
-    const bool bKept = Finish(true);
-    m_pzPoint = nullptr;
-    m_bSwitchedOn = false;
-    m_bFinished = false;
-    m_bOk = true;
-    return bKept && (!bHadPoint || Begin());
 }
 
 st_NewVolumes::st_NewVolumes(AX_ELEMENT* pzBody, const char* acName) : m_pzBody(pzBody), m_acName(acName)

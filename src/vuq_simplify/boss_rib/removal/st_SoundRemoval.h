@@ -1,13 +1,11 @@
 // What a removal of bosses and ribs must leave whole, and the way back when
 // it does not: the census of a body's edge uses (a removal may not add free
 // edges, over-used edges, edges whose two uses run the same way or edges
-// left on no face) and a
-// model undo point that a failed removal goes back to.
+// left on no face); the way back itself is a KspUndoScope.
 #ifndef ST_SOUND_REMOVAL_H
 #define ST_SOUND_REMOVAL_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 
 #include <vector>
 
@@ -27,37 +25,6 @@ struct st_EdgeUseCensus {
 };
 // Raises when an edge cannot be read.
 st_EdgeUseCensus st_CountEdgeUses(_AX_BODY* pzBody);
-
-// An undo point for a scope: Finish(true) keeps what changed since, and
-// Finish(false), or leaving the scope unfinished, takes the model back to
-// it. The undo switch and the current body are the caller's again
-// afterwards. Handles of elements the scope deleted are stale after a
-// roll-back; elements that stayed keep theirs.
-class st_RemovalUndo {
-public:
-    explicit st_RemovalUndo(const char* acName);
-    st_RemovalUndo(const st_RemovalUndo&) = delete;
-    st_RemovalUndo& operator=(const st_RemovalUndo&) = delete;
-    ~st_RemovalUndo() { Finish(false); }
-    // True when the point was made; otherwise nothing may be tried.
-    bool Begin();
-    // False when a step of keeping or going back failed (logged).
-    bool Finish(bool bKeep);
-    // Keeps what changed so far and, when a point was held, takes a new
-    // one: a later roll-back goes back to here. False when either failed.
-    bool Restart();
-
-private:
-    void Warn(int iRc, const char* acWhat);
-    const char* m_acName;
-    _AX_MODEL* m_pzModel;
-    _AX_BODY* m_pzCurrent = nullptr;
-    AX_UNDO_POINT m_pzPoint = nullptr;
-    int m_bEnabledBefore = 1;
-    bool m_bSwitchedOn = false;
-    bool m_bFinished = false;
-    bool m_bOk = true;
-};
 
 // The volumes a scope adds to a body, deleted when the scope ends without
 // Keep (an undo cannot take them back when their making went through a

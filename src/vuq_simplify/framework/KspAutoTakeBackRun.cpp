@@ -1,0 +1,199 @@
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
+
+#include "nurbs/zb/er_stack.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include <climits>
+
+namespace {
+
+int s_nMarked = 0;
+int s_nRun = 0;
+const int ST_FORCE = 1;
+
+}  // namespace
+
+KspInterruptHold::KspInterruptHold() : m_iStatus(ax_GetInterruptStatus())
+{
+    ax_SetInterruptStatus(0);
+}
+
+KspInterruptHold::~KspInterruptHold()
+{
+    ax_SetInterruptStatus(m_iStatus);
+}
+
+KspOwnTakeBackMark::KspOwnTakeBackMark()
+{
+    ++s_nMarked;
+}
+
+KspOwnTakeBackMark::~KspOwnTakeBackMark()
+{
+    --s_nMarked;
+}
+
+bool KspOwnTakeBackMark::IsInside()
+{
+    return s_nMarked > 0;
+}
+
+bool KspUndoPoint::Begin()
+{
+    if (m_pzPoint != nullptr)
+        return true;
+    m_pzModel = ax_GetModel();
+    ax_GetCurrentBody(&m_pzCurrentBefore);
+    int32_t nRecord = 0;
+    erGetNum(&nRecord);
+    m_bUndoEnabledBefore = 1;
+    if (m_pzModel == nullptr || ax_IsModelUndoEnabled(m_pzModel, &m_bUndoEnabledBefore, nullptr) != 0) {
+        m_bUndoEnabledBefore = 1;
+    } else if (m_bUndoEnabledBefore == 0 && ax_SetModelUndoEnabled(m_pzModel, 1, INT_MAX) != 0) {
+        m_bUndoEnabledBefore = 1;
+    } else if (ax_AddModelUndoPoint2(m_pzModel, ST_FORCE, &m_pzPoint) != 0 || m_pzPoint == nullptr) {
+        m_pzPoint = nullptr;
+        End();
+    }
+    if (m_pzPoint == nullptr)
+        erClearTo(nRecord);
+    return m_pzPoint != nullptr;
+}
+
+bool KspUndoPoint::TakeBack()
+{
+    if (m_pzPoint == nullptr)
+        return false;
+    KspInterruptHold zHold;
+    bool bOk = true;
+    // Undo goes back to the last point: with no change since ours it would
+    // take back what came before it.
+    int bChanged = 0;
+    if (const int iRc = ax_IsModelChangedAfterLastUndoPoint(m_pzModel, &bChanged)) {
+        ax_Warn(m_acName, iRc, "ax_IsModelChangedAfterLastUndoPoint");
+        bOk = false;
+    } else if (bChanged != 0) {
+        if (const int iRc = ax_UndoModel(m_pzModel, 0)) {
+            ax_Warn(m_acName, iRc, "ax_UndoModel");
+            bOk = false;
+        }
+    }
+    // An undo may retire the record of a body it took away.
+    char cType = 0;
+    if (m_pzCurrentBefore != nullptr && ax_GetElementType(m_pzCurrentBefore, &cType) == 0 && cType == AX_TYPE_BODY)
+        if (const int iRc = ax_SetCurrentBody(m_pzCurrentBefore)) {
+            ax_Warn(m_acName, iRc, "ax_SetCurrentBody");
+            bOk = false;
+        }
+    return bOk;
+}
+
+bool KspUndoPoint::End()
+{
+    KspInterruptHold zHold;
+    bool bOk = true;
+    if (m_pzPoint != nullptr)
+        if (const int iRc = ax_RemoveModelUndoPoint(m_pzModel, ST_FORCE, m_pzPoint)) {
+            ax_Warn(m_acName, iRc, "ax_RemoveModelUndoPoint");
+            bOk = false;
+        }
+    m_pzPoint = nullptr;
+    if (m_bUndoEnabledBefore == 0) {
+        if (const int iRc = ax_SetModelUndoEnabled(m_pzModel, 0, 0)) {
+            ax_Warn(m_acName, iRc, "ax_SetModelUndoEnabled");
+            bOk = false;
+        }
+        m_bUndoEnabledBefore = 1;
+    }
+    return bOk;
+}
+
+KspUndoScope::KspUndoScope(const char* acName) : m_acName(acName), m_zPoint(acName)
+{
+    ax_GetCurrentBody(&m_pzCurrent);
+}
+
+bool KspUndoScope::Finish(bool bKeep)
+{
+    if (m_bFinished)
+        return m_bOk;
+    m_bFinished = true;
+    if (!bKeep && m_zPoint.IsHeld() && !m_zPoint.TakeBack())
+        m_bOk = false;
+    if (!m_zPoint.End())
+        m_bOk = false;
+    // An undo may retire the record of a body it took away.
+    char cType = 0;
+    if (m_pzCurrent != nullptr && ax_GetElementType(m_pzCurrent, &cType) == 0 && cType == AX_TYPE_BODY)
+        if (const int iRc = ax_SetCurrentBody(m_pzCurrent)) {
+            ax_Warn(m_acName, iRc, "ax_SetCurrentBody");
+            m_bOk = false;
+        }
+    return m_bOk;
+}
+
+bool KspUndoScope::Restart()
+{
+    const bool bHadPoint = m_zPoint.IsHeld();
+    const bool bKept = Finish(true);
+    m_bFinished = false;
+    m_bOk = true;
+    return bKept && (!bHadPoint || Begin());
+}
+
+KspAutoTakeBackRun::KspAutoTakeBackRun(const char* acName) : m_acName(acName), m_zPoint(acName)
+{
+    // Inside a run that takes back its own changes nothing is done here.
+    if (KspOwnTakeBackMark::IsInside())
+        return;
+    m_bOuter = s_nRun == 0;
+    ++s_nRun;
+    m_bCounted = true;
+    // A nested run leaves the taking back to the outer one.
+    if (!m_bOuter)
+        return;
+    // Without a point (undo blocked, a body the undo cannot follow) the run
+    // goes on as before.
+    if (m_zPoint.Begin())
+        m_oDeferred.emplace();
+}
+
+KspAutoTakeBackRun::~KspAutoTakeBackRun()
+{
+    if (!m_bCounted)
+        return;
+    --s_nRun;
+    if (!m_zPoint.IsHeld())
+        return;
+    if (!m_bKeep)
+        m_zPoint.TakeBack();
+    m_oDeferred.reset();
+    m_zPoint.End();
+}
+
+int KspAutoTakeBackRun::Finish(int iRc)
+{
+    // A poll answered 1 counts as well as an abort: the host asked to stop.
+    if (iRc == 0 && ax_GetInterruptStatus() != 0) {
+        ax_ErrorPush(m_acName, KSP_RC_STOPPED, "interrupted", __FILE__, __LINE__);
+        iRc = KSP_RC_STOPPED;
+    }
+    m_bKeep = iRc == 0;
+    return iRc;
+}
+
+AX_ELEMENT* ksp_BodyOfElement(AX_ELEMENT* pzElement)
+{
+    _AX_BODY* pzBody = nullptr;
+    if (pzElement == nullptr || ax_GetElementBody(pzElement, &pzBody) != 0) {
+        // The entry itself reports what is wrong with its element.
+        erClear();
+        return nullptr;
+    }
+    return reinterpret_cast<AX_ELEMENT*>(pzBody);
+}

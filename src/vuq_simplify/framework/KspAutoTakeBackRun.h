@@ -1,0 +1,164 @@
+// The rule of the removal and fill entries: an answer of 0 means the work
+// is done; a run that fails, raises, or that the host stopped (the
+// interrupt status aborted on the way out) is taken back, so that the
+// model, its bodies and their attributes are as they were on entry.
+//
+// The outermost run of an entry makes a model undo point on entry (undo
+// switched on for the run when it was off) and rolls the model back to it
+// on failure; runs nested in it leave that to the outer one, so a nested
+// failure that the outer run gets over stays. A step inside the run that
+// takes back its own part while the run goes on holds a KspUndoPoint of its
+// own; the outer roll-back still goes back to the outer point. Every
+// roll-back runs without the host's interrupt (the rebuild of the bodies
+// must not stop half-way); the interrupt status is the host's again afterwards,
+// so a stopped run still reads as stopped. The work bodies of the trials
+// inside the run are removed only when the run ends (the undo cannot
+// replay a body made and removed after its point). When no undo point can be made
+// the run goes on without one.
+//
+// Single-threaded: the nesting depth and the model's undo are
+// process-wide.
+#ifndef KSP_AUTO_TAKE_BACK_RUN_H
+#define KSP_AUTO_TAKE_BACK_RUN_H
+
+#include "hdr/ax_ElementRecord.h"
+#include "vuq_access/element_access/geometry_topology/ax_FindNonFiniteGeometry.h"
+#include "vuq_element/trial_body/KelBody4Trial.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
+
+#include <optional>
+#include <utility>
+
+namespace mox {
+class KxmOpMemento;
+}
+
+// The answer of a run that the host stopped.
+enum : int { KSP_RC_STOPPED = 99 };
+
+// The interrupt callback out and the status 0 while it lives; both as
+// before afterwards.
+class KspInterruptHold {
+public:
+    KspInterruptHold();
+    KspInterruptHold(const KspInterruptHold&) = delete;
+    KspInterruptHold& operator=(const KspInterruptHold&) = delete;
+    ~KspInterruptHold();
+
+private:
+    KutInterruptCallbackOut m_zCallback;
+    int m_iStatus = 0;
+};
+
+// Marks a run that takes its own changes back (with an undo point of its
+// own), so that the entries it calls make none and take nothing back.
+class KspOwnTakeBackMark {
+public:
+    KspOwnTakeBackMark();
+    KspOwnTakeBackMark(const KspOwnTakeBackMark&) = delete;
+    KspOwnTakeBackMark& operator=(const KspOwnTakeBackMark&) = delete;
+    ~KspOwnTakeBackMark();
+    // True inside a marked run.
+    static bool IsInside();
+};
+
+// A model undo point for a scope, the one way back of the removal entries
+// and of the steps inside them that take back their own part. Begin makes
+// it (undo switched on for the scope when it was off); TakeBack takes the
+// model back to it without the host's interrupt (the rebuild of the bodies
+// must not stop half-way) and makes the body that was current at Begin
+// current again; End, or leaving the scope, lets the point go (what changed
+// since stays) and gives the undo switch back. A point inside another
+// scope's point goes back to its own place only: the outer one still goes
+// back to its own.
+class KspUndoPoint {
+public:
+    explicit KspUndoPoint(const char* acName) : m_acName(acName) {}
+    KspUndoPoint(const KspUndoPoint&) = delete;
+    KspUndoPoint& operator=(const KspUndoPoint&) = delete;
+    ~KspUndoPoint() { End(); }
+    // True when the point was made. Otherwise nothing changed, and no error
+    // record is left: the failure is not the scope's.
+    bool Begin();
+    bool IsHeld() const { return m_pzPoint != nullptr; }
+    // False when a step failed (logged).
+    bool TakeBack();
+    bool End();
+
+private:
+    const char* m_acName;
+    _AX_MODEL* m_pzModel = nullptr;
+    mox::KxmOpMemento* m_pzPoint = nullptr;
+    int m_bUndoEnabledBefore = 1;
+    _AX_BODY* m_pzCurrentBefore = nullptr;
+};
+
+// A step's own way back: Finish(true) keeps what changed since Begin, and
+// Finish(false), or leaving the scope unfinished, takes the model back to
+// the point. The current body is the caller's again afterwards. Handles of
+// elements the scope deleted are stale after a roll-back; elements that
+// stayed keep theirs.
+class KspUndoScope {
+public:
+    explicit KspUndoScope(const char* acName);
+    KspUndoScope(const KspUndoScope&) = delete;
+    KspUndoScope& operator=(const KspUndoScope&) = delete;
+    ~KspUndoScope() { Finish(false); }
+    // True when the point was made; otherwise nothing may be tried.
+    bool Begin() { return m_zPoint.Begin(); }
+    // False when a step of keeping or going back failed (logged).
+    bool Finish(bool bKeep);
+    // Keeps what changed so far and, when a point was held, takes a new
+    // one: a later roll-back goes back to here. False when either failed.
+    bool Restart();
+
+private:
+    const char* m_acName;
+    KspUndoPoint m_zPoint;
+    _AX_BODY* m_pzCurrent = nullptr;
+    bool m_bFinished = false;
+    bool m_bOk = true;
+};
+
+class KspAutoTakeBackRun {
+public:
+    explicit KspAutoTakeBackRun(const char* acName);
+    KspAutoTakeBackRun(const KspAutoTakeBackRun&) = delete;
+    KspAutoTakeBackRun& operator=(const KspAutoTakeBackRun&) = delete;
+    // Takes the run back unless Finish kept it; after a roll-back the body
+    // that was current on entry is current again.
+    ~KspAutoTakeBackRun();
+    // True for the outermost run.
+    bool IsOuter() const { return m_bOuter; }
+    // The run's answer: iRc, or KSP_RC_STOPPED (logged) for a stopped run
+    // that answered 0. The changes stay only for 0.
+    int Finish(int iRc);
+
+private:
+    const char* m_acName;
+    bool m_bOuter = false;
+    bool m_bCounted = false;
+    bool m_bKeep = false;
+    KspUndoPoint m_zPoint;
+    // Trial work bodies stay until the roll-back or the end of the run.
+    std::optional<KelBody4Trial::DeferredWorkBodyRemoval> m_oDeferred;
+};
+
+// The body of an element (an attribute, a face), null when it has none.
+AX_ELEMENT* ksp_BodyOfElement(AX_ELEMENT* pzElement);
+
+// An entry's body under the rule: a body with geometry that is not finite
+// is refused with iNonFiniteCode before anything changes (pzBody may be
+// null: nothing to check), then fnRun() runs under a KspAutoTakeBackRun.
+// Nested runs skip the check: the outer one made it.
+template <class F>
+int ksp_RunOrTakeBack(const char* acName, AX_ELEMENT* pzBody, int iNonFiniteCode, F&& fnRun)
+{
+    KspAutoTakeBackRun zRun(acName);
+    if (zRun.IsOuter() && pzBody != nullptr)
+        if (const int iRc = ax_RefuseNonFiniteBody(acName, pzBody, iNonFiniteCode))
+            return zRun.Finish(iRc);
+    return zRun.Finish(std::forward<F>(fnRun)());
+}
+
+#endif

@@ -1,0 +1,295 @@
+// The run guard of the removal entries, on factory bodies: what a run that
+// fails or is stopped did is taken back, a run that succeeds keeps its
+// changes, and either way the model's undo switch is the caller's again
+// and no trial work body is left in the model.
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
+
+#include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
+#include "vuq_simplify/framework/TakeBackTestSupport.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
+#include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
+#include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
+#include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_clrall.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_DoForAll.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+class TakeBackRunTest : public rmtest::RemoveFacesFixture {
+protected:
+    static int UndoEnabled()
+    {
+        int bEnabled = -1;
+        EXPECT_EQ(0, ax_IsModelUndoEnabled(ax_GetModel(), &bEnabled, nullptr));
+        return bEnabled;
+    }
+    size_t BodyCount() const { return axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size(); }
+    // A trial's work body: made in the model, emptied and removed again.
+    static void MakeAndDropWorkBody()
+    {
+        KelBody4Trial zTrial;
+        EXPECT_EQ(0, zTrial.Initialize());
+        EXPECT_EQ(0, zTrial.Terminate());
+    }
+};
+
+// Each run removes the strip (the top closes over it) and ends as told.
+// Failed and stopped runs are taken back to the box with its strip, the
+// others keep the change; the code of a stopped run that answered 0 is
+// 99, and the host's stop still reads as such afterwards.
+TEST_F(TakeBackRunTest, FailedOrStoppedRunIsTakenBack)
+{
+    struct Case {
+        const char* acName;
+        int iAnswer;
+        bool bStop;
+        bool bTrial;
+        int iExpected;
+    };
+    const Case aCase[] = {
+        {"success", 0, false, false, 0},
+        {"success with a trial", 0, false, true, 0},
+        {"failure", 7, false, false, 7},
+        {"failure with a trial", 7, false, true, 7},
+        {"stopped", 0, true, false, KSP_RC_STOPPED},
+        {"stopped with a trial", 0, true, true, KSP_RC_STOPPED},
+        {"stopped and failed", 7, true, false, 7},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
+        const std::string strBefore = degentest::ShapeOf(Body());
+        const size_t nBody = BodyCount();
+        int iRc = -1;
+        {
+            QrvErrorLogScope zLog;
+            iRc = ksp_RunOrTakeBack("test", Body(), 1, [&] {
+                if (c.bTrial)
+                    MakeAndDropWorkBody();
+                AX_ELEMENT* apFace[1] = {z.vTile[1]};
+                EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
+                if (c.bStop)
+                    ax_SetInterruptStatus(AX_INTERRUPT_ABORTED);
+                return c.iAnswer;
+            });
+            EXPECT_EQ(c.iExpected == KSP_RC_STOPPED, QrvErrorLogScope::HasExact("test", "interrupted"));
+        }
+        EXPECT_EQ(c.bStop ? AX_INTERRUPT_ABORTED : 0, ax_GetInterruptStatus());
+        ax_SetInterruptStatus(0);
+        erClear();
+        EXPECT_EQ(c.iExpected, iRc);
+        EXPECT_EQ(0, UndoEnabled());
+        EXPECT_EQ(nBody, BodyCount());
+        _AX_BODY* pzCurrent = nullptr;
+        EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+        EXPECT_EQ(m_pzBody, pzCurrent);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        if (c.iExpected == 0) {
+            EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+        } else {
+            EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+        }
+    }
+}
+
+// A run inside a run (an entry that a driver calls) takes nothing back of
+// its own: the outer run's failure takes back both, the outer run's
+// success keeps both. Each run removes one strip of three. Undo switched
+// on by the caller stays on with its levels.
+TEST_F(TakeBackRunTest, NestedRunIsTakenBackWithTheOuterOne)
+{
+    struct Case {
+        const char* acName;
+        int iInner, iOuter;
+        int nFace;  // afterwards; 9 before
+    };
+    const Case aCase[] = {
+        {"both succeed", 0, 0, 7},
+        {"the inner run fails", 4, 0, 7},
+        {"the outer run fails", 0, 3, 9},
+        {"both fail", 4, 3, 9},
+    };
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 1, 5));
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const degentest::TiledTopBox z = Tiled(rmtest::ThreeStrips());
+        ASSERT_EQ(9, Count(AX_LIST_BODY_FACE));
+        const std::string strBefore = degentest::ShapeOf(Body());
+        int iInner = -1;
+        const int iRc = ksp_RunOrTakeBack("outer", Body(), 1, [&] {
+            iInner = ksp_RunOrTakeBack("inner", Body(), 1, [&] {
+                AX_ELEMENT* apFace[1] = {z.vTile[1]};
+                EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
+                return c.iInner;
+            });
+            AX_ELEMENT* apFace[1] = {z.vTile[3]};
+            EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
+            return c.iOuter;
+        });
+        erClear();
+        EXPECT_EQ(c.iInner, iInner);
+        EXPECT_EQ(c.iOuter, iRc);
+        EXPECT_EQ(c.nFace, Count(AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        if (c.nFace == 9) {
+            EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+        }
+        int bEnabled = 0, nLevels = 0;
+        EXPECT_EQ(0, ax_IsModelUndoEnabled(ax_GetModel(), &bEnabled, &nLevels));
+        EXPECT_EQ(1, bEnabled);
+        EXPECT_EQ(5, nLevels);
+    }
+    EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
+}
+
+// The strip of each body and the answer of its run, for the walk below.
+std::map<AX_ELEMENT*, std::pair<AX_ELEMENT*, int>> s_mStripOfBody;
+double s_adTol[3] = {0.0, 0.0, 0.0};
+
+int RemoveStripOfBody(AX_ELEMENT* pzBody)
+{
+    const auto it = s_mStripOfBody.find(pzBody);
+    if (it == s_mStripOfBody.end())
+        return 0;
+    return ksp_RunOrTakeBack("walk", pzBody, 1, [&] {
+        EXPECT_EQ(0, ax_SetCurrentBody(reinterpret_cast<_AX_BODY*>(pzBody)));
+        AX_ELEMENT* apFace[1] = {it->second.first};
+        EXPECT_EQ(0, ax_RemoveFacesWithFix(s_adTol, 1, apFace, 0));
+        return it->second.second;
+    });
+}
+
+// A walk over the model's bodies goes on after the run of one body was
+// taken back (the undo builds the bodies' records again): the first body
+// is as it was, the next one is changed.
+TEST_F(TakeBackRunTest, WalkOverTheModelGoesOnAfterATakeBack)
+{
+    const degentest::TiledTopBox z1 = Tiled(rmtest::NotchWithStrip());
+    _AX_BODY* pzFirst = m_pzBody;
+    const std::string strFirst = degentest::ShapeOf(Body());
+    const degentest::TiledTopBox z2 = Tiled(rmtest::NotchWithStrip());
+    _AX_BODY* pzSecond = m_pzBody;
+    s_mStripOfBody = {{reinterpret_cast<AX_ELEMENT*>(pzFirst), {z1.vTile[1], 5}},
+                      {reinterpret_cast<AX_ELEMENT*>(pzSecond), {z2.vTile[1], 0}}};
+    EXPECT_EQ(0, ax_DoForAll(reinterpret_cast<AX_ELEMENT*>(m_pzModel), AX_LIST_MODEL_BODY, RemoveStripOfBody, 0));
+    s_mStripOfBody.clear();
+    erClear();
+    EXPECT_EQ(strFirst, degentest::ShapeOf(reinterpret_cast<AX_ELEMENT*>(pzFirst)));
+    EXPECT_TRUE(axtest::CheckClosedShell(pzFirst));
+    EXPECT_EQ(6, axtest::BrepCount(pzSecond, AX_LIST_BODY_FACE));
+    EXPECT_TRUE(axtest::CheckClosedShell(pzSecond));
+    EXPECT_EQ(0, UndoEnabled());
+}
+
+// With undo blocked no point can be made: the run goes on as it would
+// without the guard (its failure is not taken back), and it starts with
+// the caller's error records as they were.
+TEST_F(TakeBackRunTest, WithoutAnUndoPointTheRunGoesOnUnguarded)
+{
+    const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
+    ASSERT_EQ(0, ax_SetUndoBlocked(0, 1));
+    QrvErrorLogScope zLog;
+    ax_ErrorPush("caller", 1, "pending", __FILE__, __LINE__);
+    const int iRc = ksp_RunOrTakeBack("test", Body(), 1, [&] {
+        EXPECT_EQ(1, QrvErrorLogScope::Count());
+        EXPECT_TRUE(QrvErrorLogScope::HasExact("caller", "pending"));
+        AX_ELEMENT* apFace[1] = {z.vTile[1]};
+        EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
+        return 5;
+    });
+    EXPECT_EQ(0, ax_SetUndoBlocked(0, 0));
+    EXPECT_EQ(5, iRc);
+    EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(0, UndoEnabled());
+    erClear();
+}
+
+// Geometry that is not finite is refused with the caller's code before the
+// run starts.
+TEST_F(TakeBackRunTest, NonFiniteBodyIsRefusedBeforeTheRun)
+{
+    Tiled(rmtest::NotchWithStrip());
+    ASSERT_TRUE(sptest::PoisonCornerAt(m_pzBody, {0, 0, 0}));
+    bool bRan = false;
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(17, ksp_RunOrTakeBack("test", Body(), 17, [&] {
+        bRan = true;
+        return 0;
+    }));
+    EXPECT_FALSE(bRan);
+    EXPECT_TRUE(QrvErrorLogScope::Has("test", "non-finite geometry in vertex"));
+    EXPECT_EQ(0, UndoEnabled());
+    erClear();
+}
+
+// A step inside a run that takes back its own part while the run goes on:
+// the outer run removes one strip of three, the step another one, and the
+// step is kept or taken back, with the host stopping every poll while it
+// goes back or not. A step taken back leaves the run's strip removed and
+// the shell closed; a kept step goes with the run, and the run's failure
+// takes the box back to its three strips (undo is on from before the box
+// was made: going back past the run's point would take the box away).
+TEST_F(TakeBackRunTest, AStepsOwnUndoScopeInsideARunGoesBackToItsOwnPoint)
+{
+    struct Case {
+        const char* acName;
+        bool bKeepStep;
+        bool bStopStep;
+        int iOuter;
+        int nFace;  // afterwards; 9 before
+    };
+    const Case aCase[] = {
+        {"step kept, run succeeds", true, false, 0, 7},
+        {"step taken back, run succeeds", false, false, 0, 8},
+        {"step taken back while stopped, run succeeds", false, true, 0, 8},
+        {"step kept, run fails", true, false, 3, 9},
+    };
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 1, 50));
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const degentest::TiledTopBox z = Tiled(rmtest::ThreeStrips());
+        ASSERT_EQ(9, Count(AX_LIST_BODY_FACE));
+        const std::string strBefore = degentest::ShapeOf(Body());
+        const int iRc = ksp_RunOrTakeBack("outer", Body(), 1, [&] {
+            AX_ELEMENT* apFace[1] = {z.vTile[3]};
+            EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
+            KspUndoScope zStep("step");
+            EXPECT_TRUE(zStep.Begin());
+            AX_ELEMENT* apStep[1] = {z.vTile[1]};
+            EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apStep, 0));
+            {
+                std::unique_ptr<sptest::ScopedStop> pzStop;
+                if (c.bStopStep)
+                    pzStop.reset(new sptest::ScopedStop(sptest::StopAt::POLL, 1));
+                EXPECT_TRUE(zStep.Finish(c.bKeepStep));
+            }
+            EXPECT_EQ(c.bKeepStep ? 7 : 8, Count(AX_LIST_BODY_FACE));
+            return c.iOuter;
+        });
+        erClear();
+        EXPECT_EQ(c.iOuter, iRc);
+        EXPECT_EQ(c.nFace, Count(AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        if (c.nFace == 9) {
+            EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+        }
+        EXPECT_EQ(1, UndoEnabled());
+    }
+    EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
+}
+
+}  // namespace
