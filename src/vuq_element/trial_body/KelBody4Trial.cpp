@@ -183,7 +183,6 @@ void st_CopyErrorInfo2OriginalBody(_AX_BODY* pzWork, _AX_BODY* pzOriginal, mox::
 namespace {
 
 int s_nDeferringHolders = 0;
-std::vector<_AX_BODY*> s_vDeferredWorkBodies;
 
 } // namespace
 
@@ -192,23 +191,12 @@ KelBody4Trial::DeferredWorkBodyRemoval::DeferredWorkBodyRemoval()
     ++s_nDeferringHolders;
 }
 
+// Work bodies go at once, holder or not: the model's undo replays a body
+// made and removed after its point, and a body kept out of the model's list
+// until the holder ended was lost to the undo's rebuild.
 KelBody4Trial::DeferredWorkBodyRemoval::~DeferredWorkBodyRemoval()
 {
-    if (--s_nDeferringHolders > 0)
-        return;
-    std::vector<_AX_BODY*> vBody;
-    vBody.swap(s_vDeferredWorkBodies);
-    for (_AX_BODY* pzBody : vBody) {
-        // An undo retires the record of a body it took away.
-        char cType = 0;
-        if (ax_GetElementType(pzBody, &cType) != 0 || cType != AX_TYPE_BODY)
-            continue;
-        KXU_GUARD_CLEAR("KelBody4Trial::DeferredWorkBodyRemoval", "ax_RemoveBody", [&] {
-            int bEmpty = 0;
-            if (ax_RemoveBody(0, &pzBody, &bEmpty) != 0)
-                AX_RAISE("ax_RemoveBody");
-        });
-    }
+    --s_nDeferringHolders;
 }
 
 KelBody4Trial::~KelBody4Trial()
@@ -252,14 +240,7 @@ int KelBody4Trial::Terminate()
                 KEL_REPORT(1, "ax_ClearBodyAllElements");
             _AX_BODY* pzBody = workBody;
             int bEmpty = 0;
-            if (bCleared && s_nDeferringHolders > 0) {
-                // The waiting body is out of the model's body list, so that
-                // no walk or search of the model meets it.
-                if (ax_RemoveFromList(reinterpret_cast<AX_ELEMENT*>(workBody), AX_LIST_MODEL_BODY, &bEmpty) != 0)
-                    KEL_REPORT(2, "ax_RemoveFromList");
-                s_vDeferredWorkBodies.push_back(workBody);
-                workBody = nullptr;
-            } else if (ax_RemoveBody(0, &pzBody, &bEmpty) == 0) {
+            if (bCleared && ax_RemoveBody(0, &pzBody, &bEmpty) == 0) {
                 workBody = nullptr;
             } else {
                 KEL_REPORT(2, "ax_RemoveBody");

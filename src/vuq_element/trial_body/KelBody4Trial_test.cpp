@@ -170,42 +170,31 @@ TEST_F(KelBody4TrialTest, ATrialLeftByAnExceptionLeavesNoWorkBody)
 // While a deferring holder lives, the work body of a trial that ended (also
 // one left by an exception) is emptied and out of the model's body list but
 // still a body; the outermost holder removes them.
-TEST_F(KelBody4TrialTest, DeferredWorkBodiesGoWhenTheOutermostHolderEnds)
+// Under holders too, a work body leaves the model when its trial ends, or
+// when a driver left by an exception drops the trial.
+TEST_F(KelBody4TrialTest, WorkBodiesGoWhenTheirTrialEndsUnderAHolder)
 {
     const int nBody = ModelBodyCount();
-    std::vector<_AX_BODY*> vWork;
-    const auto ExpectWaiting = [&] {
-        for (_AX_BODY* pzWork : vWork) {
-            char cType = 0;
-            EXPECT_EQ(0, ax_GetElementType(pzWork, &cType));
-            EXPECT_EQ(AX_TYPE_BODY, cType);
-            EXPECT_EQ(0, BrepCount(pzWork, AX_LIST_BODY_FACE));
-        }
-        EXPECT_EQ(nBody, ModelBodyCount());
-    };
     {
         KelBody4Trial::DeferredWorkBodyRemoval zOuter;
         {
             KelBody4Trial::DeferredWorkBodyRemoval zInner;
             KelBody4Trial zTrial;
             ASSERT_EQ(0, zTrial.Initialize());
-            vWork.push_back(zTrial.GetWorkBody());
             ASSERT_EQ(0, zTrial.CopyTargetFaces(Faces({2}), false, nullptr));
             EXPECT_EQ(nBody + 1, ModelBodyCount());
             EXPECT_EQ(0, zTrial.Terminate());
+            EXPECT_EQ(nBody, ModelBodyCount());
         }
-        ExpectWaiting();
         try {
             KelBody4Trial zTrial;
             ASSERT_EQ(0, zTrial.Initialize());
-            vWork.push_back(zTrial.GetWorkBody());
             ASSERT_EQ(0, zTrial.CopyTargetFaces(Faces({3}), false, nullptr));
             throw std::runtime_error("driver failed");
         } catch (const std::runtime_error&) {
         }
-        ExpectWaiting();
+        EXPECT_EQ(nBody, ModelBodyCount());
     }
-    EXPECT_EQ(nBody, ModelBodyCount());
     EXPECT_EQ((std::array<int, 3>{6, 12, 8}), Counts(m_pzBody));
 }
 

@@ -162,8 +162,13 @@ int KspACInputBodyGuard::Restore()
             return 0;
         AX_ELEMENT* const pz = Elem(m_pzBody);
         ax_DeleteAllSbrepElementsInBody(pz);
-        for (AX_ELEMENT* pzAttr : All(pz, AX_LIST_BODY_ATTRIBUTE))
-            ax_delatr(&pzAttr);
+        // Deleting an attribute may take related ones with it: each is
+        // looked for among those still there.
+        for (AX_ELEMENT* pzAttr : All(pz, AX_LIST_BODY_ATTRIBUTE)) {
+            const std::vector<AX_ELEMENT*> vLive = All(pz, AX_LIST_BODY_ATTRIBUTE);
+            if (std::find(vLive.begin(), vLive.end(), pzAttr) != vLive.end())
+                ax_delatr(&pzAttr);
+        }
         for (AX_ELEMENT* pzFace : All(pz, AX_LIST_BODY_FACE))
             ax_delfac(0, pzFace);
         for (AX_ELEMENT* pzEdge : All(pz, AX_LIST_BODY_EDGE))
