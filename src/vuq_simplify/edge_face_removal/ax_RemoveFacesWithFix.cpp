@@ -674,9 +674,12 @@ int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClas
                 continue;
             int nLoopEdge = 0;
             AX_ELEMENT** apzLoopEdge = nullptr;
-            if (st_Failed(ST_RC_LOOP_EDGES, ax_CollectAllEdgeInLoop(pzLoop, &nLoopEdge, &apzLoopEdge)))
-                return ax_Fail(s_acName, ST_RC_LOOP_EDGES, "ax_CollectAllEdgeInLoop");
+            // The array is taken before the step is judged, so that a step
+            // failed after the call leaks nothing.
+            const int iCollect = ax_CollectAllEdgeInLoop(pzLoop, &nLoopEdge, &apzLoopEdge);
             std::vector<AX_ELEMENT*> vLoopEdge = rmfaces::TakeArray(nLoopEdge, apzLoopEdge);
+            if (st_Failed(ST_RC_LOOP_EDGES, iCollect))
+                return ax_Fail(s_acName, ST_RC_LOOP_EDGES, "ax_CollectAllEdgeInLoop");
             if (st_Failed(ST_RC_LOOP_DELETE, ax_dellop(1, pzLoop)))
                 return ax_Fail(s_acName, ST_RC_LOOP_DELETE, "ax_dellop");
             pzLoop = nullptr;
@@ -691,10 +694,10 @@ int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClas
         for (const std::unique_ptr<KelAutoTempElement>& pzSequence : vzSequence) {
             int nSeqEdge = 0;
             AX_ELEMENT** apzSeqEdge = nullptr;
-            if (st_Failed(ST_RC_SEQUENCE_READ,
-                          ax_GetInfoEdgeSequenceAttr(pzSequence->Get(), &nSeqEdge, &apzSeqEdge, nullptr, nullptr)))
-                return ax_Fail(s_acName, ST_RC_SEQUENCE_READ, "ax_GetInfoEdgeSequenceAttr");
+            const int iRead = ax_GetInfoEdgeSequenceAttr(pzSequence->Get(), &nSeqEdge, &apzSeqEdge, nullptr, nullptr);
             std::vector<AX_ELEMENT*> vSeqEdge = rmfaces::TakeArray(nSeqEdge, apzSeqEdge);
+            if (st_Failed(ST_RC_SEQUENCE_READ, iRead))
+                return ax_Fail(s_acName, ST_RC_SEQUENCE_READ, "ax_GetInfoEdgeSequenceAttr");
             if (vSeqEdge.empty())
                 continue;
             if (const int iRc = ax_FillFreeEdges3(adTol, static_cast<int>(vSeqEdge.size()), vSeqEdge.data(),
