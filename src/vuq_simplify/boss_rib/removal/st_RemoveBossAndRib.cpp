@@ -6,6 +6,7 @@
 #include "vuq_simplify/boss_rib/removal/st_IsFreeEdge.h"
 #include "vuq_simplify/boss_rib/removal/st_MarkRootEdgePairsOfRib.h"
 #include "vuq_simplify/boss_rib/removal/st_SoundRemoval.h"
+#include "vuq_simplify/framework/sp_EdgeUseCensus.h"
 #include "vuq_simplify/boss_rib/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
@@ -344,7 +345,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
         KspUndoScope zUndo(acName);
         if (!zUndo.Begin())
             ax_Warn(acName, 10, "ax_AddModelUndoPoint2");
-        const st_EdgeUseCensus zUsesBefore = st_CountEdgeUses(pzBody);
+        const SpEdgeUseCensus zUsesBefore = sp_CountEdgeUses(reinterpret_cast<AX_ELEMENT*>(pzBody));
         // The ids below are the current body's: the set's body is current
         // for the whole removal.
         vuq::KacRollbackCurrentBody zCurrent(pzBody);
@@ -436,7 +437,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             ax_Warn(acName, 5, "sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody");
         if (bAllDone)
             JoinEdgesAtFormerCorners(pzBody, setBorderVertexId, acName);
-        if (bAllDone && !st_CountEdgeUses(pzBody).NoWorseThan(zUsesBefore)) {
+        if (bAllDone && !sp_CountEdgeUses(reinterpret_cast<AX_ELEMENT*>(pzBody)).NoWorseThan(zUsesBefore)) {
             ax_Warn(acName, 7, "gap left open");
             bAllDone = false;
         }

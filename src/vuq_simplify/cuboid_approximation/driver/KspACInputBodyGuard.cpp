@@ -1,6 +1,7 @@
 #include "vuq_simplify/cuboid_approximation/driver/KspACInputBodyGuard.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_simplify/framework/sp_EdgeUseCensus.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
@@ -54,18 +55,6 @@ std::vector<AX_ELEMENT*> All(AX_ELEMENT* pzParent, int iList)
     void* pv = apz;
     ax_free(&pv);
     return v;
-}
-
-// The way a uv-curve runs its edge in the shell: its own flag, turned with
-// the face when the shell uses the face reversed.
-int UseDirection(AX_ELEMENT* pzUvc)
-{
-    int iFlag = 1, bHasUse = 0, iFaceDir = 1;
-    AX_ELEMENT* pzFace = nullptr;
-    ax_GetUvcDirectionFlag(pzUvc, &iFlag);
-    if (ax_GetUvcFace(pzUvc, &pzFace) == 0 && pzFace != nullptr)
-        ax_GetFaceDirectionInShell(pzFace, &bHasUse, &iFaceDir);
-    return (iFlag < 0 ? -1 : 1) * (iFaceDir < 0 ? -1 : 1);
 }
 
 // Keeps the caller's current body across the guard's own work.
@@ -141,15 +130,10 @@ KspACInputBodyGuard::Soundness KspACInputBodyGuard::Read(_AX_BODY* pzBody)
 {
     Soundness z;
     z.nShell = static_cast<int>(All(Elem(pzBody), AX_LIST_BODY_SHELL).size());
-    for (AX_ELEMENT* pzEdge : All(Elem(pzBody), AX_LIST_BODY_EDGE)) {
-        const std::vector<AX_ELEMENT*> vUvc = All(pzEdge, AX_LIST_EDGE_UVC);
-        if (vUvc.size() == 1)
-            ++z.nFree;
-        else if (vUvc.size() > 2)
-            ++z.nManyUse;
-        else if (vUvc.size() == 2 && UseDirection(vUvc[0]) == UseDirection(vUvc[1]))
-            ++z.nSameWay;
-    }
+    const SpEdgeUseCensus zUses = sp_CountEdgeUses(Elem(pzBody));
+    z.nFree = zUses.nFree;
+    z.nManyUse = zUses.nOverUsed;
+    z.nSameWay = zUses.nSameWay;
     return z;
 }
 

@@ -2,6 +2,7 @@
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/geometry_topology/ax_FindNonFiniteGeometry.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -86,6 +87,7 @@
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_ProjectPointOntoFaces.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SortSFace.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/framework/sp_EdgeUseCensus.h"
 #include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
 #include "vuq_simplify/cuboid_approximation/closing/st_DivideSelfIntOpenFaceInApxBody.h"
 #include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"
@@ -222,48 +224,6 @@ private:
     _AX_BODY* m_pzPrevious = nullptr;
 };
 
-// The sense in which the face of a uv-curve, as its shell uses it, runs
-// along the uv-curve's edge; 0 when its face has no single use to say it.
-int st_SenseInShell(AX_ELEMENT* pzUvc)
-{
-    int iFlag = 0;
-    AX_ELEMENT* pzFace = nullptr;
-    if (ax_GetUvcDirectionFlag(pzUvc, &iFlag) != 0 || ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
-        return 0;
-    int nUse = 0;
-    if (ax_GetAllElement(pzFace, AX_LIST_FACE_TFACE, &nUse, nullptr) != 0 || nUse > 1)
-        return 0;
-    int iUse = 1;
-    AX_ELEMENT* pzTFace = nullptr;
-    if (nUse == 1 && (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0 || pzTFace == nullptr ||
-                      ax_GetTFaceDirection(pzTFace, &iUse) != 0))
-        return 0;
-    return iFlag * iUse;
-}
-
-// The edges between two faces that run along them the same way: each is a
-// place where a face of the shell turns against its neighbour. An edge
-// whose senses cannot be read counts too, since nothing vouches for it.
-int st_CountEdgesUsedTheSameWay(AX_ELEMENT* pzBody)
-{
-    int nEdge = 0;
-    KernelArray<AX_ELEMENT*> zEdge;
-    if (ax_GetAllElement(pzBody, AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()) != 0)
-        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
-    int nWrong = 0;
-    for (int i = 0; i < nEdge; ++i) {
-        int nUvc = 0;
-        KernelArray<AX_ELEMENT*> zUvc;
-        if (ax_GetAllElement(zEdge.Get()[i], AX_LIST_EDGE_UVC, &nUvc, zUvc.Address()) != 0)
-            throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
-        if (nUvc != 2)
-            continue;
-        if (st_SenseInShell(zUvc.Get()[0]) * st_SenseInShell(zUvc.Get()[1]) != -1)
-            ++nWrong;
-    }
-    return nWrong;
-}
-
 // Whether every point of the approximated body's edges lies within dAllowed
 // of the surfaces of the input body's faces. Its edges lie on axis planes
 // and run straight, so points between the ends are taken on the chord; a
@@ -377,68 +337,6 @@ void Status(const char* acText)
 {
     if (ax_GetDebugLevel() > 1)
         ax_ShowMessageString(0, 1, acText);
-}
-
-bool AllFinite(const double* ad, long n)
-{
-    if (n > 0 && ad == nullptr)
-        return false;
-    for (long i = 0; i < n; ++i)
-        if (!std::isfinite(ad[i]))
-            return false;
-    return true;
-}
-
-// Every vertex, edge curve and face surface of the body has finite
-// numbers. A NaN or infinity would pass through every comparison of the
-// steps unnoticed and leave them dividing the body by nothing.
-bool HasFiniteGeometry(_AX_BODY* pzBody)
-{
-    {
-        int n = 0;
-        KernelArray<AX_ELEMENT*> zVertex;
-        if (ax_GetAllElement(Elem(pzBody), AX_LIST_BODY_VERTEX, &n, zVertex.Address()) != 0)
-            return false;
-        for (int i = 0; i < n; ++i) {
-            double ad[3] = {0, 0, 0};
-            if (ax_GetVertexGeometry(zVertex.Get()[i], ad) != 0 || !AllFinite(ad, 3))
-                return false;
-        }
-    }
-    {
-        int n = 0;
-        KernelArray<AX_ELEMENT*> zEdge;
-        if (ax_GetAllElement(Elem(pzBody), AX_LIST_BODY_EDGE, &n, zEdge.Address()) != 0)
-            return false;
-        for (int i = 0; i < n; ++i) {
-            NW_CURVE* pzCurve = nullptr;
-            if (ax_GetEdgeGeometryPtr(zEdge.Get()[i], &pzCurve) != 0 || pzCurve == nullptr)
-                continue;
-            int32_t nComponent = 0;
-            if (nwCalCmpCtp(pzCurve->dim, pzCurve->ratflg, &nComponent) != 0 || pzCurve->ncpnt < 0 ||
-                pzCurve->mord < 0)
-                return false;
-            if (!AllFinite(pzCurve->cpnt, static_cast<long>(pzCurve->ncpnt) * nComponent) ||
-                !AllFinite(pzCurve->knot, static_cast<long>(pzCurve->ncpnt) + pzCurve->mord))
-                return false;
-        }
-    }
-    int n = 0;
-    KernelArray<AX_ELEMENT*> zFace;
-    if (ax_GetAllElement(Elem(pzBody), AX_LIST_BODY_FACE, &n, zFace.Address()) != 0)
-        return false;
-    for (int i = 0; i < n; ++i) {
-        NF_SURFACE* pzSurf = nullptr;
-        if (ax_GetFaceSurfGeometryPtr(zFace.Get()[i], &pzSurf) != 0 || pzSurf == nullptr)
-            continue;
-        if (pzSurf->ucpnt < 0 || pzSurf->vcpnt < 0 || pzSurf->uord < 0 || pzSurf->vord < 0)
-            return false;
-        if (!AllFinite(pzSurf->cpnt, 4L * pzSurf->ucpnt * pzSurf->vcpnt) ||
-            !AllFinite(pzSurf->uknot, static_cast<long>(pzSurf->ucpnt) + pzSurf->uord) ||
-            !AllFinite(pzSurf->vknot, static_cast<long>(pzSurf->vcpnt) + pzSurf->vord))
-            return false;
-    }
-    return true;
 }
 
 // The working data of one driver run and the steps both drivers share.
@@ -713,7 +611,7 @@ public:
     // its neighbours: the closed shells are oriented afresh from outside.
     void RepairOrientation() const
     {
-        if (st_CountEdgesUsedTheSameWay(Elem(Apx())) == 0)
+        if (sp_CountEdgeUses(Elem(Apx())).nSameWay == 0)
             return;
         Logged(ax_OrientClosedShellsInBody(Elem(Apx())), "ax_OrientClosedShellsInBody", __LINE__);
     }
@@ -748,7 +646,7 @@ public:
         }
         if (st_FirstElementOffTheMainAxes(Elem(Apx())) != nullptr)
             Fatal(kBrokenResult, "the approximated body has a face or edge off the main axes", __LINE__);
-        if (st_CountEdgesUsedTheSameWay(Elem(Apx())) != 0)
+        if (sp_CountEdgeUses(Elem(Apx())).nSameWay != 0)
             Fatal(kBrokenResult, "the approximated body is not consistently oriented", __LINE__);
         // A result beyond the deviation tolerance is not the approximation
         // asked for. Rounded plane positions may stand off by half the last
@@ -931,8 +829,10 @@ int sp_ApproximateBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_
     return KXU_GUARD_RC("sp_ApproximateBodyIntoCuboids", 99, [&] {
         KXU_CHECK(pzOpt);
         KXU_CHECK(pzBody != nullptr);
-        if (!HasFiniteGeometry(pzBody))
-            throw KxuRuntimeErrorWithMsg("the body has non-finite geometry", __FILE__, __LINE__);
+        // A NaN or infinity would pass through every comparison of the
+        // steps unnoticed and leave them dividing the body by nothing.
+        if (const int iRc = ax_RefuseNonFiniteBody("sp_ApproximateBodyIntoCuboids", Elem(pzBody), 99))
+            return iRc;
         _AX_BODY* pzCaller = nullptr;
         if (ax_GetCurrentBody(&pzCaller) != 0)
             pzCaller = nullptr;
