@@ -151,6 +151,8 @@ TEST_F(VmPlane, CollinearAndCoincidentPointsAreRefused)
         {"corners of a cube, no point tolerance", 0.0,
          {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1}, acSame},
         {"corners of a regular tetrahedron", 1e-6, {0, 0, 0.5, 1, 0, -0.5, 1, 1, 0.5, 0, 1, -0.5}, acSame},
+        {"corners of a regular octahedron about (3, -2, 7)", 1e-6,
+         {5, -2, 7, 1, -2, 7, 3, 0, 7, 3, -4, 7, 3, -2, 9, 3, -2, 5}, acSame},
         {"one place", 1e-6, {1, 1, 1, 1, 1, 1, 1, 1, 1}, acSame},
         {"one place within a tenth of it", 1e-6, {1, 1, 1, 1 + 5e-8, 1, 1, 1, 1 - 5e-8, 1, 1, 1, 1 + 5e-8}, acSame},
         {"one place far out, no point tolerance", 0.0, {1e6 / 3, 1e6 / 7, 1e6 / 9, 1e6 / 3, 1e6 / 7, 1e6 / 9, 1e6 / 3,

@@ -327,6 +327,9 @@ TEST_F(SurfSurfIntersect, GivingUpIsAFailureAndTouchingIsAnAnswer)
         {"SphereAndItsCopy", [] { return FromSphere(aptest::Sphere({0, 0, 0}, kZ, kX, 1.0)); },
          [] { return FromSphere(aptest::Sphere({0, 0, 0}, kZ, kX, 1.0)); }, 0, &IntSsiDriverStatus::nOverlap,
          INT_SSI_MAX_OVERLAP},
+        {"TorusAndItsCopy", [] { return FromTorus(aptest::Torus({1, -2, 0.5}, kZ, kX, 2.0, 0.5)); },
+         [] { return FromTorus(aptest::Torus({1, -2, 0.5}, kZ, kX, 2.0, 0.5)); }, 0, &IntSsiDriverStatus::nOverlap,
+         INT_SSI_MAX_OVERLAP},
         // A sphere resting on a plane of general type touches it in one
         // point, where the normals are parallel: no curve, and no failure.
         {"SphereTangentToPlane", [] { return FromSphere(aptest::Sphere({0, 0, 1}, kZ, kX, 1.0)); },

@@ -19,7 +19,6 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
-#include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/factory/KelAutoTempElement.h"
@@ -62,7 +61,6 @@
 #include "vuq_uv/ax_ReverseFace.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <map>
 #include <memory>
