@@ -472,9 +472,7 @@ TEST_F(RemoveHoleInBodyTest, ThroughSlotLeavesThePlainBlockWithoutSplitEdges)
         EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
         EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
         EXPECT_EQ(0, FreeEdges());
-        if (iFlags == 0) { // the copy back of a trial leaves a stale face index
-            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        }
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(s.L * s.d * s.H, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
     }
 }
