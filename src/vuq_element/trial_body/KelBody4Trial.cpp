@@ -180,25 +180,6 @@ void st_CopyErrorInfo2OriginalBody(_AX_BODY* pzWork, _AX_BODY* pzOriginal, mox::
 
 } // namespace
 
-namespace {
-
-int s_nDeferringHolders = 0;
-
-} // namespace
-
-KelBody4Trial::DeferredWorkBodyRemoval::DeferredWorkBodyRemoval()
-{
-    ++s_nDeferringHolders;
-}
-
-// Work bodies go at once, holder or not: the model's undo replays a body
-// made and removed after its point, and a body kept out of the model's list
-// until the holder ended was lost to the undo's rebuild.
-KelBody4Trial::DeferredWorkBodyRemoval::~DeferredWorkBodyRemoval()
-{
-    --s_nDeferringHolders;
-}
-
 KelBody4Trial::~KelBody4Trial()
 {
     if (workBody == nullptr)

@@ -57,19 +57,6 @@ public:
     // cannot be made current. Logs and passes exceptions.
     virtual int Terminate();
 
-    // While one lives, Terminate empties the work body and takes it out of
-    // the model's body list without removing it, and the outermost holder
-    // removes the bodies still there when it ends. A run that may be rolled back to a model undo point
-    // made before its trials needs it: the undo cannot replay a body made
-    // and removed after the point, while one that is still there it simply
-    // takes away. Single-threaded.
-    class DeferredWorkBodyRemoval {
-    public:
-        DeferredWorkBodyRemoval();
-        DeferredWorkBodyRemoval(const DeferredWorkBodyRemoval&) = delete;
-        DeferredWorkBodyRemoval& operator=(const DeferredWorkBodyRemoval&) = delete;
-        ~DeferredWorkBodyRemoval();
-    };
     // *update: the result may replace the target faces; *reason (may be
     // null) what the subclass's test says. Always false while the
     // environment key QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT is set. 0; 99 for

@@ -170,34 +170,6 @@ TEST_F(KelBody4TrialTest, ATrialLeftByAnExceptionLeavesNoWorkBody)
 // While a deferring holder lives, the work body of a trial that ended (also
 // one left by an exception) is emptied and out of the model's body list but
 // still a body; the outermost holder removes them.
-// Under holders too, a work body leaves the model when its trial ends, or
-// when a driver left by an exception drops the trial.
-TEST_F(KelBody4TrialTest, WorkBodiesGoWhenTheirTrialEndsUnderAHolder)
-{
-    const int nBody = ModelBodyCount();
-    {
-        KelBody4Trial::DeferredWorkBodyRemoval zOuter;
-        {
-            KelBody4Trial::DeferredWorkBodyRemoval zInner;
-            KelBody4Trial zTrial;
-            ASSERT_EQ(0, zTrial.Initialize());
-            ASSERT_EQ(0, zTrial.CopyTargetFaces(Faces({2}), false, nullptr));
-            EXPECT_EQ(nBody + 1, ModelBodyCount());
-            EXPECT_EQ(0, zTrial.Terminate());
-            EXPECT_EQ(nBody, ModelBodyCount());
-        }
-        try {
-            KelBody4Trial zTrial;
-            ASSERT_EQ(0, zTrial.Initialize());
-            ASSERT_EQ(0, zTrial.CopyTargetFaces(Faces({3}), false, nullptr));
-            throw std::runtime_error("driver failed");
-        } catch (const std::runtime_error&) {
-        }
-        EXPECT_EQ(nBody, ModelBodyCount());
-    }
-    EXPECT_EQ((std::array<int, 3>{6, 12, 8}), Counts(m_pzBody));
-}
-
 TEST_F(KelBody4TrialTest, ReplaceThenRestoreGivesTheOriginalTopology)
 {
     KelOriginalShapeManager zStore;

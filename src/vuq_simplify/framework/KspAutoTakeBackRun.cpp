@@ -159,8 +159,7 @@ KspAutoTakeBackRun::KspAutoTakeBackRun(const char* acName) : m_acName(acName), m
         return;
     // Without a point (undo blocked, a body the undo cannot follow) the run
     // goes on as before.
-    if (m_zPoint.Begin())
-        m_oDeferred.emplace();
+    m_zPoint.Begin();
 }
 
 KspAutoTakeBackRun::~KspAutoTakeBackRun()
@@ -172,7 +171,6 @@ KspAutoTakeBackRun::~KspAutoTakeBackRun()
         return;
     if (!m_bKeep)
         m_zPoint.TakeBack();
-    m_oDeferred.reset();
     m_zPoint.End();
 }
 

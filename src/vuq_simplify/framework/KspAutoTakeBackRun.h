@@ -11,9 +11,7 @@
 // own; the outer roll-back still goes back to the outer point. Every
 // roll-back runs without the host's interrupt (the rebuild of the bodies
 // must not stop half-way); the interrupt status is the host's again afterwards,
-// so a stopped run still reads as stopped. The work bodies of the trials
-// inside the run are removed only when the run ends (the undo cannot
-// replay a body made and removed after its point). When no undo point can be made
+// so a stopped run still reads as stopped. When no undo point can be made
 // the run goes on without one.
 //
 // Single-threaded: the nesting depth and the model's undo are
@@ -23,10 +21,8 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_access/element_access/geometry_topology/ax_FindNonFiniteGeometry.h"
-#include "vuq_element/trial_body/KelBody4Trial.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 
-#include <optional>
 #include <utility>
 
 namespace mox {
@@ -140,8 +136,6 @@ private:
     bool m_bCounted = false;
     bool m_bKeep = false;
     KspUndoPoint m_zPoint;
-    // Trial work bodies stay until the roll-back or the end of the run.
-    std::optional<KelBody4Trial::DeferredWorkBodyRemoval> m_oDeferred;
 };
 
 // The body of an element (an attribute, a face), null when it has none.

@@ -13,6 +13,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
+#include "vuq_element/trial_body/KelBody4Trial.h"
 #include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
