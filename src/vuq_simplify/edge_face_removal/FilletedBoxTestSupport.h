@@ -10,6 +10,8 @@
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
 
+#include <algorithm>
+
 namespace rmfillet {
 
 using rmdrill::P3;
@@ -162,7 +164,31 @@ protected:  // the pieces, for builders of other rounded blocks
         std::vector<Use> vUse;
         for (const Side& s : vSide)
             vUse.push_back(s.pArc != nullptr ? s.zArcUse : Line(s.p, s.q, Uv(s.p), Uv(s.q)));
-        geotest::SurfacePtr pzPlane = geotest::Plane(o, du, dv);
+        // The patch spans the unit square and every UV point of the face,
+        // so that a face reaching beyond o + du + dv still lies on it.
+        double adBox[4] = {0, 1, 0, 1};
+        for (const Use& u : vUse)
+            for (size_t i = 0; i + 3 < u.vCpnt.size(); i += 4)
+                for (int k = 0; k < 2; ++k) {
+                    const double w = u.vCpnt[i + 3];
+                    adBox[2 * k] = std::min(adBox[2 * k], u.vCpnt[i + k] / w);
+                    adBox[2 * k + 1] = std::max(adBox[2 * k + 1], u.vCpnt[i + k] / w);
+                }
+        std::vector<double> vNet;
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j)
+                for (int k = 0; k < 3; ++k)
+                    vNet.push_back(o[k] + adBox[i] * du[k] + adBox[2 + j] * dv[k]);
+        std::vector<double> vHomogeneous;
+        for (size_t i = 0; i < vNet.size(); i += 3)
+            vHomogeneous.insert(vHomogeneous.end(), {vNet[i], vNet[i + 1], vNet[i + 2], 1.0});
+        const double adUKnot[4] = {adBox[0], adBox[0], adBox[1], adBox[1]};
+        const double adVKnot[4] = {adBox[2], adBox[2], adBox[3], adBox[3]};
+        NF_SURFACE* pz = nullptr;
+        EXPECT_EQ(0, nfStNURB(2, 2, 2, 2, vHomogeneous.data(), adUKnot, adVKnot, &pz));
+        if (pz != nullptr)
+            geotest::SetFlags(pz, 0);
+        geotest::SurfacePtr pzPlane(pz);
         Face(pzPlane.get(), vUse, {});
     }
 

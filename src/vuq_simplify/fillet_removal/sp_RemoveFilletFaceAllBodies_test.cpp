@@ -7,6 +7,7 @@
 #include "vuq_simplify/fillet_removal/sp_RemoveFilletFaceAll.h"
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/fillet_intersection/ArchedTopTestSupport.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
@@ -28,6 +29,8 @@
 namespace {
 
 const double kMeshTol[2] = {0.0005, 5.0};
+
+using rmfillet::L;
 
 struct Shape {
     int nFace, nEdge, nVertex;
@@ -216,6 +219,34 @@ TEST_F(RemoveFilletBodiesTest, ANarrowFilletGivesTheExactSharpBoxOrStays)
         std::map<int, int> mAttr = rmtest::AttributeTypes(pzBox);
         EXPECT_EQ(1, mAttr[501]);
         EXPECT_EQ(1, mAttr[503]);
+    }
+}
+
+// Two mirror-image fillets of radius 0.25 beside an arched top of radius 5
+// on the block |y| <= 2, x in [0, 2]: the sharp block comes back in either
+// way, F6 E12 V8. Its cross-section is the 4 x 1 rectangle and the circular
+// segment of chord 4 above it, 25 asin(2/5) - 2 sqrt(21); each fillet took
+// f^2 (cot(t/2) - (pi - t)/2) off it, t = 90 + asin(2/5) degrees the angle
+// between wall and arch.
+TEST_F(RemoveFilletBodiesTest, TheArchedTopLosesBothFilletsToItsSharpEdges)
+{
+    const archtop::Profile p;
+    const double dSharp = L * (2 * p.w * 1.0 + p.R * p.R * std::asin(p.w / p.R) - p.w * std::sqrt(p.R * p.R - p.w * p.w));
+    const double t = 0.5 * M_PI + std::asin(p.w / p.R);
+    const double dRounded = dSharp - 2 * L * p.f * p.f * (1.0 / std::tan(0.5 * t) - 0.5 * (M_PI - t));
+    for (const int iWay : kWays) {
+        SCOPED_TRACE(iWay == 0 ? "whole body" : "group trial");
+        _AX_BODY* pzBody = NewBody();
+        ASSERT_NE(nullptr, archtop::ArchedTopBuilder(pzBody, p).Build().first);
+        EXPECT_NEAR(dRounded, VolumeOf(pzBody), 0.005) << "the fixture";
+        ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
+        erClear();
+        ASSERT_EQ(2, rmtest::AttributeTypes(pzBody)[501]);
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+        EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBody), 0.2, 1.0, 20.0, 0, 1, 0));
+        erClear();
+        ExpectShape(pzBody, {6, 12, 8, dSharp}, 0.003);
     }
 }
 
