@@ -8,14 +8,16 @@
 //   boss  a boss standing on the wall up to its flat top at x = -T (T > R).
 //
 // The feature's wall meets the rod's wall in the closed curve
-// (-sqrt(R^2 - r^2 cos^2 a), r cos a, zc + r sin a), a polyline of fine
-// steps from a = 0: its foot (the boss's root, the hole's rim), whose extent
-// along the feature's axis runs from sqrt(R^2 - r^2) to R. The feature's
-// wall is a cylinder swept along x, closed by a straight seam at a = 0; its
-// end is a circle. The rod's wall is closed by its seam at x = R, y = 0,
-// far from the feature; it takes the foot as an inner loop. Every UV curve
-// is computed from the edges by the kernel. One closed shell of one volume
-// with outward normals; the volume is worked out by hand (Volume()).
+// (-sqrt(R^2 - r^2 cos^2 a), r cos a, zc + r sin a) from a = 0, a polyline
+// through points of it or the periodic cubic through them: its foot (the
+// boss's root, the hole's rim), whose extent along the feature's axis runs
+// from sqrt(R^2 - r^2) to R. The feature's wall is a cylinder swept along x,
+// closed by a straight seam at a = 0; its end is a circle. The rod's wall is
+// closed by its seam at x = R, y = 0, far from the feature; it takes the
+// foot as an inner loop. The UV curves of the rod's wall and of the
+// feature's faces are computed from the edges by the kernel. One closed
+// shell of one volume with outward normals; the volume is worked out by
+// hand (Volume()).
 #ifndef RADIAL_ROD_TEST_SUPPORT_H
 #define RADIAL_ROD_TEST_SUPPORT_H
 
