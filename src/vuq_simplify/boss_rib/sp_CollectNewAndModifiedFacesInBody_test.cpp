@@ -4,6 +4,7 @@
 #include "vuq_simplify/boss_rib/sp_CollectNewAndModifiedFacesInBody.h"
 
 #include "vuq_simplify/boss_rib/removal/BossRibRemovalTestSupport.h"
+#include "vuq_simplify/boss_rib/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
 
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 
@@ -60,6 +61,36 @@ TEST_F(BossRibRemovalTest, NewAndModifiedFacesAreCollectedOnceInIdOrder)
     int n = 0;
     EXPECT_EQ(99, sp_CollectNewAndModifiedFacesInBody(m_pzBody, setModified, iMax, &n, nullptr));
     EXPECT_TRUE(QrvErrorLogScope::Has("sp_CollectNewAndModifiedFacesInBody", "piNumTargetFace && papzTargetFace"));
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// The merge works on the body it is given, whichever body is current (a
+// trial's work body is merged while the original body is current): the two
+// halves of the cube's top become one face of that body, entered in its own
+// index tables, and the current body's tables stay as they were.
+TEST_F(BossRibRemovalTest, MergingAnotherBodyThanTheCurrentKeepsBothBodiesWhole)
+{
+    _AX_BODY* pzCurrent = NewBody();
+    {
+        axtest::BrepBodyBuilder b(pzCurrent);
+        axtest::AddCube(b);
+    }
+    const degentest::TiledTopBox z = Tiled({{{{0, 0}, {0.5, 0}, {0.5, 1}, {0, 1}}, {}},
+                                            {{{0.5, 0}, {1, 0}, {1, 1}, {0.5, 1}}, {}}});
+    ASSERT_EQ(2u, z.vTile.size());
+    ASSERT_EQ(7, Count(AX_LIST_BODY_FACE));
+    ASSERT_EQ(0, ax_SetCurrentBody(pzCurrent));
+    EXPECT_EQ(0, sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody(m_pzBody, SpModifiedFaceSet(), 0, 0));
+    _AX_BODY* pzAfter = nullptr;
+    EXPECT_EQ(0, ax_GetCurrentBody(&pzAfter));
+    EXPECT_EQ(pzCurrent, pzAfter);
+    EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_TRUE(axtest::CheckClosedShell(pzCurrent));
+    EXPECT_NEAR(1.0, degentest::SignedVolume(BodyElm()), 1e-9);
 }
 
 } // namespace bossribremovaltest

@@ -5,6 +5,7 @@
 #include "vuq_simplify/face_merge/sp_CheckMergeableFaces.h"
 #include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
 
+#include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
@@ -19,6 +20,10 @@ int sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody(_AX_BODY* pzBody, const Sp
 {
     static const char* const acName = "sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        // The merged faces are made in the current body: it must be this
+        // one (a trial's work body is merged while the original body is
+        // current, whose index tables then kept the merged face).
+        vuq::KacRollbackCurrentBody zCurrent(pzBody);
         int nFace = 0;
         AX_ELEMENT** apzFace = nullptr;
         const int iCollect = sp_CollectNewAndModifiedFacesInBody(pzBody, setModified, iMaxFaceIdBefore, &nFace,

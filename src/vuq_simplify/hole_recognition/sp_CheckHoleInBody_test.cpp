@@ -8,6 +8,8 @@
 
 #include "vuq_simplify/hole_recognition/FilletedRimPlateTestSupport.h"
 #include "vuq_simplify/hole_recognition/GeneralHoleBlockTestSupport.h"
+#include "vuq_simplify/hole_recognition/RadialRodTestSupport.h"
+#include "vuq_simplify/boss_rib/recognition/BossTowerTestSupport.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_GetAllGeneralThroughSlotAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoGeneralPocketHoleAttr.h"
@@ -1011,6 +1013,86 @@ TEST(HoleTypeToDetect, EachSettingKeepsItsTypes)
         }
     }
     sp_SetHoleTypeToDetect(iOld);
+}
+
+} // namespace
+
+namespace {
+
+// A rod with one radial feature (RadialRodTestSupport.h).
+class RadialRodTest : public CheckHoleTest {
+protected:
+    void Build(const radialrod::Size& s)
+    {
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        axtest::BrepBodyBuilder b(m_pzBody);
+        m_zRod = radialrod::AddRod(b, s);
+        ASSERT_NE(nullptr, m_zRod.pzFeatureEnd);
+    }
+    radialrod::Rod m_zRod;
+};
+
+// The fixture is what it claims: a closed, consistently oriented shell of
+// genus 0 (V - E + F - (L - F) = 2) whose volume is the hand-worked one,
+// for a hole and a boss, with a polyline or a cubic foot.
+TEST_F(RadialRodTest, TheRodIsClosedAndHasItsVolume)
+{
+    struct Case {
+        const char* acName;
+        bool bBoss;
+        double dEnd;
+        int iOrder;
+    };
+    const Case aCase[] = {{"hole, polyline rim", false, 3.0, 2},
+                          {"hole, cubic rim", false, 3.0, 4},
+                          {"boss, cubic root", true, 5.0, 4}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        radialrod::Size s;
+        s.bBoss = c.bBoss;
+        s.dEnd = c.dEnd;
+        s.iOrder = c.iOrder;
+        s.nStep = c.iOrder == 4 ? 16 : 128;
+        Build(s);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(5, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_LOOP));
+        EXPECT_NEAR(radialrod::Volume(s), bosstower::MeshVolume(Body()), 0.001 * radialrod::RodVolume(s));
+    }
+}
+
+// A blind hole drilled radially into a rod: its rim is a saddle whose UV
+// curve on the hole's wall bulges between its control points. The axis
+// runs from the floor (x = -3) to the rim's farthest point (x = -R) within
+// the model's fit tolerance, not on to where the control points reach.
+TEST_F(RadialRodTest, ARadialHoleSpansItsDepthAlongTheAxis)
+{
+    for (double r : {0.3, 0.6, 1.2}) {
+        SCOPED_TRACE(r);
+        radialrod::Size s;
+        s.r = r;
+        s.H = 3.0;
+        s.zc = 1.5;
+        s.iOrder = 4;
+        s.nStep = 16;
+        Build(s);
+        ASSERT_EQ(0, Check());
+        const std::vector<Hole> v = Holes();
+        ASSERT_EQ(1u, v.size());
+        EXPECT_EQ((std::set<AX_ELEMENT*>{m_zRod.pzFeatureWall, m_zRod.pzFeatureEnd}), v[0].sFace);
+        EXPECT_EQ(2, v[0].iType);
+        EXPECT_NEAR(2 * r, v[0].adD[1], 1e-6);
+        const double* adT = v[0].adT;
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NEAR(0.0, adT[3 * k + 1], 1e-9);
+            EXPECT_NEAR(s.zc, adT[3 * k + 2], 1e-9);
+        }
+        EXPECT_NEAR(-s.R, std::min(adT[0], adT[3]), 0.001);
+        EXPECT_NEAR(-s.dEnd, std::max(adT[0], adT[3]), 0.001);
+    }
 }
 
 } // namespace

@@ -383,6 +383,46 @@ int st_CreateCapFaceInWorkBody(int nFace, AX_ELEMENT** apzFace, _AX_BODY* pzWork
 
 // ---- the new volume ----
 
+// The volume and the faces that one extraction built in the target body
+// (every face not there before: a copy that failed half-way is one too);
+// unless kept, they go again, the volume first, then each new face with the
+// edges no face uses any more, so that a failure leaves the body as it was.
+struct st_NewVolume {
+    _AX_BODY* pzBody = nullptr;
+    AX_ELEMENT* pzVolume = nullptr;
+    std::set<AX_ELEMENT*> setOldFace;
+    bool bKeep = false;
+    st_NewVolume(_AX_BODY* pzTarget, AX_ELEMENT* pzNew) : pzBody(pzTarget), pzVolume(pzNew)
+    {
+        for (AX_ELEMENT* pzFace : st_BodyFaces(pzBody))
+            setOldFace.insert(pzFace);
+    }
+    st_NewVolume(const st_NewVolume&) = delete;
+    st_NewVolume& operator=(const st_NewVolume&) = delete;
+    ~st_NewVolume()
+    {
+        if (bKeep)
+            return;
+        // Recorded beside the failure that brought us here, not in its place.
+        static const char* const acName = "ax_CreateExtractedVolume4FaceGroup";
+        if (pzVolume != nullptr && ax_delvlm(pzVolume) != 0)
+            ax_ErrorPush(acName, 0, "ax_delvlm", __FILE__, __LINE__);
+        for (AX_ELEMENT* pzFace : st_BodyFaces(pzBody))
+            if (setOldFace.count(pzFace) == 0 && sp_RemoveFaceAndRelatedEdge(&pzFace) != 0)
+                ax_ErrorPush(acName, 0, "sp_RemoveFaceAndRelatedEdge", __FILE__, __LINE__);
+    }
+    // The faces of the body in list order; none when they cannot be read.
+    static std::vector<AX_ELEMENT*> st_BodyFaces(_AX_BODY* pzOwner)
+    {
+        std::vector<AX_ELEMENT*> v;
+        int n = 0;
+        st_AxArray<AX_ELEMENT*> zFace;
+        if (ax_GetAllElement(pzOwner, AX_LIST_BODY_FACE, &n, &zFace.p) == 0 && zFace.p != nullptr)
+            v.assign(zFace.p, zFace.p + n);
+        return v;
+    }
+};
+
 int st_PrepareNewShellAndVolume(_AX_BODY* pzTarget, const char* pcVolumeName, AX_ELEMENT* pzRefFace,
                                 AX_ELEMENT** ppzNewShell, AX_ELEMENT** ppzNewVolume)
 {
@@ -415,16 +455,26 @@ int st_PrepareNewShellAndVolume(_AX_BODY* pzTarget, const char* pcVolumeName, AX
     if (pzRefVolume != nullptr) {
         if ((iRc = ax_CopyVolumeSkeleton(pzRefVolume, pzTarget, &pzVolume)) != 0)
             ST_FAIL(13, iRc, "ax_CopyVolumeSkeleton");
-        if ((iRc = ax_SetVolName(pzVolume, sName.c_str())) != 0)
-            ST_FAIL(14, iRc, "ax_SetVolName");
     } else if ((iRc = ax_addvol2(pzTarget, iId, 0, 0, 0, 0, -1.0, -1.0, sName.c_str(), &pzVolume)) != 0) {
         ST_FAIL(12, iRc, "ax_addvol2");
     }
+    // A volume without its shell is no result: it goes again.
+    struct DropVolume {
+        AX_ELEMENT* pz;
+        ~DropVolume()
+        {
+            if (pz != nullptr && ax_delvlm(pz) != 0)
+                ax_ErrorPush("st_PrepareNewShellAndVolume", 0, "ax_delvlm", __FILE__, __LINE__);
+        }
+    } zDrop{pzVolume};
+    if (pzRefVolume != nullptr && (iRc = ax_SetVolName(pzVolume, sName.c_str())) != 0)
+        ST_FAIL(14, iRc, "ax_SetVolName");
     if ((iRc = ax_mxshid2(&iId)) != 0)
         ST_FAIL(21, iRc, "ax_mxshid2");
     AX_ELEMENT* pzNewShell = nullptr;
     if ((iRc = ax_addshl2(pzVolume, iId + 1, -1, &pzNewShell)) != 0)
         ST_FAIL(22, iRc, "ax_addshl2");
+    zDrop.pz = nullptr;
     *ppzNewShell = pzNewShell;
     *ppzNewVolume = pzVolume;
     return 0;
@@ -582,6 +632,8 @@ int ax_CreateExtractedVolume4FaceGroup(int nFace, AX_ELEMENT** apzFace, AX_ELEME
         AX_ELEMENT* pzVolume = nullptr;
         if ((iRc = st_PrepareNewShellAndVolume(pzTarget, pcVolumeName, apzFace[0], &pzShell, &pzVolume)) != 0)
             ST_FAIL(41, iRc, "st_PrepareNewShellAndVolume");
+        // Until the volume is handed out, any way out deletes what was built.
+        st_NewVolume zNew(pzTarget, pzVolume);
 
         {
             KelAutoMappingArrayPtr zMapping;
@@ -620,30 +672,16 @@ int ax_CreateExtractedVolume4FaceGroup(int nFace, AX_ELEMENT** apzFace, AX_ELEME
             if (bAddFaceGroup && (iRc = st_StitchFreeEdgesInVolume(pzVolume)) != 0)
                 ST_FAIL(55, iRc, "st_StitchFreeEdgesInVolume");
             // A volume still open after the stitch (a cap the removal could
-            // not make) is no extracted volume: it goes again with its faces.
+            // not make) is no extracted volume.
             int bClosed = 1;
             if (bAddFaceGroup && (iRc = ax_IsClosedShellFromTopology(pzShell, &bClosed)) != 0)
                 ST_FAIL(56, iRc, "ax_IsClosedShellFromTopology");
-            if (bClosed == 0) {
-                std::vector<AX_ELEMENT*> vzFace;
-                int nTFace = 0;
-                st_AxArray<AX_ELEMENT*> zTFace;
-                if (ax_GetAllElement(pzShell, AX_LIST_SHELL_TFACE, &nTFace, &zTFace.p) == 0)
-                    for (int i = 0; i < nTFace; ++i) {
-                        AX_ELEMENT* pzFace = nullptr;
-                        if (ax_GetTFaceFace(zTFace.p[i], &pzFace) == 0 && pzFace != nullptr)
-                            vzFace.push_back(pzFace);
-                    }
-                if (ax_delvlm(pzVolume) != 0)
-                    erClear();
-                for (AX_ELEMENT* pzFace : vzFace)
-                    if (sp_RemoveFaceAndRelatedEdge(&pzFace) != 0)
-                        erClear();
+            if (bClosed == 0)
                 ST_FAIL(56, 56, "the volume is not closed");
-            }
         }
         if ((iRc = ax_DoForAll(pzVolume, AX_LIST_VOLUME_SHELL, st_CheckShellSense, 0)) != 0)
             ST_FAIL(61, iRc, "ax_DoForAll");
+        zNew.bKeep = true;
         if (ppzVolume != nullptr)
             *ppzVolume = pzVolume;
         return 0;

@@ -49,9 +49,10 @@ int sp_CreateExtractedVolume4GeneralThroughHole(AX_ELEMENT* pzHole, AX_ELEMENT* 
 // Neither flag set: 0, nothing done. Codes: 1 no current body or faces not
 // connected; 11 classification; 21, 22 work body; 23 caps (also a changed
 // border); 31, 32 target body; 41 to 46 volume, shell and face copies; 51
-// to 55 cap copies and stitching; 56 the group and its caps stay open (the
-// volume is deleted again with its faces); 61 the sense check; 99. After
-// another failure from 41 on, the volume keeps what was added so far.
+// to 55 cap copies and stitching; 56 the group and its caps stay open; 61
+// the sense check; 99. A failure leaves the target body as it was: from 41
+// on the volume, its shell and every face made for it (with the edges and
+// vertices no other face uses) are deleted again.
 int ax_CreateExtractedVolume4FaceGroup(int nFace, AX_ELEMENT** apzFace, AX_ELEMENT* pzBody, int bAddFaceGroup,
                                        int bInvert, int bAddCapFaces, int bUseOppositeEdgePairValidater,
                                        const char* pcAttrName, const char* pcAttrValue,

@@ -18,8 +18,13 @@
 #include "vuq_topology/curve_projection/ax_GetUvParamFromUvcAnd3DNbcParam.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "mox_model/brep/KxmBrepCurve.h"
+#include "mox_model/brep/KxmBrepEdge.h"
+#include "nurbs/zb/zb_record.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -314,6 +319,56 @@ TEST_F(ExtractedVolumeTest, ValidatorFormMarksTheCapsAndPutsTheValidatorBack)
         EXPECT_TRUE(st_Stitched(pzVolume));
     }
     sp_SetOppositeEdgePairValidater(pfBefore);
+}
+
+// The element counts of a body, kind by kind.
+std::vector<int> st_Census(_AX_BODY* pzBody)
+{
+    std::vector<int> v;
+    for (int iList : {AX_LIST_BODY_VERTEX, AX_LIST_BODY_EDGE, AX_LIST_BODY_TSUR, AX_LIST_BODY_LOOP,
+                      AX_LIST_BODY_FACE, AX_LIST_BODY_SHELL, AX_LIST_BODY_VOLUME})
+        v.push_back(axtest::BrepCount(pzBody, iList));
+    return v;
+}
+
+// The front's bottom edge loses its curve, so that the front cannot be
+// copied: top and front fail after the volume was begun with the top's
+// copy (43), or already in the work body of the caps (23). Either way the
+// cube is as it was, with no volume, face, edge or vertex left over.
+TEST_F(ExtractedVolumeTest, AFailedExtractionLeavesTheBodyAsItWas)
+{
+    AX_ELEMENT* pzBottomEdge = nullptr;
+    for (AX_ELEMENT* pzEdge : BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+        const std::vector<AX_ELEMENT*> vFace = axtest::BrepFacesOfEdge(pzEdge);
+        if (std::count(vFace.begin(), vFace.end(), Face(0)) == 1 && std::count(vFace.begin(), vFace.end(), Face(2)) == 1)
+            pzBottomEdge = pzEdge;
+    }
+    ASSERT_NE(nullptr, pzBottomEdge);
+    mox::KxmSmartPtr<mox::KxmBrepCurve> pzCurve = axtest::BrepObjectOf<mox::KxmBrepEdge>(pzBottomEdge)->GetCurve();
+    ASSERT_FALSE(pzCurve.IsNull());
+    NW_CURVE* pzKept = nullptr;
+    ASSERT_EQ(0, nwCpyNbs(pzCurve->GetCurveForVuqInternalUse(), &pzKept));
+    const std::vector<int> vBefore = st_Census(m_pzBody);
+    pzCurve->SetCurveForVuqInternalUse(nullptr);
+    struct Case {
+        const char* acTrace;
+        int bAddCapFaces;
+        int iRc;
+    };
+    const Case aCase[] = {{"faces only", 0, 43}, {"faces and caps", 1, 23}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acTrace);
+        const size_t nBody = BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+        AX_ELEMENT* apz[2] = {Face(1), Face(2)};
+        AX_ELEMENT* pzVolume = nullptr;
+        EXPECT_EQ(c.iRc, ax_CreateExtractedVolume4FaceGroup(2, apz, nullptr, 1, 1, c.bAddCapFaces, "V", &pzVolume));
+        EXPECT_EQ(nullptr, pzVolume);
+        EXPECT_EQ(vBefore, st_Census(m_pzBody));
+        EXPECT_EQ(nBody, BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+        EXPECT_EQ(m_pzBody, st_Current());
+    }
+    pzCurve->SetCurveForVuqInternalUse(pzKept);
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
 }
 
 class HoleVolumeTest : public axtest::BrepBodyFixture {

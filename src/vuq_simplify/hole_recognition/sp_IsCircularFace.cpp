@@ -10,6 +10,8 @@
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_CalculateUVMinMaxOfFace.h"
 #include "vuq_uv/ax_cluvmm.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
@@ -33,6 +35,51 @@ struct st_Doubles {
     }
 };
 
+// The face's box holds its UV curves' control points, which reach beyond a
+// curved rim (a hole drilled into a curved wall): the first and the last
+// circle, and with them the axis, would lie past the hole. The box is
+// narrowed to what the UV curves themselves reach; a loop whose curves
+// cannot be measured leaves it as it is.
+void st_NarrowToLoops(const double adCalcTol[3], AX_ELEMENT* pzFace, double adBox[4])
+{
+    AX_ELEMENT** apzLoop = nullptr;
+    int nLoop = 0;
+    if (ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &nLoop, &apzLoop) != 0 || apzLoop == nullptr || nLoop < 1) {
+        void* pv = apzLoop;
+        ax_free(&pv);
+        erClear();
+        return;
+    }
+    // u-min, v-min, u-max, v-max.
+    double adReach[4] = {1e10, 1e10, -1e10, -1e10};
+    bool bMeasured = true;
+    for (int i = 0; i < nLoop && bMeasured; ++i) {
+        double adLoop[4] = {};
+        if (ax_CalculateUVMinMaxOfLoop2(adCalcTol, apzLoop[i], 0, adLoop) != 0) {
+            bMeasured = false;
+            break;
+        }
+        for (int k = 0; k < 2; ++k) {
+            adReach[k] = std::min(adReach[k], adLoop[k]);
+            adReach[k + 2] = std::max(adReach[k + 2], adLoop[k + 2]);
+        }
+    }
+    void* pv = apzLoop;
+    ax_free(&pv);
+    if (!bMeasured) {
+        erClear();
+        return;
+    }
+    for (int k = 0; k < 2; ++k) {
+        const double dLow = std::max(adBox[2 * k], adReach[k]);
+        const double dHigh = std::min(adBox[2 * k + 1], adReach[k + 2]);
+        if (dLow < dHigh) {
+            adBox[2 * k] = dLow;
+            adBox[2 * k + 1] = dHigh;
+        }
+    }
+}
+
 // The iso-curve check of one direction: whether the iso curves are circles,
 // their radii, the first and last centre, and whether the face curves round
 // them as a hole wall (the face's outward side towards the centres).
@@ -55,6 +102,7 @@ int st_CheckNbfHasCircularIso(const double adTol[3], AX_ELEMENT* pzFace, int iSi
     if (ax_CalculateUVMinMaxOfFace2(adCalcTol, pzFace, AX_UVMM_MODE_NO_MARGIN, &adBox[0], &adBox[1], &adBox[2],
                                     &adBox[3]) != 0)
         return ax_Fail(acName, 22, "ax_CalculateUVMinMaxOfFace2");
+    st_NarrowToLoops(adCalcTol, pzFace, adBox);
     int iNormalSide = 0, nSample = 0;
     st_Doubles zCentres, zParams, zRadii, zAngles;
     if (gm_CheckNbfCircularIsoWithDirCheck(adTol, pzSurface, iSide, ST_SAMPLES_PER_SPAN, adBox, pbIsoCircular,

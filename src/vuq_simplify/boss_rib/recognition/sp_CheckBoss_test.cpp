@@ -14,7 +14,9 @@
 #include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
+#include "vuq_simplify/hole_recognition/RadialRodTestSupport.h"
 
+#include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -1108,3 +1110,90 @@ TEST_F(BossRecognitionTest, HighestPlaneAroundTheAxisIsTheBossTop)
 
 } // namespace
 
+
+namespace {
+
+// Sets the two root settings of the boss check for a scope.
+class RootSettingScope {
+public:
+    RootSettingScope(int iHighest, int iLowestFlag) : m_iHighest(sp_GetBossRibFlag2()), m_iLowest(sp_GetBossRibFlag4())
+    {
+        EXPECT_EQ(0, sp_SetBossRibFlag2(iHighest));
+        EXPECT_EQ(0, sp_SetBossRibFlag4(iLowestFlag));
+    }
+    ~RootSettingScope()
+    {
+        sp_SetBossRibFlag2(m_iHighest);
+        sp_SetBossRibFlag4(m_iLowest);
+    }
+    RootSettingScope(const RootSettingScope&) = delete;
+    RootSettingScope& operator=(const RootSettingScope&) = delete;
+
+private:
+    int m_iHighest, m_iLowest;
+};
+
+// A boss standing on a rod's wall (RadialRodTestSupport.h): its root is the
+// saddle where the two cylinders meet, so the rod's normal leans away from
+// the boss's axis all along it. The lowest-root calculation asks for a base
+// across the axis within the angle tolerance and rejects the candidate
+// (a rejection, no failure: 0, no record); the highest root, or the wall
+// group's end as the root, takes it, with the boss's diameter and its axis
+// along -x. Each root setting gives one boss of its wall and top.
+TEST_F(BossRecognitionTest, ABossOnACurvedWallNeedsARootSettingThatTakesItsSaddle)
+{
+    struct Case {
+        const char* acName;
+        int iHighest, iLowestFlag;
+        int nBoss;
+    };
+    const Case aCase[] = {{"lowest root", 0, 0, 0}, {"highest root", 1, 0, 1}, {"wall group's end", 0, 1, 1}};
+    for (double r : {0.3, 0.6, 1.2}) {
+        for (const Case& c : aCase) {
+            SCOPED_TRACE(std::string(c.acName) + " r " + std::to_string(r));
+            m_pzBody = NewBody();
+            ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+            axtest::BrepBodyBuilder b(m_pzBody);
+            radialrod::Size s;
+            s.r = r;
+            s.H = 3.0;
+            s.zc = 1.5;
+            s.bBoss = true;
+            s.dEnd = 5.0;
+            s.iOrder = 4;
+            s.nStep = 16;
+            const radialrod::Rod z = radialrod::AddRod(b, s);
+            ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            RootSettingScope zRoot(c.iHighest, c.iLowestFlag);
+            QrvErrorLogScope zLog;
+            EXPECT_EQ(0, sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0));
+            EXPECT_EQ(0, QrvErrorLogScope::Count());
+            int n = 0;
+            AX_ELEMENT** apz = nullptr;
+            ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apz));
+            std::vector<AX_ELEMENT*> vBoss(apz, apz + (apz != nullptr ? n : 0));
+            void* pv = apz;
+            ax_free(&pv);
+            ASSERT_EQ(static_cast<size_t>(c.nBoss), vBoss.size());
+            if (vBoss.empty())
+                continue;
+            const BossRecord zRecord = ReadBoss(vBoss[0]);
+            EXPECT_NEAR(2 * r, zRecord.dRootDiameter, 1e-6);
+            EXPECT_NEAR(-1.0, zRecord.adDir[0], 1e-9);
+            for (AX_ELEMENT* pzFace : z.Faces()) {
+                int nFound = 0;
+                AX_ELEMENT** apzFound = nullptr;
+                EXPECT_EQ(0, sp_GetRelatedBossAttr(pzFace, &nFound, &apzFound));
+                const bool bBossFace = pzFace == z.pzFeatureWall || pzFace == z.pzFeatureEnd;
+                EXPECT_EQ(bBossFace ? 1 : 0, nFound);
+                if (bBossFace && nFound == 1) {
+                    EXPECT_EQ(vBoss[0], apzFound[0]);
+                }
+                void* pvFound = apzFound;
+                ax_free(&pvFound);
+            }
+        }
+    }
+}
+
+} // namespace

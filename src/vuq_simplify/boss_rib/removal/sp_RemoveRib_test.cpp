@@ -7,6 +7,8 @@
 #include "vuq_simplify/boss_rib/removal/BossRibRemovalTestSupport.h"
 #include "vuq_simplify/boss_rib/BossRibPlateTestSupport.h"
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
+#include "vuq_simplify/hole_recognition/RadialRodTestSupport.h"
+#include "vuq_simplify/boss_rib/recognition/sp_CheckBoss.h"
 #include "vuq_simplify/framework/TakeBackTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
@@ -836,6 +838,87 @@ TEST_F(BossRibRemovalTest, ASetTakenBackInsideARunLeavesTheBodyRightWhenTheRunEn
             });
         }
     EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// A boss on a rod's wall (RadialRodTestSupport.h), its attributes made as
+// recognition makes them (with the highest root, which takes the saddle
+// root) and grouped, removed at every fix level directly and on a trial
+// body. Levels 0, 1 and 3 leave the plain rod: a closed shell of the rod's
+// volume without the boss's faces or attributes. Level 2 keeps its cap
+// outside the shell when the cap does not merge into its curved neighbour,
+// which leaves the rod open with every edge still used twice: the set is
+// taken back and the rod keeps its boss, its faces and its attributes.
+TEST_F(BossRibRemovalTest, ABossOnACurvedWallGoesWholeOrStays)
+{
+    struct Case {
+        const char* acName;
+        int iFixLevel;
+        int iCheckMask;
+        bool bRemoved;
+    };
+    const Case aCase[] = {{"direct, level 0", 0, 0, true},
+                          {"trial, level 0", 0, SP_CHECK_FREE_EDGES, true},
+                          {"direct, level 1", 1, 0, true},
+                          {"trial, level 1", 1, SP_CHECK_FREE_EDGES, true},
+                          {"direct, level 2", 2, 0, false},
+                          {"trial, level 2", 2, SP_CHECK_FREE_EDGES, false},
+                          {"direct, level 3", 3, 0, true},
+                          {"trial, level 3", 3, SP_CHECK_FREE_EDGES, true}};
+    radialrod::Size s;
+    s.bBoss = true;
+    s.dEnd = 5.0;
+    s.iOrder = 4;
+    s.nStep = 16;
+    const double adMeshTol[2] = {0.0002, 5.0};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const radialrod::Rod z = radialrod::AddRod(b, s);
+        ASSERT_NE(nullptr, z.pzFeatureEnd);
+        {
+            const int iHighest = sp_GetBossRibFlag2();
+            ASSERT_EQ(0, sp_SetBossRibFlag2(1));
+            EXPECT_EQ(0, sp_CheckAllBossInBody(BodyElm(), 0.2, 1.0, 0.1, 10.0));
+            sp_SetBossRibFlag2(iHighest);
+        }
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, sp_GetAllBossAttrInBody(BodyElm(), &n, &apz));
+        Faces vBoss(apz, apz + (apz != nullptr ? n : 0));
+        void* pv = apz;
+        ax_free(&pv);
+        ASSERT_EQ(1u, vBoss.size());
+        AX_ELEMENT* pzGroup = nullptr;
+        ASSERT_EQ(0, sp_CreateBossRibGroupAttr(1, vBoss.data(), 0, nullptr, &pzGroup));
+        ASSERT_EQ(0, sp_SetBossRibRemovalMode(c.iFixLevel));
+        ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(c.iCheckMask));
+        EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+        erClear();
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0, ck_CheckEdgeFreeInBody(BodyElm()));
+        EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(BodyElm()));
+        const int nLeft = c.bRemoved ? 0 : 1;
+        EXPECT_EQ(nLeft, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+        EXPECT_EQ(nLeft, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+        const double dVolume = c.bRemoved ? radialrod::RodVolume(s) : radialrod::Volume(s);
+        EXPECT_NEAR(dVolume, FreshVolume(adMeshTol), 1e-4 * dVolume);
+        if (c.bRemoved) {
+            EXPECT_GE(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        } else {
+            EXPECT_EQ(z.Faces().size(), axtest::BrepListOf(BodyElm(), AX_LIST_BODY_FACE).size());
+            for (AX_ELEMENT* pzFace : {z.pzFeatureWall, z.pzFeatureEnd}) {
+                int nFound = 0;
+                EXPECT_EQ(0, sp_GetRelatedBossAttr(pzFace, &nFound, nullptr));
+                EXPECT_EQ(1, nFound);
+            }
+        }
+    }
 }
 
 } // namespace bossribremovaltest

@@ -31,6 +31,7 @@
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
 #include "vuq_topology/illegal_face/ax_Connect2Curves.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
@@ -183,6 +184,23 @@ void JoinEdgesAtFormerCorners(_AX_BODY* pzBody, const st_IdSet& setVertexId, con
                                               &bConnected, nullptr))
             ax_Warn(acName, iRc, "ax_Connect2Curves");
     }
+}
+
+// The faces of the body that no shell uses. A cap the fix-up leaves outside
+// the shell (fix level 2 keeps its caps out, and only a cap that merges into
+// its neighbour goes into the shell) opens the body although every edge
+// still has its two uses.
+int FacesOutsideShells(_AX_BODY* pzBody)
+{
+    int n = 0;
+    for (AX_ELEMENT* pzFace : st_List(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE, "ax_GetAllElement")) {
+        int nUse = 0;
+        if (ax_GetAllElement(pzFace, AX_LIST_FACE_TFACE, &nUse, nullptr) != 0)
+            AX_RAISE("ax_GetAllElement");
+        if (nUse == 0)
+            ++n;
+    }
+    return n;
 }
 
 } // namespace
@@ -346,6 +364,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
         if (!zUndo.Begin())
             ax_Warn(acName, 10, "ax_AddModelUndoPoint2");
         const SpEdgeUseCensus zUsesBefore = sp_CountEdgeUses(reinterpret_cast<AX_ELEMENT*>(pzBody));
+        const int nOutsideBefore = FacesOutsideShells(pzBody);
         // The ids below are the current body's: the set's body is current
         // for the whole removal.
         vuq::KacRollbackCurrentBody zCurrent(pzBody);
@@ -439,6 +458,10 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             JoinEdgesAtFormerCorners(pzBody, setBorderVertexId, acName);
         if (bAllDone && !sp_CountEdgeUses(reinterpret_cast<AX_ELEMENT*>(pzBody)).NoWorseThan(zUsesBefore)) {
             ax_Warn(acName, 7, "gap left open");
+            bAllDone = false;
+        }
+        if (bAllDone && FacesOutsideShells(pzBody) > nOutsideBefore) {
+            ax_Warn(acName, 7, "a face left outside the shell");
             bAllDone = false;
         }
         if (!zUndo.Finish(bAllDone))

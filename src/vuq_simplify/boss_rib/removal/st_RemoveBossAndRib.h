@@ -20,7 +20,8 @@ using st_IdSet = std::set<int32_t>;
 
 // 0 when every rib group and boss went and the body is no more open than
 // before; -1 when one was refused by the fix-up or failed, or the result
-// left a gap or a face turned against its neighbour: the body is then taken
+// left a gap, a face turned against its neighbour or a face outside every
+// shell (a cap kept out at fix level 2): the body is then taken
 // back to how it was (handles of faces the removal had deleted are stale);
 // 99 on an error, also taken back. While model undo is blocked nothing can
 // be taken back (the failure is still reported). Empty lists: 0 at once.

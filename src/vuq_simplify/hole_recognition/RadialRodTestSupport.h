@@ -1,0 +1,212 @@
+// Test support of features on a curved wall: a rod (a cylinder of radius R
+// about the z axis, z from 0 to H) with one radial feature of radius r about
+// the line y = 0, z = zc on the side x < 0, built with the B-rep factory in
+// the current body:
+//
+//   hole  a blind hole drilled into the wall down to its flat floor at
+//         x = -d (d < sqrt(R^2 - r^2));
+//   boss  a boss standing on the wall up to its flat top at x = -T (T > R).
+//
+// The feature's wall meets the rod's wall in the closed curve
+// (-sqrt(R^2 - r^2 cos^2 a), r cos a, zc + r sin a) from a = 0, a polyline
+// through points of it or the periodic cubic through them: its foot (the
+// boss's root, the hole's rim), whose extent along the feature's axis runs
+// from sqrt(R^2 - r^2) to R. The feature's wall is a cylinder swept along x,
+// closed by a straight seam at a = 0; its end is a circle. The rod's wall is
+// closed by its seam at x = R, y = 0, far from the feature; it takes the
+// foot as an inner loop. The UV curves of the rod's wall and of the
+// feature's faces are computed from the edges by the kernel. One closed
+// shell of one volume with outward normals; the volume is worked out by
+// hand (Volume()).
+#ifndef RADIAL_ROD_TEST_SUPPORT_H
+#define RADIAL_ROD_TEST_SUPPORT_H
+
+#include "vuq_simplify/step_recognition/StepShaftTestSupport.h"
+
+#include "vuq_uv/ax_stfcpu.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace radialrod {
+
+using P3 = std::array<double, 3>;
+
+struct Size {
+    double R = 4.0, H = 1.0, r = 0.3, zc = 0.5;
+    bool bBoss = false;
+    double dEnd = 3.0;  // d for a hole, T for a boss
+    int nStep = 128;    // steps of the foot
+    int iOrder = 2;     // of the foot: 2 a polyline, 4 a periodic cubic
+};
+
+struct Rod {
+    AX_ELEMENT* pzShell = nullptr;
+    AX_ELEMENT* pzWall = nullptr;         // the rod's wall
+    std::array<AX_ELEMENT*, 2> apzEnd{};  // the rod's discs z = 0, z = H
+    AX_ELEMENT* pzFeatureWall = nullptr;
+    AX_ELEMENT* pzFeatureEnd = nullptr;   // the floor or the top
+    AX_ELEMENT* pzFoot = nullptr;         // the edge where the walls meet
+    std::vector<AX_ELEMENT*> Faces() const
+    {
+        return {pzWall, apzEnd[0], apzEnd[1], pzFeatureWall, pzFeatureEnd};
+    }
+};
+
+// The point of the foot at angle a.
+inline P3 FootAt(const Size& s, double a)
+{
+    const double y = s.r * std::cos(a);
+    return {-std::sqrt(s.R * s.R - y * y), y, s.zc + s.r * std::sin(a)};
+}
+
+// The integral of 2 sqrt(r^2 - y^2) sqrt(R^2 - y^2) over y in [-r, r]: the
+// volume between the plane x = 0 and the rod's wall over the feature's
+// section (Simpson's rule over the angle, y = r cos t).
+inline double FootVolume(const Size& s)
+{
+    const int n = 2000;
+    double dSum = 0.0;
+    for (int i = 0; i <= n; ++i) {
+        const double t = M_PI * i / n, y = s.r * std::cos(t);
+        const double f = 2.0 * s.r * s.r * std::sin(t) * std::sin(t) * std::sqrt(s.R * s.R - y * y);
+        dSum += (i == 0 || i == n ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0)) * f;
+    }
+    return dSum * M_PI / n / 3.0;
+}
+
+inline double RodVolume(const Size& s)
+{
+    return M_PI * s.R * s.R * s.H;
+}
+
+inline double Volume(const Size& s)
+{
+    const double dPrism = M_PI * s.r * s.r * s.dEnd;
+    return s.bBoss ? RodVolume(s) + dPrism - FootVolume(s) : RodVolume(s) - (FootVolume(s) - dPrism);
+}
+
+// The rod with its feature; null handles on a failed step.
+inline Rod AddRod(axtest::BrepBodyBuilder& b, const Size& s)
+{
+    using namespace steptest::shaftdetail;
+    Rod z;
+    vuq::KelBrepFactory f;
+    z.pzShell = f.CreateShell(b.AddVolume(), nullptr);
+    const double S = s.R;
+    const Cylinder zRod = AddCylinder(f, z.pzShell, s.R, 0.0, s.H);
+    z.pzWall = zRod.pzFace;
+    auto use = [&](int k, bool bUp) {
+        return CircleUse(zRod.apzCircle[static_cast<size_t>(k)], -zRod.aiSense[static_cast<size_t>(k)], s.R, S, bUp);
+    };
+    z.apzEnd[0] = AddPlaneFace(f, z.pzShell, 0.0, S, false, use(0, false), nullptr);
+    z.apzEnd[1] = AddPlaneFace(f, z.pzShell, s.H, S, true, use(1, true), nullptr);
+
+    // The foot, increasing in a: counter-clockwise about +x, so clockwise
+    // about the rod's outward normal there (an inner loop of its wall). A
+    // polyline, or with iOrder 4 the periodic cubic through the same points
+    // (control points C solve (C[i-1] + 4 C[i] + C[i+1]) / 6 = P[i]).
+    const int n = s.nStep;
+    std::vector<P3> vP;
+    for (int i = 0; i < n; ++i)
+        vP.push_back(FootAt(s, 2.0 * M_PI * i / n));
+    std::vector<double> vCpnt, vKnot;
+    if (s.iOrder == 4) {
+        std::vector<P3> vC = vP;
+        for (int it = 0; it < 200; ++it)
+            for (int i = 0; i < n; ++i)
+                for (int k = 0; k < 3; ++k)
+                    vC[i][k] = (6.0 * vP[i][k] - vC[(i + n - 1) % n][k] - vC[(i + 1) % n][k]) / 4.0;
+        for (int j = 0; j < n + 3; ++j) {
+            const P3& c = vC[(j + n - 1) % n];
+            vCpnt.insert(vCpnt.end(), {c[0], c[1], c[2], 1.0});
+        }
+        for (int k = 0; k < n + 7; ++k)
+            vKnot.push_back(double(k - 3) / n);
+    } else {
+        vKnot.push_back(0.0);
+        for (int i = 0; i <= n; ++i) {
+            const P3& p = vP[i % n];
+            vCpnt.insert(vCpnt.end(), {p[0], p[1], p[2], 1.0});
+            vKnot.push_back(double(i) / n);
+        }
+        vKnot.push_back(1.0);
+    }
+    NW_CURVE* pzFootCurve = nullptr;
+    const int nCpnt = static_cast<int>(vCpnt.size() / 4);
+    EXPECT_EQ(0, nwStNURB2(s.iOrder, nCpnt, vCpnt.data(), vKnot.data(), 3, 0, &pzFootCurve));
+    if (pzFootCurve == nullptr)
+        return z;
+    pzFootCurve->clsflg = 1;
+    const P3 pFoot = FootAt(s, 0.0);
+    AX_ELEMENT* pzFootVertex = f.CreateVertex(pFoot.data(), nullptr);
+    z.pzFoot = f.CreateEdge(pzFootCurve, pzFootVertex, pzFootVertex, nullptr);
+    nwFreNbs(&pzFootCurve);
+
+    // The feature's end circle at x = -dEnd, increasing in a, and the seam
+    // from its start to the foot's.
+    const double xe = -s.dEnd;
+    std::vector<std::array<double, 3>> vArc;
+    std::vector<double> vArcKnot;
+    geotest::ArcNet({0.0, s.zc, 0.0}, s.r, 0.0, 2.0 * M_PI, 4, &vArc, &vArcKnot);
+    std::vector<double> vCircle;
+    for (const auto& h : vArc)
+        vCircle.insert(vCircle.end(), {xe * h[2], h[0], h[1], h[2]});
+    NW_CURVE* pzEndCurve = nullptr;
+    EXPECT_EQ(0, nwStNURB2(3, static_cast<int32_t>(vArc.size()), vCircle.data(), vArcKnot.data(), 3, 1,
+                           &pzEndCurve));
+    if (pzEndCurve == nullptr)
+        return z;
+    pzEndCurve->clsflg = 1;
+    const P3 pEnd = {xe, s.r, s.zc};
+    AX_ELEMENT* pzEndVertex = f.CreateVertex(pEnd.data(), nullptr);
+    AX_ELEMENT* pzEndCircle = f.CreateEdge(pzEndCurve, pzEndVertex, pzEndVertex, nullptr);
+    nwFreNbs(&pzEndCurve);
+    geotest::CurvePtr pzSeamCurve = geotest::Line(pEnd, pFoot);
+    AX_ELEMENT* pzSeam = f.CreateEdge(pzSeamCurve.get(), pzEndVertex, pzFootVertex, nullptr);
+
+    // The rod's wall takes the foot as its inner loop.
+    const int iBoundary = 0, iFootInRod = 1;
+    EXPECT_NE(nullptr, f.CreateTrimLoop(z.pzWall, 1, &z.pzFoot, &iFootInRod, &iBoundary, nullptr));
+
+    // The feature's wall, swept from its end towards the rod's axis past
+    // the foot for a boss (normals away from the feature's axis) and away
+    // from it past the foot for a hole (normals towards the axis): end
+    // circle, seam, foot backwards, seam backwards.
+    const double xFar = s.bBoss ? -std::sqrt(s.R * s.R - s.r * s.r) + 0.1 : -s.R - 0.1;
+    geotest::SurfacePtr pzSurface = geotest::SweptAlongX(vArc, vArcKnot, xe, xFar);
+    if (!pzSurface)
+        return z;
+    pzSurface->uclsflg = 1;
+    AX_ELEMENT* apzWallEdge[4] = {pzEndCircle, pzSeam, z.pzFoot, pzSeam};
+    const int aiWallDirection[4] = {1, 1, -1, -1};
+    const int aiWallBoundary[4] = {0, 0, 0, 0};
+    z.pzFeatureWall = f.CreateTrimmedFaceWithPrototype(pzSurface.get(), 4, apzWallEdge, aiWallDirection,
+                                                       aiWallBoundary, nullptr, nullptr);
+    EXPECT_NE(nullptr, z.pzFeatureWall);
+    if (z.pzFeatureWall == nullptr)
+        return z;
+    EXPECT_EQ(0, ax_addtfc(z.pzFeatureWall, z.pzShell, 1, nullptr));
+
+    // The floor or the top: the plane x = xe facing -x, (u, v) = (z, y)
+    // about the circle's centre, the circle run against the wall's use.
+    const geotest::Point3 o = {xe, -S, s.zc - S}, dz = {0, 0, 2 * S}, dy = {0, 2 * S, 0};
+    geotest::SurfacePtr pzPlane = geotest::Plane(o, dz, dy);
+    const int iEndDirection = -1;
+    z.pzFeatureEnd = f.CreateTrimmedFaceWithPrototype(pzPlane.get(), 1, &pzEndCircle, &iEndDirection, &iBoundary,
+                                                      nullptr, nullptr);
+    EXPECT_NE(nullptr, z.pzFeatureEnd);
+    if (z.pzFeatureEnd == nullptr)
+        return z;
+    EXPECT_EQ(0, ax_addtfc(z.pzFeatureEnd, z.pzShell, 1, nullptr));
+    for (AX_ELEMENT* pzFace : {z.pzWall, z.pzFeatureWall, z.pzFeatureEnd})
+        EXPECT_EQ(0, ax_stfcpu(pzFace));
+    return z;
+}
+
+}  // namespace radialrod
+
+#endif
