@@ -5,7 +5,8 @@
 // [z0 + w, Z] (the groove's tops), the annuli z = z0 and z = z0 + w (its
 // walls, height R - r) and the cylinder r between them (its bottom). One
 // closed shell of one volume with outward normals; volume
-// pi R^2 Z - pi (R^2 - r^2) w.
+// pi R^2 Z - pi (R^2 - r^2) w. AddPlainShaft: the same shaft without a
+// groove.
 #ifndef STEP_SHAFT_TEST_SUPPORT_H
 #define STEP_SHAFT_TEST_SUPPORT_H
 
@@ -151,6 +152,29 @@ inline GroovedShaft AddGroovedShaft(axtest::BrepBodyBuilder& b, const GroovedSha
     z.dGrooveWidth = s.w;
     z.dGrooveVolume = M_PI * (s.R * s.R - s.r * s.r) * s.w;
     z.dVolume = M_PI * s.R * s.R * s.Z - z.dGrooveVolume;
+    return z;
+}
+
+// A plain round shaft of radius R and length Z: one full cylinder face and
+// the end discs z = 0 and z = Z; F3 E3 V2, volume pi R^2 Z.
+struct PlainShaft {
+    AX_ELEMENT* pzSide = nullptr;
+    std::array<AX_ELEMENT*, 2> apzEnd = {};
+    double dVolume = 0;
+};
+
+inline PlainShaft AddPlainShaft(axtest::BrepBodyBuilder& b, double R, double Z)
+{
+    using namespace shaftdetail;
+    PlainShaft z;
+    vuq::KelBrepFactory f;
+    AX_ELEMENT* pzShell = f.CreateShell(b.AddVolume(), nullptr);
+    const Cylinder c = AddCylinder(f, pzShell, R, 0, Z);
+    auto use = [&](size_t k, bool bUp) { return CircleUse(c.apzCircle[k], -c.aiSense[k], R, R, bUp); };
+    z.pzSide = c.pzFace;
+    z.apzEnd[0] = AddPlaneFace(f, pzShell, 0, R, false, use(0, false), nullptr);
+    z.apzEnd[1] = AddPlaneFace(f, pzShell, Z, R, true, use(1, true), nullptr);
+    z.dVolume = M_PI * R * R * Z;
     return z;
 }
 
