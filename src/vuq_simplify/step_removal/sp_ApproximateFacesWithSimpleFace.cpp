@@ -565,7 +565,8 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
         // round an axis, or groups that face away from each other, have no
         // one sheet over them, and stitching such a surface to the faces
         // around only tears the body, after a long search.
-        if (dProximity > 0.5 * dDiagonal) {
+        constexpr double kMostProximityPerDiagonal = 0.5;
+        if (dProximity > kMostProximityPerDiagonal * dDiagonal) {
             TakeBackNewFaces({});
             return ax_Fail(acName, 99, "proximity");
         }
