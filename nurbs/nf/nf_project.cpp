@@ -274,8 +274,11 @@ double DistAt(const NF_SURFACE* pzSrf, const double* P, double u, double v, doub
 // near the valley floor or stops on one side. An answer b near a crease,
 // or one the iteration did not settle, is finished by a compass search
 // (steps along u, v and the diagonals, halved when none comes nearer, down
-// to the parameter tolerance), which needs no tangent plane. True when it
-// came nearer; b is then its point.
+// to the parameter tolerance), which needs no tangent plane. It only
+// finishes b: a valley that leads far from b is walked at the step it has
+// shrunk to, which would take millions of evaluations, so the walk ends
+// after a bounded number of sweeps where it has come. True when it came
+// nearer; b is then its point.
 bool SettleByCompass(const NF_SURFACE* pzSrf, const double* P, bool bSettled, Answer& b)
 {
     Crease c;
@@ -288,7 +291,9 @@ bool SettleByCompass(const NF_SURFACE* pzSrf, const double* P, bool bSettled, An
         return false;
     const double kStep[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
     const double dEnd = std::max(zbGetPrmTol(), 1e-13);
-    for (double h = 1e-3; h > dEnd;) {
+    const int kMaxSweep = 2000;
+    int nSweep = 0;
+    for (double h = 1e-3; h > dEnd && nSweep < kMaxSweep; ++nSweep) {
         bool bMoved = false;
         for (const auto& st : kStep) {
             const double uu = std::clamp(u + h * st[0], 0.0, 1.0), vv = std::clamp(v + h * st[1], 0.0, 1.0);

@@ -6,6 +6,8 @@
 #include "vuq_simplify/step_recognition/StepShaftTestSupport.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,26 @@ TEST_F(StepFixturesTest, GroovedShaftIsAClosedShellOnItsRadii)
         EXPECT_GT(n[0] * p[0] + n[1] * p[1], 0.0);
     }
     EXPECT_NEAR(M_PI * (4.0 - 2.25) * 2.0, z.dGrooveVolume, 1e-12);
+}
+
+TEST_F(StepFixturesTest, SteppedShaftEndIsAClosedShellOfItsVolume)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const SteppedShaftEndSize s;
+    const SteppedShaftEnd z = AddSteppedShaftEnd(b, s);
+    EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+    EXPECT_EQ(6u, axtest::BrepListOf(b.Body(), AX_LIST_BODY_FACE).size());
+    EXPECT_EQ(10u, axtest::BrepListOf(b.Body(), AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(6u, axtest::BrepListOf(b.Body(), AX_LIST_BODY_VERTEX).size());
+    for (AX_ELEMENT* pzFace : axtest::BrepListOf(b.Body(), AX_LIST_BODY_FACE))
+        EXPECT_EQ(0, ax_RemoveFaceMesh(pzFace));
+    const double adMeshTol[2] = {0.001, 2.0};
+    double dVolume = 0;
+    ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, reinterpret_cast<AX_ELEMENT*>(b.Body()), &dVolume, nullptr));
+    // The chords of the mesh cut off at most twice their height along the rims.
+    EXPECT_NEAR(z.dVolume, dVolume, 2 * 0.001 * 2 * M_PI * s.R * s.Z);
+    // The segment x > 0.8 of the circle of radius 2, 0.8 deep.
+    EXPECT_NEAR(0.8 * (4.0 * std::acos(0.4) - 0.8 * std::sqrt(4.0 - 0.64)), z.dStepVolume, 1e-12);
 }
 
 } // namespace

@@ -5,11 +5,16 @@
 // [z0 + w, Z] (the groove's tops), the annuli z = z0 and z = z0 + w (its
 // walls, height R - r) and the cylinder r between them (its bottom). One
 // closed shell of one volume with outward normals; volume
-// pi R^2 Z - pi (R^2 - r^2) w.
+// pi R^2 Z - pi (R^2 - r^2) w. AddPlainShaft: the same shaft without a
+// groove.
 #ifndef STEP_SHAFT_TEST_SUPPORT_H
 #define STEP_SHAFT_TEST_SUPPORT_H
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+
+#include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
+#include "vuq_element/factory/FacePairTestSupport.h"
+#include "vuq_uv/ax_stfcpu.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -151,6 +156,115 @@ inline GroovedShaft AddGroovedShaft(axtest::BrepBodyBuilder& b, const GroovedSha
     z.dGrooveWidth = s.w;
     z.dGrooveVolume = M_PI * (s.R * s.R - s.r * s.r) * s.w;
     z.dVolume = M_PI * s.R * s.R * s.Z - z.dGrooveVolume;
+    return z;
+}
+
+// A plain round shaft of radius R and length Z: one full cylinder face and
+// the end discs z = 0 and z = Z; F3 E3 V2, volume pi R^2 Z.
+struct PlainShaft {
+    AX_ELEMENT* pzSide = nullptr;
+    std::array<AX_ELEMENT*, 2> apzEnd = {};
+    double dVolume = 0;
+};
+
+inline PlainShaft AddPlainShaft(axtest::BrepBodyBuilder& b, double R, double Z)
+{
+    using namespace shaftdetail;
+    PlainShaft z;
+    vuq::KelBrepFactory f;
+    AX_ELEMENT* pzShell = f.CreateShell(b.AddVolume(), nullptr);
+    const Cylinder c = AddCylinder(f, pzShell, R, 0, Z);
+    auto use = [&](size_t k, bool bUp) { return CircleUse(c.apzCircle[k], -c.aiSense[k], R, R, bUp); };
+    z.pzSide = c.pzFace;
+    z.apzEnd[0] = AddPlaneFace(f, pzShell, 0, R, false, use(0, false), nullptr);
+    z.apzEnd[1] = AddPlaneFace(f, pzShell, Z, R, true, use(1, true), nullptr);
+    z.dVolume = M_PI * R * R * Z;
+    return z;
+}
+
+// A round shaft of radius R about z, heights 0 .. Z, with a step cut into
+// its end z = Z: the part x > a is taken away down to Z - d. Faces: the
+// wall x = a (height d), the tread z = Z - d (the circle's segment x > a,
+// as wide as R - a), the upper top z = Z (x < a), the bottom disc, the
+// cylinder's part x < a (0 .. Z) and its part x > a (0 .. Z - d). Built
+// from vertices, lines and arcs; F6 E10 V6, one closed shell.
+struct SteppedShaftEndSize {
+    double R = 2, Z = 3, a = 0.8, d = 0.8;
+};
+struct SteppedShaftEnd {
+    AX_ELEMENT *pzWall = nullptr, *pzTread = nullptr, *pzTop = nullptr, *pzBottom = nullptr;
+    AX_ELEMENT *pzSideLong = nullptr, *pzSideShort = nullptr;
+    double dStepHeight = 0, dVolume = 0, dStepVolume = 0;
+};
+
+inline SteppedShaftEnd AddSteppedShaftEnd(axtest::BrepBodyBuilder& b, const SteppedShaftEndSize& s = {})
+{
+    SteppedShaftEnd z;
+    const double R = s.R, Z = s.Z, a = s.a, h = s.Z - s.d, q = std::sqrt(R * R - a * a);
+    const double t0 = std::acos(a / R), tA = 2 * M_PI - t0, fh = h / Z;
+    AX_ELEMENT* v0p = b.AddVertex({a, q, 0});
+    AX_ELEMENT* v0m = b.AddVertex({a, -q, 0});
+    AX_ELEMENT* v1p = b.AddVertex({a, q, h});
+    AX_ELEMENT* v1m = b.AddVertex({a, -q, h});
+    AX_ELEMENT* v2p = b.AddVertex({a, q, Z});
+    AX_ELEMENT* v2m = b.AddVertex({a, -q, Z});
+    const auto ArcEdge = [&](AX_ELEMENT* p0, AX_ELEMENT* p1, double dz, double a0, double a1, int nSeg) {
+        AX_ELEMENT* pz = b.AddLineEdge(p0, p1);
+        fptest::SetEdgeCurve(pz, geotest::Arc({0, 0, dz}, R, a0, a1, nSeg));
+        return pz;
+    };
+    AX_ELEMENT* bA = ArcEdge(v0p, v0m, 0, t0, tA, 3);
+    AX_ELEMENT* bB = ArcEdge(v0m, v0p, 0, -t0, t0, 2);
+    AX_ELEMENT* tA_ = ArcEdge(v2p, v2m, Z, t0, tA, 3);
+    AX_ELEMENT* tB = ArcEdge(v1m, v1p, h, -t0, t0, 2);
+    AX_ELEMENT* gp0 = b.AddLineEdge(v0p, v1p);
+    AX_ELEMENT* gp1 = b.AddLineEdge(v1p, v2p);
+    AX_ELEMENT* gm0 = b.AddLineEdge(v0m, v1m);
+    AX_ELEMENT* gm1 = b.AddLineEdge(v1m, v2m);
+    AX_ELEMENT* lTop = b.AddLineEdge(v2m, v2p);
+    AX_ELEMENT* lTread = b.AddLineEdge(v1m, v1p);
+    AX_ELEMENT* pzShell = b.AddShell(b.AddVolume());
+    // Cylinder parts: u along the angle, v up, du x dv outward.
+    z.pzSideLong = fptest::AddFaceOnSurface(b, pzShell, geotest::Cylinder({0, 0, 0}, R, t0, tA, 0, Z, 3),
+                                            {{bA, 1, {0, 0}, {1, 0}, 1},
+                                             {gm0, 1, {1, 0}, {1, fh}, 4},
+                                             {gm1, 1, {1, fh}, {1, 1}, 4},
+                                             {tA_, -1, {0, 1}, {1, 1}, 2},
+                                             {gp1, -1, {0, fh}, {0, 1}, 3},
+                                             {gp0, -1, {0, 0}, {0, fh}, 3}});
+    z.pzSideShort = fptest::AddFaceOnSurface(b, pzShell, geotest::Cylinder({0, 0, 0}, R, -t0, t0, 0, h, 2),
+                                             {{bB, 1, {0, 0}, {1, 0}, 1},
+                                              {gp0, 1, {1, 0}, {1, 1}, 4},
+                                              {tB, -1, {0, 1}, {1, 1}, 2},
+                                              {gm0, -1, {0, 0}, {0, 1}, 3}});
+    // Planes over [-R, R]^2 (the wall over y in [-R, R], z in [0, Z]); the
+    // uv curves of the arcs are made from the arcs below.
+    const auto Xy = [&](double x, double y, bool bSwap) {
+        const double u = (x + R) / (2 * R), v = (y + R) / (2 * R);
+        return bSwap ? std::array<double, 2>{v, u} : std::array<double, 2>{u, v};
+    };
+    z.pzBottom = fptest::AddFaceOnSurface(b, pzShell, geotest::Plane({-R, -R, 0}, {0, 2 * R, 0}, {2 * R, 0, 0}),
+                                          {{bB, -1, Xy(a, -q, true), Xy(a, q, true), 0},
+                                           {bA, -1, Xy(a, q, true), Xy(a, -q, true), 0}});
+    z.pzTop = fptest::AddFaceOnSurface(b, pzShell, geotest::Plane({-R, -R, Z}, {2 * R, 0, 0}, {0, 2 * R, 0}),
+                                       {{tA_, 1, Xy(a, q, false), Xy(a, -q, false), 0},
+                                        {lTop, 1, Xy(a, -q, false), Xy(a, q, false), 0}});
+    z.pzTread = fptest::AddFaceOnSurface(b, pzShell, geotest::Plane({-R, -R, h}, {2 * R, 0, 0}, {0, 2 * R, 0}),
+                                         {{tB, 1, Xy(a, -q, false), Xy(a, q, false), 0},
+                                          {lTread, -1, Xy(a, -q, false), Xy(a, q, false), 0}});
+    const auto Yz = [&](double y, double dz) { return std::array<double, 2>{(y + R) / (2 * R), dz / Z}; };
+    z.pzWall = fptest::AddFaceOnSurface(b, pzShell, geotest::Plane({a, -R, 0}, {0, 2 * R, 0}, {0, 0, Z}),
+                                        {{lTread, 1, Yz(-q, h), Yz(q, h), 0},
+                                         {gp1, 1, Yz(q, h), Yz(q, Z), 0},
+                                         {lTop, -1, Yz(-q, Z), Yz(q, Z), 0},
+                                         {gm1, -1, Yz(-q, h), Yz(-q, Z), 0}});
+    for (AX_ELEMENT* pzFace : {z.pzBottom, z.pzTop, z.pzTread}) {
+        EXPECT_EQ(0, ax_RemoveFaceUvGeometry(pzFace));
+        EXPECT_EQ(0, ax_stfcpu(pzFace));
+    }
+    z.dStepHeight = s.d;
+    z.dStepVolume = s.d * (R * R * t0 - a * q);
+    z.dVolume = M_PI * R * R * Z - z.dStepVolume;
     return z;
 }
 

@@ -4,6 +4,7 @@
 #include "vuq_simplify/step_recognition/sp_CheckAllGeneralStepInBody.h"
 
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
+#include "vuq_simplify/step_recognition/StepShaftTestSupport.h"
 
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -297,6 +298,37 @@ TEST_F(GeneralStepDriverTest, EveryCheckModeLeavesNoWorkPair)
             EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR).empty());
             EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_OPPOSITE_UVC_PAIR).empty());
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace steptest;
+
+// A step cut into a shaft's end: the tread, bounded by the wall's foot and
+// the rim alone, was read as a second wall as wide as R - a (1.2), which
+// left the step without a lower side and with that width for a height.
+// With a limit above the tread's width, and with none, the step has its
+// wall, the upper top, the tread and its depth.
+TEST_F(GeneralStepDriverTest, AStepInAShaftEndHasItsWallAndTread)
+{
+    for (double dLimit : {1.0, 1.5, -1.0}) {
+        SCOPED_TRACE(dLimit);
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const SteppedShaftEnd z = AddSteppedShaftEnd(b);
+        AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(b.Body());
+        ASSERT_EQ(0, sp_CheckAllGeneralStepInBody(pzBody, dLimit));
+        const std::vector<AX_ELEMENT*> vStep = AttrsOfType(pzBody, AX_SP_GENERAL_STEP);
+        ASSERT_EQ(1u, vStep.size());
+        const StepFaces zF = ReadStep(vStep[0]);
+        EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzWall}, zF.zWall);
+        EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzTop}, zF.zConvex);
+        EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzTread}, zF.zConcave);
+        EXPECT_NEAR(z.dStepHeight, zF.dHeight, 1e-6);
+        EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR).empty());
+        EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_OPPOSITE_UVC_PAIR).empty());
     }
 }
 

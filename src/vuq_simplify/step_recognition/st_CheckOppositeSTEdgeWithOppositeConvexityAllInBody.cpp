@@ -187,6 +187,8 @@ int st_CheckOppositeSTEdgeWithOppositeConvexityInSFace(AX_ELEMENT* pzSFace, doub
                 continue;
             if (dHeightLimit >= 0.0 && !(zInfo.dWidth < dHeightLimit))
                 continue;
+            if (st_IsUvcPairWholeLoop(zInfo.pzMainPair))
+                continue;
             double adAngle[2] = {0.0, 0.0};
             double dBetween = 0.0;
             const int iAngle =
@@ -690,6 +692,31 @@ double st_CalcSTEdgeLength(AX_ELEMENT* pzSTEdge)
         return 0;
     });
     return iRc == 0 ? dLength : -1.0;
+}
+
+// A convex and a concave edge that meet at both ends, the only curves of
+// their loop, bound a face that narrows to nothing at either end, such as
+// the tread of a step cut into a cylinder's end between the wall and the
+// rim: its width runs across the face, not up a wall, and read as a wall
+// it would take the tread from the step's lower side. A failure says no.
+bool st_IsUvcPairWholeLoop(AX_ELEMENT* pzPairAttr)
+{
+    const int iRc = KXU_GUARD_RC("st_IsUvcPairWholeLoop", 99, [&] {
+        AX_ELEMENT* apzUvc[2] = {nullptr, nullptr};
+        if (sp_GetInfoOppositeUvcPairAttr(pzPairAttr, &apzUvc[0], &apzUvc[1]) != 0)
+            AX_RAISE("sp_GetInfoOppositeUvcPairAttr");
+        for (int i = 0; i < 2; ++i) {
+            AX_ELEMENT* pzPrev = nullptr;
+            AX_ELEMENT* pzNext = nullptr;
+            if (ax_GetNonDegenUvcPrevInLoop(apzUvc[i], &pzPrev) != 0 ||
+                ax_GetNonDegenUvcNextInLoop(apzUvc[i], &pzNext) != 0)
+                AX_RAISE("ax_GetNonDegenUvcInLoop");
+            if (pzPrev != apzUvc[1 - i] || pzNext != apzUvc[1 - i])
+                return 1;
+        }
+        return 0;
+    });
+    return iRc == 0;
 }
 
 bool st_IsUvcConsequtiveInLoop(AX_ELEMENT* const apzUvc[2])

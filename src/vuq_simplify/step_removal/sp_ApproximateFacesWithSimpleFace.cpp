@@ -515,7 +515,11 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
                 vWorkEdge.push_back(pzCopy);
         }
         // 6. Large-angle faces divided; the undivided lists stay on failure.
-        {
+        // One face without separating edges is its own simple face (a copy
+        // of it): dividing it would hand the fit pieces of a face that may
+        // close round an axis, as a full cylinder does, which no one fitted
+        // sheet covers.
+        if (vWorkFace.size() > 1 || nEdge != 0) {
             int nFaceMod = 0, nEdgeMod = 0;
             AX_ELEMENT **apzFaceMod = nullptr, **apzEdgeMod = nullptr;
             const int iRc = st_DivideLargeAngleFaces(static_cast<int>(vWorkFace.size()), vWorkFace.data(),
@@ -555,6 +559,16 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
         if (iRc != 0) {
             TakeBackNewFaces({});
             return iRc;
+        }
+        // A surface that stays as far from the sample points as half the
+        // size of the faces does not approximate them: faces that close
+        // round an axis, or groups that face away from each other, have no
+        // one sheet over them, and stitching such a surface to the faces
+        // around only tears the body, after a long search.
+        constexpr double kMostProximityPerDiagonal = 0.5;
+        if (dProximity > kMostProximityPerDiagonal * dDiagonal) {
+            TakeBackNewFaces({});
+            return ax_Fail(acName, 99, "proximity");
         }
         if (bReplace == 0) {
             std::set<int32_t> setResult;

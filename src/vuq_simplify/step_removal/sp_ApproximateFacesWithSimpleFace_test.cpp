@@ -2,6 +2,7 @@
 
 #include "vuq_simplify/step_removal/FaceApproximationTestSupport.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
+#include "vuq_simplify/step_recognition/StepShaftTestSupport.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/model_data/ax_BodyData.h"
@@ -510,6 +511,67 @@ TEST_F(FaceApproximation, SidesInTwoGroupsAreReplacedOrLeftAsTheyWere)
         if (c.iRc != 0) {
             EXPECT_EQ(setBefore, FaceIds());
         }
+    }
+}
+
+// A full cylinder face replaced: one face without separating edges is its
+// own simple face. Divided first, its pieces went to one fitted sheet that
+// covered part of the turn only, and the stitch left the shell open (99).
+// The shaft comes back F3 E3 V2, closed, of its volume.
+TEST_F(FaceApproximation, AFullCylinderFaceIsReplacedByTheCylinder)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+    const steptest::PlainShaft z = steptest::AddPlainShaft(b, kR, 3.0);
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    AX_ELEMENT* pzFace = z.pzSide;
+    ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(1, &pzFace, 0, nullptr, 1, 1.0));
+    EXPECT_EQ(nullptr, pzFace);
+    EXPECT_EQ(3u, Faces().size());
+    EXPECT_EQ(3u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(2u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX).size());
+    EXPECT_EQ(1u, Shells());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(z.dVolume, MeshVolume(), 2 * 0.001 * 2 * M_PI * kR * 3.0);
+}
+
+// Sides that no one sheet covers: the whole wall of the split cylinder, and
+// two pairs of sides facing away from each other across the axis (two
+// connected groups, no separating edge). The fit stays farther from the
+// points than half the faces' size; the replace fails at once (the second
+// ran for minutes in the stitch) and the body is as it was.
+TEST_F(FaceApproximation, SidesNoOneSheetCoversAreLeftAsTheyWere)
+{
+    struct Case {
+        const char* acName;
+        std::vector<int> viSide;
+    };
+    const Case azCase[] = {
+        {"all eight sides", {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"two pairs facing away", {0, 1, 4, 5}},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        const apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
+        const std::set<int32_t> setBefore = FaceIds();
+        const size_t nEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
+        std::vector<AX_ELEMENT*> vInput;
+        for (int i : c.viSide)
+            vInput.push_back(z.vpzSide[static_cast<size_t>(i)]);
+        std::vector<AX_ELEMENT*> vFace = vInput;
+        for (int bReplace : {1, 0}) {
+            SCOPED_TRACE(bReplace);
+            QrvErrorLogScope zLog;
+            EXPECT_EQ(99, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr,
+                                                            bReplace, 1.0));
+            EXPECT_EQ(vInput, vFace);
+            EXPECT_EQ(setBefore, FaceIds());
+            EXPECT_EQ(nEdge, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+            EXPECT_EQ(1u, Shells());
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        }
+        EXPECT_NEAR(M_PI * kR * kR * 2.0, MeshVolume(), 2 * 0.001 * 2 * M_PI * kR * 2.0);
     }
 }
 

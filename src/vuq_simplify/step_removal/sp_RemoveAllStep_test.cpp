@@ -491,4 +491,27 @@ TEST_F(RemoveAllStepTest, BodyWithNonFiniteGeometryIsRefused)
     }
 }
 
+// A step cut into a shaft's end, recognised without a height limit and
+// removed toward its lower side, directly and in a trial body: the end is
+// filled back up to the plain shaft's volume in a closed shell.
+TEST_F(RemoveAllStepTest, AStepInAShaftEndIsFilledUp)
+{
+    for (int iMode : {0, static_cast<int>(ST_STEP_CHECK_FREE_EDGE)}) {
+        SCOPED_TRACE(iMode);
+        const int iSaved = sp_GetStepRemovalCheckMask514();
+        ASSERT_EQ(0, sp_SetStepRemovalCheckMask514(iMode));
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const steptest::SteppedShaftEndSize s;
+        const steptest::SteppedShaftEnd z = steptest::AddSteppedShaftEnd(b, s);
+        ASSERT_EQ(0, sp_CheckAllGeneralStepInBody(reinterpret_cast<AX_ELEMENT*>(b.Body()), -1.0));
+        const double dHeight = 10.0;
+        EXPECT_EQ(0, sp_RemoveAllGeneralStepInBody(b.Body(), &dHeight, 1));
+        sp_SetStepRemovalCheckMask514(iSaved);
+        EXPECT_EQ(0, FreeEdges(b.Body()));
+        EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+        EXPECT_TRUE(steptest::AttrsOfType(reinterpret_cast<AX_ELEMENT*>(b.Body()), ST_STEP_TYPE_GENERAL_STEP).empty());
+        EXPECT_NEAR(z.dVolume + z.dStepVolume, MeshVolume(b.Body()), 2 * 0.001 * 2 * M_PI * s.R * s.Z);
+    }
+}
+
 } // namespace
