@@ -258,6 +258,11 @@ bool KxmOpMemento::Apply()
     KXU_ASSERT(pSession != NULL);
     KxmObjectFamily* pFamily = pSession->GetObjectFamily();
 
+    // Decided on the records as they were made: a marker in front opens a
+    // step of its own (a forced point, a removed newest point), and a
+    // release after it belongs to that step, as the deque counts it.
+    const bool bContinuesIntoStepBefore = StartsWithRelease();
+
     // 1. Markers carry nothing.
     std::vector<KxmOpMementoRecord> vKept;
     for (const KxmOpMementoRecord& rRecord : m_vRecords) {
@@ -379,7 +384,7 @@ bool KxmOpMemento::Apply()
     }
 
     pManager->KeepObjectsAlive(vzRestored);
-    return m_vRecords.empty() || m_vRecords.front().m_iKind != KXM_MEMENTO_RELEASED;
+    return !bContinuesIntoStepBefore;
 }
 
 } // namespace mox

@@ -9,6 +9,10 @@
 #include "vuq_simplify/framework/TakeBackTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "mox_model/archive/MogCreateObject.h"
+#include "mox_model/object/KxmComponent.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
@@ -107,11 +111,12 @@ TEST_F(TakeBackRunTest, FailedOrStoppedRunIsTakenBack)
     }
 }
 
-// A run inside a run (an entry that a driver calls) takes nothing back of
-// its own: the outer run's failure takes back both, the outer run's
-// success keeps both. Each run removes one strip of three. Undo switched
-// on by the caller stays on with its levels.
-TEST_F(TakeBackRunTest, NestedRunIsTakenBackWithTheOuterOne)
+// A run inside a run (an entry that a driver calls) takes back its own
+// failure on its way out, also when the outer run goes on and succeeds;
+// the outer run's failure takes back both, the outer run's success keeps
+// what the inner one kept. Each run removes one strip of three. Undo
+// switched on by the caller stays on with its levels.
+TEST_F(TakeBackRunTest, NestedRunIsTakenBackOnItsOwnAndWithTheOuterOne)
 {
     struct Case {
         const char* acName;
@@ -120,7 +125,7 @@ TEST_F(TakeBackRunTest, NestedRunIsTakenBackWithTheOuterOne)
     };
     const Case aCase[] = {
         {"both succeed", 0, 0, 7},
-        {"the inner run fails", 4, 0, 7},
+        {"the inner run fails", 4, 0, 8},
         {"the outer run fails", 0, 3, 9},
         {"both fail", 4, 3, 9},
     };
@@ -137,6 +142,8 @@ TEST_F(TakeBackRunTest, NestedRunIsTakenBackWithTheOuterOne)
                 EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
                 return c.iInner;
             });
+            EXPECT_EQ(c.iInner == 0 ? 8 : 9, Count(AX_LIST_BODY_FACE));
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
             AX_ELEMENT* apFace[1] = {z.vTile[3]};
             EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
             return c.iOuter;
@@ -293,4 +300,58 @@ TEST_F(TakeBackRunTest, AStepsOwnUndoScopeInsideARunGoesBackToItsOwnPoint)
     EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
 }
 
+// An object that the run lets go of as its first change (the kernel's own
+// deletions record their elements' changes first): what the run did is
+// taken back to its own point, with or without a step of its own taken back
+// in the run, and the box made before the run stays (undo is on from before
+// the box was made).
+TEST_F(TakeBackRunTest, ADeletionAsTheRunsFirstChangeIsTakenBackToTheRunsPoint)
+{
+    struct Case {
+        const char* acName;
+        bool bReleaseFirst;  // else after the step
+        bool bStep;
+    };
+    const Case aCase[] = {
+        {"deletion first", true, false},
+        {"deletion first, a step taken back", true, true},
+        {"a step taken back, then the deletion", false, true},
+    };
+    mox::KxmModelSessionPtr pzSession;
+    ASSERT_EQ(0, ax_GetModelQox3Model(ax_GetModel(), &pzSession));
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 1, 50));
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, ax_RemoveModelAllUndoPoints(ax_GetModel()));
+        mox::KxmSmartPtr<mox::KxmComponent> pzLoose =
+            mox::MogCreateObject<mox::KxmComponent>(pzSession->GetObjectFamily());
+        const degentest::TiledTopBox z = Tiled(rmtest::ThreeStrips());
+        const std::string strBefore = degentest::ShapeOf(Body());
+        const size_t nBody = BodyCount();
+        const int iRc = ksp_RunOrTakeBack("outer", Body(), 1, [&] {
+            if (c.bReleaseFirst)
+                pzLoose.Release();
+            if (c.bStep) {
+                KspUndoScope zStep("step");
+                EXPECT_TRUE(zStep.Begin());
+                AX_ELEMENT* apStep[1] = {z.vTile[1]};
+                EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apStep, 0));
+                EXPECT_TRUE(zStep.Finish(false));
+                EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+            }
+            if (!c.bReleaseFirst)
+                pzLoose.Release();
+            return 3;
+        });
+        erClear();
+        EXPECT_EQ(3, iRc);
+        ASSERT_EQ(nBody, BodyCount());
+        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(1, UndoEnabled());
+    }
+    EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
+}
+
 }  // namespace
+
