@@ -33,14 +33,16 @@ mox::KxmUndoManager* st_UndoManagerOf(const _AX_MODEL* pzModel)
     return pzSession->GetUndoManager();
 }
 
-// Whether the step after the last point holds a change; the marker that
-// opened it is none.
-bool st_HoldsChange(const _AX_MODEL* pzModel)
+// Whether anything changed since the point: a step closed after it, or a
+// record other than the marker that opened the step after it.
+bool st_ChangedSince(const _AX_MODEL* pzModel, const mox::KxmOpMemento* pzPoint)
 {
     const mox::KxmUndoManager* pUndo = st_UndoManagerOf(pzModel);
-    const mox::KxmOpMemento* pOpen = pUndo != nullptr ? pUndo->GetUndoDeque()->FindOpenMemento() : nullptr;
+    if (pUndo == nullptr || pUndo->GetUndoDeque()->GetLast() != pzPoint)
+        return true;
+    const mox::KxmOpMemento* pOpen = pUndo->GetUndoDeque()->FindOpenMemento();
     if (pOpen == nullptr)
-        return pUndo == nullptr;
+        return false;
     for (const mox::KxmOpMementoRecord& rRecord : pOpen->GetRecords())
         if (rRecord.m_iKind != mox::KXM_MEMENTO_MARKER)
             return true;
@@ -137,13 +139,13 @@ bool KspUndoPoint::TakeBack()
     KspInterruptHold zHold;
     bool bOk = true;
     // Undo goes back to the last point: with no change since ours it would
-    // take back what came before it. With only the opening marker it would
-    // change nothing, but rebuild the bodies' records.
+    // take back what came before it. With only the marker that opened our
+    // step it would change nothing, but rebuild the bodies' records.
     int bChanged = 0;
     if (const int iRc = ax_IsModelChangedAfterLastUndoPoint(m_pzModel, &bChanged)) {
         ax_Warn(m_acName, iRc, "ax_IsModelChangedAfterLastUndoPoint");
         bOk = false;
-    } else if (bChanged != 0 && st_HoldsChange(m_pzModel)) {
+    } else if (bChanged != 0 && st_ChangedSince(m_pzModel, m_pzPoint)) {
         if (const int iRc = ax_UndoModel(m_pzModel, 0)) {
             ax_Warn(m_acName, iRc, "ax_UndoModel");
             bOk = false;

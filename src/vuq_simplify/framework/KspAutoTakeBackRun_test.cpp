@@ -265,6 +265,7 @@ TEST_F(TakeBackRunTest, AStepsOwnUndoScopeInsideARunGoesBackToItsOwnPoint)
         {"step taken back, run succeeds", false, false, 0, 8},
         {"step taken back while stopped, run succeeds", false, true, 0, 8},
         {"step kept, run fails", true, false, 3, 9},
+        {"step taken back, run fails", false, false, 3, 9},
     };
     ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 1, 50));
     for (const Case& c : aCase) {
