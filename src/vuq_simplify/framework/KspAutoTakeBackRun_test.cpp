@@ -16,6 +16,7 @@
 #include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
+#include "vuq_element/heal_helper/BodyOperationTestSupport.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_element/trial_body/KelBody4Trial.h"
 #include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
@@ -350,6 +351,39 @@ TEST_F(TakeBackRunTest, ADeletionAsTheRunsFirstChangeIsTakenBackToTheRunsPoint)
         EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_EQ(1, UndoEnabled());
+    }
+    EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
+}
+
+// A run that deletes a body which was there at its point, holding a cube,
+// and then fails gives the cube back whole: the clean-up of the body's
+// records asks the going representation for its scope again, and that
+// second, empty scope must not take the restored one's place.
+TEST_F(TakeBackRunTest, ABodyDeletedByAFailingRunComesBackWhole)
+{
+    for (const bool bUndoOn : {false, true}) {
+        SCOPED_TRACE(bUndoOn ? "undo on" : "undo off");
+        ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), bUndoOn ? 1 : 0, bUndoOn ? 20 : 0));
+        _AX_BODY* pzCube = NewBody();
+        {
+            axtest::BrepBodyBuilder zBuilder(pzCube);
+            axtest::AddCube(zBuilder, {3, 0, 0}, 2.0);
+        }
+        const size_t nBody = BodyCount();
+        const int iRc = ksp_RunOrTakeBack("outer", reinterpret_cast<AX_ELEMENT*>(pzCube), 1, [&] {
+            _AX_BODY* pz = pzCube;
+            EXPECT_EQ(0, ax_RemoveBody(AX_REMOVE_BODY_DELETE, &pz, nullptr));
+            EXPECT_EQ(nBody - 1, BodyCount());
+            return 3;
+        });
+        erClear();
+        EXPECT_EQ(3, iRc);
+        ASSERT_EQ(nBody, BodyCount());
+        _AX_BODY* pzBack = axtest::ModelBodies().back();
+        EXPECT_EQ(axtest::CubeCounts(), axtest::BodyCounts(pzBack));
+        EXPECT_TRUE(axtest::CheckClosedShell(pzBack));
+        EXPECT_NEAR(8.0, degentest::SignedVolume(reinterpret_cast<AX_ELEMENT*>(pzBack)), 1e-9);
+        EXPECT_EQ(bUndoOn ? 1 : 0, UndoEnabled());
     }
     EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
 }
