@@ -9,11 +9,11 @@
 // its failure is taken back on its own way out, even when the outer run
 // gets over it, and the outer roll-back still goes back to the outer point,
 // as it does past a step inside the run that takes back its own part with
-// a KspUndoPoint of its own. Every
-// roll-back runs without the host's interrupt (the rebuild of the bodies
-// must not stop half-way); the interrupt status is the host's again afterwards,
-// so a stopped run still reads as stopped. When no undo point can be made
-// the run goes on without one.
+// a KspUndoPoint of its own. Every roll-back runs without the host's
+// interrupt (the rebuild of the bodies must not stop half-way); the
+// interrupt status is the host's again afterwards, so a stopped run still
+// reads as stopped. When no undo point can be made the run goes on without
+// one.
 //
 // Single-threaded: the nesting depth and the model's undo are
 // process-wide.
