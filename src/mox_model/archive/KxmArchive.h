@@ -168,6 +168,14 @@ public:
 
     // Loading: whether the object was created by this archive.
     bool IsObjectReadHere(const KxmObject* pObject) const;
+    // A memento replay reads each object's relations with its own archive:
+    // the objects that the replay made again from their stored states, so
+    // that a link one of them took back is told from a later claim on it.
+    void SetReplayedObjects(const KxmPointerHashMap<bool>* pzReplayed) { m_pzReplayed = pzReplayed; }
+    bool IsObjectReplayedHere(const KxmObject* pObject) const
+    {
+        return pObject != nullptr && m_pzReplayed != nullptr && m_pzReplayed->Contains(pObject);
+    }
 
     // Tags: a reference to index n (objects and hook pointers) or a class
     // reference; the short forms up to 0x7FFFFFFE, then 0x7FFFFFFF and 64 bits.
@@ -299,6 +307,7 @@ private:
     std::vector<const KxmObject*> m_vReadObjects;
     mutable KxmPointerHashMap<bool> m_zReadObjects;
     mutable size_t m_nReadObjectsInSet = 0;
+    const KxmPointerHashMap<bool>* m_pzReplayed = nullptr;
     // Loading: the headers of the objects made for the top object being
     // read (the mapper holds each until the archive ends).
     std::vector<KxmObjectHeader*> m_vTopReadHeaders;

@@ -3,6 +3,7 @@
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/KxmHeaderManager.h"
 #include "mox_model/archive/KxmOperationMementoDeque.h"
+#include "mox_model/archive/KxmPointerHashMap.h"
 #include "mox_model/archive/KxmUndoArchiveMapper.h"
 #include "mox_model/archive/KxmUndoEvent.h"
 #include "mox_model/archive/KxmUndoManager.h"
@@ -258,6 +259,11 @@ bool KxmOpMemento::Apply()
     KXU_ASSERT(pSession != NULL);
     KxmObjectFamily* pFamily = pSession->GetObjectFamily();
 
+    // Decided on the records as they were made: a marker in front opens a
+    // step of its own (a forced point, a removed newest point), and a
+    // release after it belongs to that step, as the deque counts it.
+    const bool bContinuesIntoStepBefore = StartsWithRelease();
+
     // 1. Markers carry nothing.
     std::vector<KxmOpMementoRecord> vKept;
     for (const KxmOpMementoRecord& rRecord : m_vRecords) {
@@ -301,6 +307,9 @@ bool KxmOpMemento::Apply()
 
     // 3. Pass 2: the stored states.
     std::vector<KxmSmartPtr<KxmObject>> vzRestored;
+    // The objects made again from their states; the model is read onto
+    // itself and keeps its links.
+    KxmPointerHashMap<bool> zReplayed;
     for (KxmOpMementoRecord& rRecord : m_vRecords) {
         pManager->SendUndoEvent(KXM_UNDO_EVENT_REPLAY_PROGRESS, nullptr, iTotal);
         if (!st_IsStateRecord(rRecord.m_iKind) || rRecord.m_pHeader == nullptr)
@@ -328,8 +337,11 @@ bool KxmOpMemento::Apply()
             ar.Close();
         }
         rRecord.m_iRelationPosition = m_pzFile->OnGetPosition();
-        if (!pzObject.IsNull())
+        if (!pzObject.IsNull()) {
             vzRestored.push_back(pzObject);
+            if (rRecord.m_iKind != KXM_MEMENTO_MODEL)
+                zReplayed.Set(pzObject.Get(), true);
+        }
         if (!bHadObject)
             pManager->RestorePreservedData(pHeader);
     }
@@ -348,6 +360,7 @@ bool KxmOpMemento::Apply()
             KxmUndoArchiveMapper zMapper;
             KxmArchive ar(m_pzFile.get(), MODE_MEMENTO_LOAD, &zMapper, pFamily, 1, KxmLibInfoTable(),
                           MEMENTO_BUFFER_SIZE);
+            ar.SetReplayedObjects(&zReplayed);
             ar.SerializeRelationsAtOnce(pObject);
             ar.SerializeSmartPtrsAtOnce(pObject);
             ar.Close();
@@ -379,7 +392,7 @@ bool KxmOpMemento::Apply()
     }
 
     pManager->KeepObjectsAlive(vzRestored);
-    return m_vRecords.empty() || m_vRecords.front().m_iKind != KXM_MEMENTO_RELEASED;
+    return !bContinuesIntoStepBefore;
 }
 
 } // namespace mox

@@ -52,8 +52,8 @@ public:
     virtual ~KxmOpMemento();
 
     // Replays the stored states; the states they overwrite go to the undo
-    // manager's current deque. False when the first record is a release,
-    // which asks the caller to replay the next older memento as well.
+    // manager's current deque. False when StartsWithRelease, which asks the
+    // caller to replay the next older memento as well.
     virtual bool Apply();
 
     void RecordDeletion(KxmObject* pObject, bool bReleased);
@@ -66,6 +66,8 @@ public:
     bool ContainsHeader(const KxmObjectHeader* pHeader) const;
     bool IsMerged() const { return m_iMerged != 0; }
     void SetMerged(int32_t iMerged) { m_iMerged = iMerged != 0 ? 1 : 0; }
+    // The first record as recorded, markers included, is a release: the
+    // step belongs to the one before it.
     bool StartsWithRelease() const;
 
     // A new numbered file in the directory, or null (the directory is

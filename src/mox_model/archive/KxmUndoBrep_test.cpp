@@ -301,3 +301,30 @@ TEST_F(UndoTest, WhatAScopeMadeAfterTheUndoPointHoldsIsUndoneAndRedone)
         pzPart->DeleteElement();
     }
 }
+
+// A representation that is cleared while it is deleted and then asked for
+// its scope again (the kernel's clean-up of its body records does so) makes
+// a second scope within the step, and that scope's first change is stored as
+// if it had been there. Undo gives the representation its own scope back,
+// with the body in it, and not the second, empty one.
+TEST_F(KxmUndoBrepTest, ASecondScopeMadeWhileTheRepresentationGoesDoesNotTakeItsPlace)
+{
+    if (!HookOffsetsOfDerivedClassesReadBack())
+        GTEST_SKIP() << "the relation hooks check memento offsets against the size of the hook's base class";
+    const Bytes vBefore = ScopeBytes();
+    ASSERT_EQ(1u, m_pzScope->GetChildElementList().GetSize());
+    m_pzRep->SetTextProperty("$Name", "going");
+    m_pzRep->ClearScope();
+    ASSERT_FALSE(m_pzRep->HasCompRepScope());
+    KxmSmartPtr<KxmCompRepScope> pzSecond = m_pzRep->GetCompRepScope();
+    ASSERT_NE(m_pzScope.GetObjectHeader(), pzSecond.GetObjectHeader());
+    m_pzRep->ClearScope();
+    pzSecond.Release();
+    ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
+
+    ASSERT_TRUE(m_pUndo->Undo(false, false));
+    ASSERT_TRUE(m_pzRep->HasCompRepScope());
+    EXPECT_EQ(m_pzScope.GetObjectHeader(), m_pzRep->GetCompRepScope().GetObjectHeader());
+    EXPECT_EQ(1u, m_pzRep->GetCompRepScope()->GetChildElementList().GetSize());
+    EXPECT_EQ(vBefore, ScopeBytes());
+}

@@ -333,27 +333,47 @@ TEST_F(KxmUndoManagerTest, MergedStepIsUndoneWithTheOneAfterIt)
     EXPECT_EQ("two", PartName(pzPart));
 }
 
+// A release as the first record of a step belongs to the step before it;
+// after a marker (an empty change opened the step) it is the step's own.
+// The count of undo points and the replay agree either way.
 TEST_F(KxmUndoManagerTest, ReleaseAsFirstRecordUndoesTheStepBeforeToo)
 {
-    KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
-    // A component outside the model, held by this test only.
-    KxmSmartPtr<KxmComponent> pzLoose = MogCreateObject<KxmComponent>(m_pzSession->GetObjectFamily());
-    pzLoose->SetTextProperty("$Name", "loose");
-    pzPart->SetTextProperty("$Name", "one");
-    ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
-    pzLoose.Release();
-    KxmOpMemento* pRelease = nullptr;
-    ASSERT_TRUE(m_pUndo->AddUndoPoint(&pRelease));
-    ASSERT_NE(pRelease, nullptr);
-    ASSERT_TRUE(pRelease->StartsWithRelease());
-    // It is no undo point of its own.
-    EXPECT_EQ(2, m_pUndo->GetUndoDeque()->CountUndoPoints(false));
+    const struct {
+        const char* acName;
+        bool bMarkerFirst;
+    } aCase[] = {
+        {"release first", false},
+        {"marker, then release", true},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pUndo->RemoveAllUndoPoints();
+        KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
+        // A component outside the model, held by this test only.
+        KxmSmartPtr<KxmComponent> pzLoose = MogCreateObject<KxmComponent>(m_pzSession->GetObjectFamily());
+        pzLoose->SetTextProperty("$Name", "loose");
+        pzPart->SetTextProperty("$Name", "one");
+        ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
+        if (c.bMarkerFirst)
+            m_pUndo->AddEmptyChange();
+        pzLoose.Release();
+        KxmOpMemento* pRelease = nullptr;
+        ASSERT_TRUE(m_pUndo->AddUndoPoint(&pRelease));
+        ASSERT_NE(pRelease, nullptr);
+        EXPECT_EQ(!c.bMarkerFirst, pRelease->StartsWithRelease());
+        EXPECT_EQ(c.bMarkerFirst ? 3 : 2, m_pUndo->GetUndoDeque()->CountUndoPoints(false));
 
-    ASSERT_TRUE(m_pUndo->Undo(false, false));
-    EXPECT_EQ("part", PartName(pzPart));
-    EXPECT_EQ(1, m_pUndo->GetUndoDeque()->CountUndoPoints(false));
-    ASSERT_TRUE(m_pUndo->Redo(false));
-    EXPECT_EQ("one", PartName(pzPart));
+        ASSERT_TRUE(m_pUndo->Undo(false, false));
+        EXPECT_EQ(c.bMarkerFirst ? "one" : "part", PartName(pzPart));
+        EXPECT_EQ(c.bMarkerFirst ? 2 : 1, m_pUndo->GetUndoDeque()->CountUndoPoints(false));
+        // Bringing the loose component back overwrote nothing: only the
+        // rename has a redo step.
+        EXPECT_EQ(!c.bMarkerFirst, m_pUndo->IsRedoable());
+        if (!c.bMarkerFirst) {
+            ASSERT_TRUE(m_pUndo->Redo(false));
+            EXPECT_EQ("one", PartName(pzPart));
+        }
+    }
 }
 
 TEST_F(KxmUndoManagerTest, ListenerCanRefuseUndoAndRedo)

@@ -254,6 +254,15 @@ void KxmRUH1To1<TThis, TPartner, TObserver, ROLE>::DelayStep(void* pData, KxmArc
         TPartner* pPartnerOwner = dynamic_cast<TPartner*>(pObject);
         KXU_ASSERT(pPartnerOwner != NULL);
         pPartner = KxmRUHBase::HookAtMementoOffset<Partner>(pObject, pPartnerOwner, nOffset);
+        // A partner that another object of the replay took back keeps it:
+        // the states are those before the step, so two of them cannot hold
+        // one partner, and the later one comes from an object made in the
+        // step (a scope a representation made again while it was deleted)
+        // whose first change was stored as if it had been there.
+        const KxmRUH1To1* pTaken = pPartner->m_pzPairRUH;
+        if (pTaken != nullptr && pTaken != pThis && pTaken->m_pOwner != pThis->m_pOwner &&
+            KxmRUHBase::IsObjectReplayedHere(ar, pTaken->m_pOwner))
+            return;
     } else {
         // The hook of an unknown object reads as none: the link stays unpaired.
         pPartner = static_cast<Partner*>(KxmRUHBase::ReadHook(ar, &Partner::s_cTypeKey));

@@ -109,6 +109,11 @@ bool KxmRUHBase::IsObjectReadHere(KxmArchive& ar, const KxmObject* pObject)
     return ar.IsObjectReadHere(pObject);
 }
 
+bool KxmRUHBase::IsObjectReplayedHere(KxmArchive& ar, const KxmObject* pObject)
+{
+    return ar.IsObjectReplayedHere(pObject);
+}
+
 uint64_t KxmRUHBase::OwnerSpan(const KxmObject* pObject, const void* pOwner)
 {
     const char* pStart = static_cast<const char*>(dynamic_cast<const void*>(pObject));

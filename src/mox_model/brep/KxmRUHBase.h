@@ -65,6 +65,7 @@ public:
     static void WriteByte(KxmArchive& ar, uint8_t by);
     static uint8_t ReadByte(KxmArchive& ar);
     static bool IsObjectReadHere(KxmArchive& ar, const KxmObject* pObject);
+    static bool IsObjectReplayedHere(KxmArchive& ar, const KxmObject* pObject);
     // Memento archives name a hook by its offset within its owner; the
     // offset must leave room for the hook.
     static void CheckHookOffset(uint64_t nOffset, uint64_t nOwnerSize, uint64_t nHookSize);

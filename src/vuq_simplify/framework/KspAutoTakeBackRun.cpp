@@ -1,6 +1,11 @@
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 
+#include "mox_model/archive/KxmOperationMementoDeque.h"
+#include "mox_model/archive/KxmUndoManager.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -15,6 +20,34 @@ namespace {
 int s_nMarked = 0;
 int s_nRun = 0;
 const int ST_FORCE = 1;
+const int ST_FAILED = 1;
+// Releases that closing a step brings about may bring about more.
+const int ST_CLOSING_ROUNDS = 4;
+
+// The undo manager of the model, or null.
+mox::KxmUndoManager* st_UndoManagerOf(const _AX_MODEL* pzModel)
+{
+    mox::KxmModelSessionPtr pzSession;
+    if (pzModel == nullptr || ax_GetModelQox3Model(pzModel, &pzSession) != 0 || pzSession.IsNull())
+        return nullptr;
+    return pzSession->GetUndoManager();
+}
+
+// Whether anything changed since the point: a step closed after it, or a
+// record other than the marker that opened the step after it.
+bool st_ChangedSince(const _AX_MODEL* pzModel, const mox::KxmOpMemento* pzPoint)
+{
+    const mox::KxmUndoManager* pUndo = st_UndoManagerOf(pzModel);
+    if (pUndo == nullptr || pUndo->GetUndoDeque()->GetLast() != pzPoint)
+        return true;
+    const mox::KxmOpMemento* pOpen = pUndo->GetUndoDeque()->FindOpenMemento();
+    if (pOpen == nullptr)
+        return false;
+    for (const mox::KxmOpMementoRecord& rRecord : pOpen->GetRecords())
+        if (rRecord.m_iKind != mox::KXM_MEMENTO_MARKER)
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -59,10 +92,44 @@ bool KspUndoPoint::Begin()
     } else if (ax_AddModelUndoPoint2(m_pzModel, ST_FORCE, &m_pzPoint) != 0 || m_pzPoint == nullptr) {
         m_pzPoint = nullptr;
         End();
+    } else if (!OpenOwnStep()) {
+        End();
     }
     if (m_pzPoint == nullptr)
         erClearTo(nRecord);
     return m_pzPoint != nullptr;
+}
+
+// A step whose first record is a release belongs to the step before it, and
+// undoing it undoes that one too. Closing the caller's step may let go of
+// objects (redo steps, kept states), and those releases open the next step:
+// they are closed into a point of their own, merged with ours at once, until
+// nothing opens after the point. The scope's step then opens with a marker,
+// so that a deletion that comes first is the scope's own.
+bool KspUndoPoint::OpenOwnStep()
+{
+    for (int iRound = 0; iRound < ST_CLOSING_ROUNDS; ++iRound) {
+        int bChanged = 0;
+        if (ax_IsModelChangedAfterLastUndoPoint(m_pzModel, &bChanged) != 0)
+            return false;
+        if (bChanged == 0)
+            break;
+        AX_UNDO_POINT pzNext = nullptr;
+        if (ax_AddModelUndoPoint2(m_pzModel, 0, &pzNext) != 0 || pzNext == nullptr)
+            return false;
+        if (ax_RemoveModelUndoPoint(m_pzModel, 0, m_pzPoint) != 0) {
+            m_pzPoint = pzNext;
+            return false;
+        }
+        m_pzPoint = pzNext;
+    }
+    return KXU_GUARD_RC(m_acName, ST_FAILED, [&] {
+               mox::KxmUndoManager* pUndo = st_UndoManagerOf(m_pzModel);
+               if (pUndo == nullptr)
+                   return ST_FAILED;
+               pUndo->AddEmptyChange();
+               return 0;
+           }) == 0;
 }
 
 bool KspUndoPoint::TakeBack()
@@ -72,12 +139,13 @@ bool KspUndoPoint::TakeBack()
     KspInterruptHold zHold;
     bool bOk = true;
     // Undo goes back to the last point: with no change since ours it would
-    // take back what came before it.
+    // take back what came before it. With only the marker that opened our
+    // step it would change nothing, but rebuild the bodies' records.
     int bChanged = 0;
     if (const int iRc = ax_IsModelChangedAfterLastUndoPoint(m_pzModel, &bChanged)) {
         ax_Warn(m_acName, iRc, "ax_IsModelChangedAfterLastUndoPoint");
         bOk = false;
-    } else if (bChanged != 0) {
+    } else if (bChanged != 0 && st_ChangedSince(m_pzModel, m_pzPoint)) {
         if (const int iRc = ax_UndoModel(m_pzModel, 0)) {
             ax_Warn(m_acName, iRc, "ax_UndoModel");
             bOk = false;
@@ -154,9 +222,8 @@ KspAutoTakeBackRun::KspAutoTakeBackRun(const char* acName) : m_acName(acName), m
     m_bOuter = s_nRun == 0;
     ++s_nRun;
     m_bCounted = true;
-    // A nested run leaves the taking back to the outer one.
-    if (!m_bOuter)
-        return;
+    // A nested run holds a point of its own, so that its failure is taken
+    // back on its own way out; the outer run's point stays where it was.
     // Without a point (undo blocked, a body the undo cannot follow) the run
     // goes on as before.
     m_zPoint.Begin();

@@ -3,16 +3,17 @@
 // interrupt status aborted on the way out) is taken back, so that the
 // model, its bodies and their attributes are as they were on entry.
 //
-// The outermost run of an entry makes a model undo point on entry (undo
-// switched on for the run when it was off) and rolls the model back to it
-// on failure; runs nested in it leave that to the outer one, so a nested
-// failure that the outer run gets over stays. A step inside the run that
-// takes back its own part while the run goes on holds a KspUndoPoint of its
-// own; the outer roll-back still goes back to the outer point. Every
-// roll-back runs without the host's interrupt (the rebuild of the bodies
-// must not stop half-way); the interrupt status is the host's again afterwards,
-// so a stopped run still reads as stopped. When no undo point can be made
-// the run goes on without one.
+// Each run of an entry makes a model undo point on entry (undo switched on
+// for the run when it was off) and rolls the model back to it on failure.
+// A run nested in another one (an entry that a driver calls) does so too:
+// its failure is taken back on its own way out, even when the outer run
+// gets over it, and the outer roll-back still goes back to the outer point,
+// as it does past a step inside the run that takes back its own part with
+// a KspUndoPoint of its own. Every roll-back runs without the host's
+// interrupt (the rebuild of the bodies must not stop half-way); the
+// interrupt status is the host's again afterwards, so a stopped run still
+// reads as stopped. When no undo point can be made the run goes on without
+// one.
 //
 // Single-threaded: the nesting depth and the model's undo are
 // process-wide.
@@ -66,7 +67,8 @@ public:
 // current again; End, or leaving the scope, lets the point go (what changed
 // since stays) and gives the undo switch back. A point inside another
 // scope's point goes back to its own place only: the outer one still goes
-// back to its own.
+// back to its own. The step after the point opens with an empty change,
+// so that a deletion as its first change stays in it.
 class KspUndoPoint {
 public:
     explicit KspUndoPoint(const char* acName) : m_acName(acName) {}
@@ -82,6 +84,9 @@ public:
     bool End();
 
 private:
+    // After the point: the step it begins holds nothing of the step before.
+    bool OpenOwnStep();
+
     const char* m_acName;
     _AX_MODEL* m_pzModel = nullptr;
     mox::KxmOpMemento* m_pzPoint = nullptr;
@@ -124,7 +129,7 @@ public:
     // Takes the run back unless Finish kept it; after a roll-back the body
     // that was current on entry is current again.
     ~KspAutoTakeBackRun();
-    // True for the outermost run.
+    // True for the outermost run (nested ones skip the entry checks).
     bool IsOuter() const { return m_bOuter; }
     // The run's answer: iRc, or KSP_RC_STOPPED (logged) for a stopped run
     // that answered 0. The changes stay only for 0.

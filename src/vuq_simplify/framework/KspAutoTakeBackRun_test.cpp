@@ -9,9 +9,14 @@
 #include "vuq_simplify/framework/TakeBackTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "mox_model/archive/MogCreateObject.h"
+#include "mox_model/object/KxmComponent.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
+#include "vuq_element/heal_helper/BodyOperationTestSupport.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_element/trial_body/KelBody4Trial.h"
 #include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
@@ -107,11 +112,12 @@ TEST_F(TakeBackRunTest, FailedOrStoppedRunIsTakenBack)
     }
 }
 
-// A run inside a run (an entry that a driver calls) takes nothing back of
-// its own: the outer run's failure takes back both, the outer run's
-// success keeps both. Each run removes one strip of three. Undo switched
-// on by the caller stays on with its levels.
-TEST_F(TakeBackRunTest, NestedRunIsTakenBackWithTheOuterOne)
+// A run inside a run (an entry that a driver calls) takes back its own
+// failure on its way out, also when the outer run goes on and succeeds;
+// the outer run's failure takes back both, the outer run's success keeps
+// what the inner one kept. Each run removes one strip of three. Undo
+// switched on by the caller stays on with its levels.
+TEST_F(TakeBackRunTest, NestedRunIsTakenBackOnItsOwnAndWithTheOuterOne)
 {
     struct Case {
         const char* acName;
@@ -120,7 +126,7 @@ TEST_F(TakeBackRunTest, NestedRunIsTakenBackWithTheOuterOne)
     };
     const Case aCase[] = {
         {"both succeed", 0, 0, 7},
-        {"the inner run fails", 4, 0, 7},
+        {"the inner run fails", 4, 0, 8},
         {"the outer run fails", 0, 3, 9},
         {"both fail", 4, 3, 9},
     };
@@ -137,6 +143,8 @@ TEST_F(TakeBackRunTest, NestedRunIsTakenBackWithTheOuterOne)
                 EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
                 return c.iInner;
             });
+            EXPECT_EQ(c.iInner == 0 ? 8 : 9, Count(AX_LIST_BODY_FACE));
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
             AX_ELEMENT* apFace[1] = {z.vTile[3]};
             EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
             return c.iOuter;
@@ -258,6 +266,7 @@ TEST_F(TakeBackRunTest, AStepsOwnUndoScopeInsideARunGoesBackToItsOwnPoint)
         {"step taken back, run succeeds", false, false, 0, 8},
         {"step taken back while stopped, run succeeds", false, true, 0, 8},
         {"step kept, run fails", true, false, 3, 9},
+        {"step taken back, run fails", false, false, 3, 9},
     };
     ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 1, 50));
     for (const Case& c : aCase) {
@@ -293,4 +302,91 @@ TEST_F(TakeBackRunTest, AStepsOwnUndoScopeInsideARunGoesBackToItsOwnPoint)
     EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
 }
 
+// An object that the run lets go of as its first change (the kernel's own
+// deletions record their elements' changes first): what the run did is
+// taken back to its own point, with or without a step of its own taken back
+// in the run, and the box made before the run stays (undo is on from before
+// the box was made).
+TEST_F(TakeBackRunTest, ADeletionAsTheRunsFirstChangeIsTakenBackToTheRunsPoint)
+{
+    struct Case {
+        const char* acName;
+        bool bReleaseFirst;  // else after the step
+        bool bStep;
+    };
+    const Case aCase[] = {
+        {"deletion first", true, false},
+        {"deletion first, a step taken back", true, true},
+        {"a step taken back, then the deletion", false, true},
+    };
+    mox::KxmModelSessionPtr pzSession;
+    ASSERT_EQ(0, ax_GetModelQox3Model(ax_GetModel(), &pzSession));
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 1, 50));
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, ax_RemoveModelAllUndoPoints(ax_GetModel()));
+        mox::KxmSmartPtr<mox::KxmComponent> pzLoose =
+            mox::MogCreateObject<mox::KxmComponent>(pzSession->GetObjectFamily());
+        const degentest::TiledTopBox z = Tiled(rmtest::ThreeStrips());
+        const std::string strBefore = degentest::ShapeOf(Body());
+        const size_t nBody = BodyCount();
+        const int iRc = ksp_RunOrTakeBack("outer", Body(), 1, [&] {
+            if (c.bReleaseFirst)
+                pzLoose.Release();
+            if (c.bStep) {
+                KspUndoScope zStep("step");
+                EXPECT_TRUE(zStep.Begin());
+                AX_ELEMENT* apStep[1] = {z.vTile[1]};
+                EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apStep, 0));
+                EXPECT_TRUE(zStep.Finish(false));
+                EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+            }
+            if (!c.bReleaseFirst)
+                pzLoose.Release();
+            return 3;
+        });
+        erClear();
+        EXPECT_EQ(3, iRc);
+        ASSERT_EQ(nBody, BodyCount());
+        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(1, UndoEnabled());
+    }
+    EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
+}
+
+// A run that deletes a body which was there at its point, holding a cube,
+// and then fails gives the cube back whole: the clean-up of the body's
+// records asks the going representation for its scope again, and that
+// second, empty scope must not take the restored one's place.
+TEST_F(TakeBackRunTest, ABodyDeletedByAFailingRunComesBackWhole)
+{
+    for (const bool bUndoOn : {false, true}) {
+        SCOPED_TRACE(bUndoOn ? "undo on" : "undo off");
+        ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), bUndoOn ? 1 : 0, bUndoOn ? 20 : 0));
+        _AX_BODY* pzCube = NewBody();
+        {
+            axtest::BrepBodyBuilder zBuilder(pzCube);
+            axtest::AddCube(zBuilder, {3, 0, 0}, 2.0);
+        }
+        const size_t nBody = BodyCount();
+        const int iRc = ksp_RunOrTakeBack("outer", reinterpret_cast<AX_ELEMENT*>(pzCube), 1, [&] {
+            _AX_BODY* pz = pzCube;
+            EXPECT_EQ(0, ax_RemoveBody(AX_REMOVE_BODY_DELETE, &pz, nullptr));
+            EXPECT_EQ(nBody - 1, BodyCount());
+            return 3;
+        });
+        erClear();
+        EXPECT_EQ(3, iRc);
+        ASSERT_EQ(nBody, BodyCount());
+        _AX_BODY* pzBack = axtest::ModelBodies().back();
+        EXPECT_EQ(axtest::CubeCounts(), axtest::BodyCounts(pzBack));
+        EXPECT_TRUE(axtest::CheckClosedShell(pzBack));
+        EXPECT_NEAR(8.0, degentest::SignedVolume(reinterpret_cast<AX_ELEMENT*>(pzBack)), 1e-9);
+        EXPECT_EQ(bUndoOn ? 1 : 0, UndoEnabled());
+    }
+    EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
+}
+
 }  // namespace
+
