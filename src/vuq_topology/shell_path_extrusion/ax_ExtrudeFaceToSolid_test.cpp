@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -99,6 +100,30 @@ INSTANTIATE_TEST_SUITE_P(
                       // Without an effective taper: the prism.
                       TaperCase{"SquareStraight", 0, 0, 16}),
     [](const ::testing::TestParamInfo<TaperCase>& i) { return std::string(i.param.acName); });
+
+// A radius-1 disc extruded straight up by 1 and by 2 encloses pi h at the
+// mesh tolerances the tests use. Open: the disc's mesh covers 0.455 of its
+// area (the side's is whole), so the shell measures 0.71 pi h; the rod of
+// BreakRodFaceTest, whose circle vertex lies on its plane's boundary,
+// measures right.
+TEST_F(ExtrudeFaceToSolid, DISABLED_ExtrudedUnitDiscEnclosesPiTimesItsHeight)
+{
+    for (const double h : {1.0, 2.0}) {
+        SCOPED_TRACE(h);
+        NewShell();
+        AX_ELEMENT* pFace = NewCircleFace(1);
+        const double adUp[3] = {0, 0, 1};
+        AX_ELEMENT *pzShell = nullptr, *pzTop = nullptr;
+        ASSERT_EQ(0, ax_ExtrudeFaceToSolid2(pFace, adUp, h, 0, &pzShell, &pzTop));
+        ExpectSolid(pzShell, PI * h, 2e-3 * PI * h);
+        for (const std::array<double, 2>& t : {std::array<double, 2>{0.01, 10.0}, std::array<double, 2>{1e-5, 2.0}}) {
+            double d = 0.0;
+            int n = 0;
+            ASSERT_EQ(0, ax_CalculateShellVolume(t.data(), pzShell, &d, &n));
+            EXPECT_NEAR(PI * h, std::fabs(d), 2e-3 * PI * h) << "mesh tolerance " << t[0];
+        }
+    }
+}
 
 // A plane is a plane whatever its record says: the square on a NURBS of no
 // type, or of the general type, sweeps the same box as the one whose surface
