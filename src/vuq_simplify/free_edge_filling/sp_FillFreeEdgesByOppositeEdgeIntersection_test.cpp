@@ -57,12 +57,11 @@ TEST_F(FillByOppositeEdgeTest, StripInTheTopIsClosedByItsBridge)
 // the bridge ends where its sides end, on the walls x = 0 and x = 1, also
 // where the sides overhang each other by less than the shortest piece a
 // side is cut into. Every face stays flat on its plane of the cube and the
-// volume is exact. Open for the two overhangs below the shortest piece:
-// the start point of the bridge's trace, the midpoint of the sides' ends
-// on the wall, lies outside the extended surface of side 1 (extended only
-// across its edge), so the reference point is clamped to that surface's
-// corner, 0.007 off the wall.
-TEST_F(FillByOppositeEdgeTest, DISABLED_SlantedNarrowStripIsFilledOnTheCubesPlanes)
+// volume is exact. The bridge's trace starts at the midpoint of the sides'
+// ends on the wall, which the side surfaces must reach: extended across
+// their edges alone, one of them ended short of it and the start point was
+// clamped to its corner, 0.007 off the wall.
+TEST_F(FillByOppositeEdgeTest, SlantedNarrowStripIsFilledOnTheCubesPlanes)
 {
     struct Case {
         double dRise, dWidth;  // over x in [0, 1]; across y
