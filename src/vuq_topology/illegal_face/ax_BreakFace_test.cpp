@@ -7,6 +7,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
@@ -408,11 +409,16 @@ protected:
             b, m_pRodShell, geotest::FullCylinder({0, 0, 0}, r, 0, h),
             {{pBottom, 1, {0, 0}, {1, 0}, 1}, {pSeam, 1, {1, 0}, {1, 1}, 4}, {pTop, -1, {0, 1}, {1, 1}, 2},
              {pSeam, -1, {0, 0}, {0, 1}, 3}});
-        // du x dv is -z below and +z above.
-        fptest::AddFaceOnSurface(b, m_pRodShell, geotest::Plane({-r, -r, 0}, {0, 2 * r, 0}, {2 * r, 0, 0}),
-                                 {{pBottom, -1, {0.5, 1}, {0.5, 1}, 0}});
-        fptest::AddFaceOnSurface(b, m_pRodShell, geotest::Plane({-r, -r, h}, {2 * r, 0, 0}, {0, 2 * r, 0}),
-                                 {{pTop, 1, {1, 0.5}, {1, 0.5}, 0}});
+        // du x dv is -z below and +z above. The builder's straight uv-curves
+        // are points here: the circles' own are computed from the edges.
+        for (AX_ELEMENT* pDisc :
+             {fptest::AddFaceOnSurface(b, m_pRodShell, geotest::Plane({-r, -r, 0}, {0, 2 * r, 0}, {2 * r, 0, 0}),
+                                       {{pBottom, -1, {0.5, 1}, {0.5, 1}, 0}}),
+              fptest::AddFaceOnSurface(b, m_pRodShell, geotest::Plane({-r, -r, h}, {2 * r, 0, 0}, {0, 2 * r, 0}),
+                                       {{pTop, 1, {1, 0.5}, {1, 0.5}, 0}})}) {
+            EXPECT_EQ(0, ax_RemoveFaceUvGeometry(pDisc));
+            EXPECT_EQ(0, ax_CreateUVCurveOnFace(m_adTol, m_adTol[2], pDisc));
+        }
         return pSide;
     }
     // Vertices, edges, faces.

@@ -101,26 +101,33 @@ INSTANTIATE_TEST_SUITE_P(
                       TaperCase{"SquareStraight", 0, 0, 16}),
     [](const ::testing::TestParamInfo<TaperCase>& i) { return std::string(i.param.acName); });
 
-// A radius-1 disc extruded straight up by 1 and by 2 encloses pi h at the
-// mesh tolerances the tests use. Open: the disc's mesh covers 0.455 of its
-// area (the side's is whole), so the shell measures 0.71 pi h; the rod of
-// BreakRodFaceTest, whose circle vertex lies on its plane's boundary,
-// measures right.
-TEST_F(ExtrudeFaceToSolid, DISABLED_ExtrudedUnitDiscEnclosesPiTimesItsHeight)
+// A radius-1 disc extruded straight up by 1 and by 2 encloses pi h. Meshed
+// coarser, the shell is the prism on a polygon inscribed in the circle
+// whose chords span at most the mesh angle: between that polygon's area
+// times h and pi h.
+TEST_F(ExtrudeFaceToSolid, ExtrudedUnitDiscEnclosesPiTimesItsHeight)
 {
+    struct Mesh {
+        double dChord, dAngle;  // degrees
+    };
     for (const double h : {1.0, 2.0}) {
         SCOPED_TRACE(h);
         NewShell();
         AX_ELEMENT* pFace = NewCircleFace(1);
+        EXPECT_NEAR(PI, ofstest::FaceArea(pFace), 2e-3 * PI);
         const double adUp[3] = {0, 0, 1};
         AX_ELEMENT *pzShell = nullptr, *pzTop = nullptr;
         ASSERT_EQ(0, ax_ExtrudeFaceToSolid2(pFace, adUp, h, 0, &pzShell, &pzTop));
         ExpectSolid(pzShell, PI * h, 2e-3 * PI * h);
-        for (const std::array<double, 2>& t : {std::array<double, 2>{0.01, 10.0}, std::array<double, 2>{1e-5, 2.0}}) {
+        for (const Mesh& m : {Mesh{0.01, 10.0}, Mesh{1e-5, 2.0}}) {
+            SCOPED_TRACE(testing::Message() << "mesh " << m.dChord << ", " << m.dAngle);
+            const double adMeshTol[2] = {m.dChord, m.dAngle};
             double d = 0.0;
             int n = 0;
-            ASSERT_EQ(0, ax_CalculateShellVolume(t.data(), pzShell, &d, &n));
-            EXPECT_NEAR(PI * h, std::fabs(d), 2e-3 * PI * h) << "mesh tolerance " << t[0];
+            ASSERT_EQ(0, ax_CalculateShellVolume(adMeshTol, pzShell, &d, &n));
+            const double nSide = std::ceil(360.0 / m.dAngle);
+            EXPECT_LE(std::fabs(d), PI * h * (1 + 1e-6));
+            EXPECT_GE(std::fabs(d), 0.5 * nSide * std::sin(2 * PI / nSide) * h * (1 - 1e-6));
         }
     }
 }
