@@ -10,6 +10,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/factory/ax_HandleEdgeOfFaceGroupBorder.h"
 #include "vuq_topology/edge_sequence/ax_CreateEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
@@ -80,17 +82,24 @@ protected:
         return degentest::AddTiledTopBox(b, vTile);
     }
     // What a removal may not leave behind of its own: temporary loops,
-    // border marks, edge sequences and temporary element groups (the
-    // services it calls keep records of their own).
+    // border marks, edge sequences and temporary element groups; and of the
+    // vertex-surface gap and no-self-intersection marks that the steps it
+    // calls attach on the way, none more than before (the marks of the
+    // elements it deleted go with them).
     void ExpectNothingStray(const std::map<int, int>& mAttrBefore)
     {
         EXPECT_EQ(0, FacelessLoops(Body()));
         std::map<int, int> mAfter = AttributeTypes(m_pzBody);
-        for (int iType : {static_cast<int>(AX_ATTR_TYPE_FACE_GROUP_BORDER), static_cast<int>(AX_EDGE_SEQUENCE),
-                          static_cast<int>(AX_TEMP_ELEMENT_GROUP)}) {
+        const auto Before = [&](int iType) {
             const auto it = mAttrBefore.find(iType);
-            EXPECT_EQ(it == mAttrBefore.end() ? 0 : it->second, mAfter[iType]) << "attribute type " << iType;
-        }
+            return it == mAttrBefore.end() ? 0 : it->second;
+        };
+        for (int iType : {static_cast<int>(AX_ATTR_TYPE_FACE_GROUP_BORDER), static_cast<int>(AX_EDGE_SEQUENCE),
+                          static_cast<int>(AX_TEMP_ELEMENT_GROUP)})
+            EXPECT_EQ(Before(iType), mAfter[iType]) << "attribute type " << iType;
+        for (int iType :
+             {static_cast<int>(AX_ATTR_TYPE_VERTEX_SURF_GAP), static_cast<int>(AX_ATTR_TYPE_NO_SELF_INT_LEVEL)})
+            EXPECT_LE(mAfter[iType], Before(iType)) << "attribute type " << iType;
     }
     // The body's volume by mesh, each face meshed afresh: a face keeps the
     // mesh it was given until it is asked for one of other tolerances, also

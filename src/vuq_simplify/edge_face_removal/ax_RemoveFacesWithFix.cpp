@@ -13,10 +13,12 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -445,8 +447,9 @@ void st_JoinEdgesOnSameFaces(const double adTol[3], AX_ELEMENT* pzBody, const st
 
 // The working marks that the filling steps leave behind (body groups of
 // loops, intruded-fillet-face marks, face-face-intersection edge marks,
-// mergeable-faces groups that were not merged): those made by this run,
-// with an id above iAttrIndex, go.
+// mergeable-faces groups that were not merged, the vertex-surface gaps and
+// no-self-intersection levels that the fills and merges cache): those made
+// by this run, with an id above iAttrIndex, go.
 void st_DeleteWorkingMarks(_AX_BODY* pzBody, int32_t iAttrIndex)
 {
     int n = 0;
@@ -463,7 +466,8 @@ void st_DeleteWorkingMarks(_AX_BODY* pzBody, int32_t iAttrIndex)
             continue;
         }
         if ((iType == AX_ATTR_TYPE_GROUP || iType == SP_ATTR_TYPE_INTRUDED_FILLET_FACE ||
-             iType == AX_ATTR_FFI_EDGE || iType == SP_ATTR_TYPE_MERGEABLE_FACES) &&
+             iType == AX_ATTR_FFI_EDGE || iType == SP_ATTR_TYPE_MERGEABLE_FACES ||
+             iType == AX_ATTR_TYPE_VERTEX_SURF_GAP || iType == AX_ATTR_TYPE_NO_SELF_INT_LEVEL) &&
             rmfaces::IdOf(pzAttr) > iAttrIndex)
             viGone.push_back(rmfaces::IdOf(pzAttr));
     }

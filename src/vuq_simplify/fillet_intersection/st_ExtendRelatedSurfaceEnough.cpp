@@ -314,7 +314,10 @@ int st_ExtendRelatedSurfaceEnough(const double adTol[3], double dBoundaryTol, in
         if (sp_ExtendSurfaceOufOfUvcs3(adTol, dTol, pzFace, 1, &pzNb, dLength, iMode, 1, iPrepare, aiFlag,
                                        nullptr) != 0)
             return ax_Fail(acName, 11, "sp_ExtendSurfaceOufOfUvcs3");
-        if (iKind != SP_FEATURE_KIND_BRIDGE && !vpzMore.empty()) {
+        // A bridge too: its trace starts between the sides' ends, which the
+        // extension across the shared curve alone need not cover when that
+        // curve ends at a corner of the surface.
+        if (!vpzMore.empty()) {
             if (ax_CreateUVCurveOnFace(adTol, adTol[2], pzFace) != 0)
                 return ax_Fail(acName, 12, "ax_CreateUVCurveOnFace");
             if (sp_ExtendSurfaceOufOfUvcs3(adTol, dBoundaryTol, pzFace, static_cast<int>(vpzMore.size()),

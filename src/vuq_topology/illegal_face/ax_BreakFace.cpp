@@ -2,6 +2,7 @@
 #include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_topology/illegal_face/ax_BreakFace2.h"
 #include "vuq_topology/illegal_face/ax_BreakFace4.h"
+#include "vuq_topology/illegal_face/KtpAutoNewElementDeleter.h"
 
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
 #include "vuq_topology/seam_pole/df_DivideFaceAtParameter.h"
@@ -16,6 +17,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
+#include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
 #include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/brep_edit/face_geometry/ax_TrimSurfaceByParameter.h"
@@ -925,16 +927,46 @@ int ax_BreakFace2(AX_ELEMENT* pzFace, int nU, const double* adU, int nV, const d
     return ax_BreakFace3(pzFace, nU, adU, nV, adV, 1, pnFace, pppzFace);
 }
 
+namespace {
+
+// The number of pieces the face breaks into, counted on a copy with edges
+// and surface of its own, which goes again with every piece and edge made.
+// 0, or the failing step's code with nothing of the trial left.
+int st_CountPiecesOnCopy(AX_ELEMENT* pzFace, int nU, const double* adU, int nV, const double* adV, int* pnFace)
+{
+    return KXU_GUARD_RC("st_CountPiecesOnCopy", 99, [&] {
+        KtpAutoNewFaceDeleter zFaces;
+        KtpAutoNewIsoEdgeDeleter zEdges;
+        AX_ELEMENT* pzCopy = nullptr;
+        if (ax_CopyFace2(pzFace, 0, nullptr, 0, 0, 0, nullptr, &pzCopy) != 0 || pzCopy == nullptr)
+            return ax_Fail("st_CountPiecesOnCopy", 1, "ax_CopyFace2");
+        AX_ELEMENT** pp = nullptr;
+        const int iRc = ax_BreakFace2(pzCopy, nU, adU, nV, adV, pnFace, &pp);
+        ax_free(reinterpret_cast<void**>(&pp));
+        return iRc;
+    });
+}
+
+} // namespace
+
 int ax_BreakFace(AX_ELEMENT* pzFace, int nU, const double* adU, int nV, const double* adV, AX_ELEMENT** apzFace)
 {
     if (apzFace == nullptr)
         return ax_Fail(FILE_NAME, 1, "NULL pointer");
+    const int nRoom = (std::max(nU, 0) + 1) * (std::max(nV, 0) + 1);
+    // More pieces than the array holds is found on a trial copy, so that the
+    // face stays whole.
+    int nTrial = 0;
+    if (st_CountPiecesOnCopy(pzFace, nU, adU, nV, adV, &nTrial) != 0)
+        return ax_Fail(FILE_NAME, 11, "ax_BreakFace2");
+    if (nTrial > nRoom)
+        return ax_Fail(FILE_NAME, -1, "internal error");
     int nFace = 0;
     AX_ELEMENT** pp = nullptr;
     if (ax_BreakFace2(pzFace, nU, adU, nV, adV, &nFace, &pp) != 0)
         return ax_Fail(FILE_NAME, 11, "ax_BreakFace2");
-    const int nRoom = (std::max(nU, 0) + 1) * (std::max(nV, 0) + 1);
-    // The face is broken by now: a positive code, the pieces stay in the body.
+    // Broken otherwise than on the copy: a positive code, the pieces stay in
+    // the body.
     if (nFace > nRoom) {
         ax_free(reinterpret_cast<void**>(&pp));
         return ax_Fail(FILE_NAME, 12, "internal error");

@@ -11,8 +11,10 @@
 #include "hdr/ax_ElementRecord.h"
 
 // apzFace has room for (nU + 1) x (nV + 1) faces. 0; 11 the breaking
-// failed; 12 the face was broken into more pieces than the array holds
-// (nothing copied: the pieces stay in the body).
+// failed; -1 the face breaks into more pieces than the array holds, found
+// on a trial copy (nothing copied, the face left as it was); 12 the break
+// itself gave more pieces than the trial (nothing copied: the pieces stay
+// in the body).
 int ax_BreakFace(AX_ELEMENT* pzFace, int nU, const double* adU, int nV, const double* adV, AX_ELEMENT** apzFace);
 // All at once (ax_BreakFace3 with flag 1).
 int ax_BreakFace2(AX_ELEMENT* pzFace, int nU, const double* adU, int nV, const double* adV, int* pnFace,

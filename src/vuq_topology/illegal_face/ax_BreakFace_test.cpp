@@ -7,6 +7,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -143,6 +145,14 @@ protected:
         ax_free(reinterpret_cast<void**>(&pp));
         return v;
     }
+    // Vertices, edges, trimmed surfaces, loops, uv-curves, attributes.
+    std::array<int, 6> Census() const
+    {
+        return {axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX), axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE),
+                axtest::BrepCount(m_pzBody, AX_LIST_BODY_TSUR),   axtest::BrepCount(m_pzBody, AX_LIST_BODY_LOOP),
+                Uses(),
+                axtest::BrepCount(m_pzBody, AX_LIST_BODY_ATTRIBUTE)};
+    }
     _AX_BODY* m_pzBody = nullptr;
     int m_nUseBefore = 0;
 };
@@ -225,21 +235,52 @@ TEST_F(BreakFaceTest, CutsThroughEarlierCutVertices)
         }
 }
 
-// The all-at-once form fills the caller's array with every piece.
-TEST_F(BreakFaceTest, CallerArrayHoldsEveryPiece)
+// The all-at-once form fills the caller's array with every piece. A face
+// that breaks into more pieces than the array holds (the U crossed twice
+// by its line: three pieces, room for two) is refused before it is broken:
+// nothing copied, the face whole with its loop and area, no element or
+// attribute of the trial left, and it still breaks as before.
+TEST_F(BreakFaceTest, CallerArrayHoldsEveryPieceOrTheFaceStaysWhole)
 {
-    NewPolygon({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}});
-    const double adU[2] = {0.2, 0.5}, adV[1] = {0.5};
-    AX_ELEMENT* apzFace[6] = {};
-    ASSERT_EQ(0, ax_BreakFace(m_pFace, 2, adU, 1, adV, apzFace));
-    EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
-    double dArea = 0.0;
-    for (AX_ELEMENT* pFace : apzFace) {
-        ASSERT_NE(nullptr, pFace);
-        dArea += PlaneArea(pFace);
+    struct Case {
+        const char* acName;
+        std::vector<P3> vRing;
+        std::vector<double> vU, vV;
+        int iRc, nFace;
+        double dArea;
+    };
+    const std::vector<P3> vSquare = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+    const std::vector<P3> vU = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {3, 1, 0}, {1, 1, 0}, {1, 4, 0}, {0, 4, 0}};
+    const Case aCase[] = {
+        {"square", vSquare, {0.2, 0.5}, {0.5}, 0, 6, 16},
+        {"U, room for two", vU, {}, {0.5}, -1, 1, 10},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        NewPolygon({c.vRing});
+        const std::array<int, 6> aBefore = Census();
+        std::vector<AX_ELEMENT*> vArray((c.vU.size() + 1) * (c.vV.size() + 1), nullptr);
+        EXPECT_EQ(c.iRc, ax_BreakFace(m_pFace, static_cast<int>(c.vU.size()), c.vU.data(),
+                                      static_cast<int>(c.vV.size()), c.vV.data(), vArray.data()));
+        EXPECT_EQ(c.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        if (c.iRc == 0) {
+            double dArea = 0.0;
+            for (AX_ELEMENT* pFace : vArray) {
+                ASSERT_NE(nullptr, pFace);
+                dArea += PlaneArea(pFace);
+            }
+            EXPECT_NEAR(c.dArea, dArea, 1e-6);
+            ExpectSound(vArray);
+            continue;
+        }
+        for (AX_ELEMENT* pFace : vArray)
+            EXPECT_EQ(nullptr, pFace);
+        const std::array<int, 6> aAfter = Census();
+        EXPECT_EQ(aBefore, aAfter);
+        EXPECT_NEAR(c.dArea, PlaneArea(m_pFace), 1e-6);
+        ExpectSound({m_pFace});
+        EXPECT_EQ(3u, Break(0, 1, c.vU, c.vV).size());
     }
-    EXPECT_NEAR(16.0, dArea, 1e-6);
-    ExpectSound(std::vector<AX_ELEMENT*>(apzFace, apzFace + 6));
 }
 
 // Around the seamed cylinder at three angles: four quarters sharing the
@@ -408,11 +449,16 @@ protected:
             b, m_pRodShell, geotest::FullCylinder({0, 0, 0}, r, 0, h),
             {{pBottom, 1, {0, 0}, {1, 0}, 1}, {pSeam, 1, {1, 0}, {1, 1}, 4}, {pTop, -1, {0, 1}, {1, 1}, 2},
              {pSeam, -1, {0, 0}, {0, 1}, 3}});
-        // du x dv is -z below and +z above.
-        fptest::AddFaceOnSurface(b, m_pRodShell, geotest::Plane({-r, -r, 0}, {0, 2 * r, 0}, {2 * r, 0, 0}),
-                                 {{pBottom, -1, {0.5, 1}, {0.5, 1}, 0}});
-        fptest::AddFaceOnSurface(b, m_pRodShell, geotest::Plane({-r, -r, h}, {2 * r, 0, 0}, {0, 2 * r, 0}),
-                                 {{pTop, 1, {1, 0.5}, {1, 0.5}, 0}});
+        // du x dv is -z below and +z above. The builder's straight uv-curves
+        // are points here: the circles' own are computed from the edges.
+        for (AX_ELEMENT* pDisc :
+             {fptest::AddFaceOnSurface(b, m_pRodShell, geotest::Plane({-r, -r, 0}, {0, 2 * r, 0}, {2 * r, 0, 0}),
+                                       {{pBottom, -1, {0.5, 1}, {0.5, 1}, 0}}),
+              fptest::AddFaceOnSurface(b, m_pRodShell, geotest::Plane({-r, -r, h}, {2 * r, 0, 0}, {0, 2 * r, 0}),
+                                       {{pTop, 1, {1, 0.5}, {1, 0.5}, 0}})}) {
+            EXPECT_EQ(0, ax_RemoveFaceUvGeometry(pDisc));
+            EXPECT_EQ(0, ax_CreateUVCurveOnFace(m_adTol, m_adTol[2], pDisc));
+        }
         return pSide;
     }
     // Vertices, edges, faces.

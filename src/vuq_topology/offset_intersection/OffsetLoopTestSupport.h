@@ -8,7 +8,8 @@
 //                 MarkPlane(face, -1) takes the plane form off again, as
 //                 the B-rep factory leaves a plane: a NURBS of no type.
 //   NewCircleFace(r)  the disc of radius r about the origin bounded by one
-//                 closed counter-clockwise circle edge on one vertex (r, 0).
+//                 closed counter-clockwise circle edge on one vertex (r, 0),
+//                 its uv-curve computed from the circle.
 //   OffsetRecords(loop, d)  one record per UV curve of the loop in loop
 //                 order, as the face-loop offset makes them: the edge curve
 //                 offset by d (by -d where the loop runs against it), the
@@ -23,11 +24,13 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/offset_intersection/KtpOffsetLoopUtil.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_topology/offset_intersection/ax_OffsetNbcToRight.h"
+#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_stfcpu.h"
 
 #include "nurbs/ac/ac_surface.h"
@@ -79,6 +82,10 @@ protected:
                                                                                   {0, 4 * r, 0}),
                                                      {{e, 1, {0.75, 0.5}, {0.75, 0.5}, 0}});
         MarkPlane(pFace);
+        // The builder's uv-curve is a straight line, here a point: the
+        // circle's own is computed from the edge, as the creators do.
+        EXPECT_EQ(0, ax_RemoveFaceUvGeometry(pFace));
+        EXPECT_EQ(0, ax_CreateUVCurveOnFace(m_adTol, m_adTol[2], pFace));
         return pFace;
     }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -99,6 +100,37 @@ INSTANTIATE_TEST_SUITE_P(
                       // Without an effective taper: the prism.
                       TaperCase{"SquareStraight", 0, 0, 16}),
     [](const ::testing::TestParamInfo<TaperCase>& i) { return std::string(i.param.acName); });
+
+// A radius-1 disc extruded straight up by 1 and by 2 encloses pi h. Meshed
+// coarser, the shell is the prism on a polygon inscribed in the circle
+// whose chords span at most the mesh angle: between that polygon's area
+// times h and pi h.
+TEST_F(ExtrudeFaceToSolid, ExtrudedUnitDiscEnclosesPiTimesItsHeight)
+{
+    struct Mesh {
+        double dChord, dAngle;  // degrees
+    };
+    for (const double h : {1.0, 2.0}) {
+        SCOPED_TRACE(h);
+        NewShell();
+        AX_ELEMENT* pFace = NewCircleFace(1);
+        EXPECT_NEAR(PI, ofstest::FaceArea(pFace), 2e-3 * PI);
+        const double adUp[3] = {0, 0, 1};
+        AX_ELEMENT *pzShell = nullptr, *pzTop = nullptr;
+        ASSERT_EQ(0, ax_ExtrudeFaceToSolid2(pFace, adUp, h, 0, &pzShell, &pzTop));
+        ExpectSolid(pzShell, PI * h, 2e-3 * PI * h);
+        for (const Mesh& m : {Mesh{0.01, 10.0}, Mesh{1e-5, 2.0}}) {
+            SCOPED_TRACE(testing::Message() << "mesh " << m.dChord << ", " << m.dAngle);
+            const double adMeshTol[2] = {m.dChord, m.dAngle};
+            double d = 0.0;
+            int n = 0;
+            ASSERT_EQ(0, ax_CalculateShellVolume(adMeshTol, pzShell, &d, &n));
+            const double nSide = std::ceil(360.0 / m.dAngle);
+            EXPECT_LE(std::fabs(d), PI * h * (1 + 1e-6));
+            EXPECT_GE(std::fabs(d), 0.5 * nSide * std::sin(2 * PI / nSide) * h * (1 - 1e-6));
+        }
+    }
+}
 
 // A plane is a plane whatever its record says: the square on a NURBS of no
 // type, or of the general type, sweeps the same box as the one whose surface
