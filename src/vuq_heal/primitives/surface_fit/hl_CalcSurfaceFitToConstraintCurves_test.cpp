@@ -135,7 +135,8 @@ TEST_F(CalcSurfaceFitToConstraintCurvesTest, InterruptCallbackIsPutBack)
 
 // The time limit of the fit runs on the kernel's monotonic clock: a clock
 // that gains ten seconds at every reading ends a one-second fit with "Time
-// Out" and no surface; the same limit on the steady clock lets it finish.
+// Out" and no surface; on the steady clock a limit that a loaded machine
+// under the sanitizers cannot reach lets it finish.
 int64_t g_iFakeNow = 0;
 int64_t FastClock()
 {
@@ -155,9 +156,9 @@ TEST_F(CalcSurfaceFitToConstraintCurvesTest, TimeLimitRunsOnTheKernelClock)
     const double adFit[4] = {m_adTol[0], m_adTol[1], 1e-4, 0.5};
     int nSaved = -1;
     ASSERT_EQ(0, gm_GetTimeLimit4FittingSurfaceToConstraintCurves(&nSaved));
-    ASSERT_EQ(0, gm_SetTimeLimit4FittingSurfaceToConstraintCurves(1));
     for (const bool bFast : {true, false}) {
         SCOPED_TRACE(bFast ? "fast clock" : "steady clock");
+        ASSERT_EQ(0, gm_SetTimeLimit4FittingSurfaceToConstraintCurves(bFast ? 1 : 300));
         const AX_TIME_LIMIT_CLOCK pfOld = st_SetTimeLimitClock(bFast ? FastClock : nullptr);
         na::SurfaceHolder zNew;
         const int iRc = hl_CalcSurfaceFitToConstraintCurves(adFit, m_vFace[0], 4, apzG0, 1, apzG1, auFlag, 0, nullptr,
