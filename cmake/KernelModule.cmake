@@ -228,16 +228,22 @@ function(kernel_module_tests)
       # A long binary runs as several shards (KERNEL_TEST_SHARDS_<module>),
       # so that ctest spreads it over the cores.
       set(shards "${KERNEL_TEST_SHARDS_${m}}")
+      # A fresh tree has no timings for ctest to order by: the long entries
+      # (KERNEL_TEST_COST_<module>) start first, so they do not end last.
+      set(cost 0)
+      if(DEFINED KERNEL_TEST_COST_${m})
+        set(cost ${KERNEL_TEST_COST_${m}})
+      endif()
       if(shards AND shards GREATER 1)
         math(EXPR last "${shards} - 1")
         foreach(k RANGE ${last})
           add_test(NAME ${m}_shard_${k} COMMAND test_${m})
-          set_tests_properties(${m}_shard_${k} PROPERTIES ENVIRONMENT
+          set_tests_properties(${m}_shard_${k} PROPERTIES COST ${cost} ENVIRONMENT
             "${env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${k}")
         endforeach()
       else()
         add_test(NAME ${m} COMMAND test_${m})
-        set_tests_properties(${m} PROPERTIES ENVIRONMENT "${env}")
+        set_tests_properties(${m} PROPERTIES COST ${cost} ENVIRONMENT "${env}")
       endif()
     endif()
   endforeach()
