@@ -399,39 +399,44 @@ TEST_F(CuboidRunInputTest, AZBracketRunWithAnotherBodyCurrentKeepsTheHeap)
 
 // The same body run with itself current and with another body current
 // gives the same result and divides its input the same way.
-TEST_F(CuboidRunInputTest, TheCallersCurrentBodyChangesNothing)
+const InputCase aCurrentCase[] = {
+    {"disc with a boss", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Boss, 0.5, 1.0); },
+     false, 0.2},
+    {"disc with a hole", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
+     false, 0.2},
+    {"disc with a hole, sheet metal", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
+     true, 0.2},
+};
+
+class CuboidRunCurrentBodyTest : public CuboidRunInputTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(CuboidRunCurrentBodyTest, TheCallersCurrentBodyChangesNothing)
 {
-    const InputCase aCase[] = {
-        {"disc with a boss", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Boss, 0.5, 1.0); },
-         false, 0.2},
-        {"disc with a hole", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
-         false, 0.2},
-        {"disc with a hole, sheet metal", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
-         true, 0.2},
-    };
-    for (const InputCase& c : aCase) {
-        SCOPED_TRACE(c.acName);
-        std::array<BodyState, 2> azInput, azResult;
-        for (int iRun = 0; iRun < 2; ++iRun) {
-            axtest::BrepBodyBuilder zOther = NewBuilder();
-            steptest::AddPolyhedron(zOther, steptest::Prism({{5, 0}, {6, 0}, {6, 1}, {5, 1}}, 1));
-            axtest::BrepBodyBuilder b = NewBuilder();
-            c.fBuild(b);
-            if (iRun == 1) {
-                ASSERT_EQ(0, ax_SetCurrentBody(zOther.Body()));
-            }
-            QrvErrorLogScope zLog;
-            const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal, c.dTolDeviation);
-            _AX_BODY* pzOut = nullptr;
-            ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
-            ASSERT_NE(nullptr, pzOut);
-            azInput[static_cast<size_t>(iRun)] = StateOf(b.Body());
-            azResult[static_cast<size_t>(iRun)] = StateOf(pzOut);
+    const InputCase& c = aCurrentCase[GetParam()];
+    SCOPED_TRACE(c.acName);
+    std::array<BodyState, 2> azInput, azResult;
+    for (int iRun = 0; iRun < 2; ++iRun) {
+        axtest::BrepBodyBuilder zOther = NewBuilder();
+        steptest::AddPolyhedron(zOther, steptest::Prism({{5, 0}, {6, 0}, {6, 1}, {5, 1}}, 1));
+        axtest::BrepBodyBuilder b = NewBuilder();
+        c.fBuild(b);
+        if (iRun == 1) {
+            ASSERT_EQ(0, ax_SetCurrentBody(zOther.Body()));
         }
-        EXPECT_EQ(azInput[0], azInput[1]);
-        EXPECT_EQ(azResult[0], azResult[1]);
+        QrvErrorLogScope zLog;
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal, c.dTolDeviation);
+        _AX_BODY* pzOut = nullptr;
+        ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
+        ASSERT_NE(nullptr, pzOut);
+        azInput[static_cast<size_t>(iRun)] = StateOf(b.Body());
+        azResult[static_cast<size_t>(iRun)] = StateOf(pzOut);
     }
+    EXPECT_EQ(azInput[0], azInput[1]);
+    EXPECT_EQ(azResult[0], azResult[1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CuboidRunCurrentBodyTest,
+                         ::testing::Range<size_t>(0, sizeof(aCurrentCase) / sizeof(aCurrentCase[0])));
 
 // A corner of a box far from anything with a NaN coordinate: the entry
 // refuses the body with a code and leaves it as it was, with no new body.
