@@ -24,9 +24,8 @@ case "$flavour" in
   sanitize) args=(-DCMAKE_BUILD_TYPE=Debug -DKERNEL_WERROR=$werror -DKERNEL_SANITIZE=ON -DKERNEL_FUZZ=ON -DKERNEL_BENCH=OFF
                   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
                   -DCMAKE_C_FLAGS_DEBUG="-O1 $g" -DCMAKE_CXX_FLAGS_DEBUG="-O1 $g") ;;
-  # ThreadSanitizer needs no more than -O1, which compiles faster.
   tsan)     args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERNEL_WERROR=$werror -DKERNEL_TSAN=ON -DKERNEL_BENCH=OFF
-                  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 $g -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 $g -DNDEBUG") ;;
+                  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG") ;;
   *) echo "unknown flavour: $flavour" >&2; exit 2 ;;
 esac
 
