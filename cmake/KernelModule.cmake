@@ -4,6 +4,7 @@
 # the directory's tests, *_testaid.cpp files are aids that only test binaries
 # link (never the libraries or Marlit), everything else is library code.
 
+set(KERNEL_PCH <algorithm> <array> <atomic> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <limits> <map> <memory> <mutex> <set> <string> <tuple> <unordered_map> <utility> <vector>)
 set(KERNEL_TEST_PCH <gtest/gtest.h> <vector> <string> <cmath> <algorithm> <memory> <map>)
 set(KERNEL_INCLUDE_DIRS ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/hdr)
 set_property(GLOBAL PROPERTY KERNEL_MODULES "")
@@ -34,6 +35,10 @@ function(kernel_module name dir)
   set_property(GLOBAL PROPERTY KERNEL_AIDS_${name} "${aid_sources}")
   if(lib_sources)
     add_library(obj_${name} OBJECT ${lib_sources})
+    # Standard headers are most of what a kernel file parses: each object
+    # library parses them once.
+    target_precompile_headers(obj_${name} PRIVATE ${KERNEL_PCH})
+    target_compile_options(obj_${name} PRIVATE ${KERNEL_COVERAGE_FLAGS})
     target_include_directories(obj_${name} PUBLIC ${KERNEL_INCLUDE_DIRS})
     target_include_directories(obj_${name} SYSTEM PUBLIC ${Boost_INCLUDE_DIRS})
     target_link_libraries(obj_${name} PUBLIC XercesC::XercesC ZLIB::ZLIB OpenMP::OpenMP_CXX Threads::Threads)
@@ -54,6 +59,7 @@ function(kernel_library name)
   cmake_parse_arguments(K "" "" "MODULES;DEPENDS" ${ARGN})
   set(objs "")
   foreach(m IN LISTS K_MODULES)
+    set_property(GLOBAL PROPERTY KERNEL_LIBRARY_OF_${m} ${name})
     get_property(has GLOBAL PROPERTY KERNEL_HAS_OBJECTS_${m})
     if(has)
       list(APPEND objs $<TARGET_OBJECTS:obj_${m}>)
@@ -158,46 +164,56 @@ function(_kernel_test_batches out m)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# One GoogleTest binary per kernel directory. It links the objects of its own
-# directory and of every directory declared before it (the lower layers), so a
-# directory's tests build even while a higher one is in pieces. A directory of
-# a group also links the group's later directories.
+# One GoogleTest binary per kernel directory. It links the shared libraries
+# that hold its own directory and every directory declared before it (the
+# lower layers); a directory of a group also the group's later directories.
+# Linking the libraries, not their thousands of objects, keeps each test link
+# short.
 function(kernel_module_tests)
   if(NOT KERNEL_TESTS)
     return()
   endif()
   get_property(mods GLOBAL PROPERTY KERNEL_MODULES)
-  set(below "")
+  set(libs_below "")
   _kernel_external_libs(ext)
   set(aids_below "")
   foreach(m IN LISTS mods)
-    get_property(has GLOBAL PROPERTY KERNEL_HAS_OBJECTS_${m})
-    if(has)
-      list(APPEND below $<TARGET_OBJECTS:obj_${m}>)
-    endif()
+    get_property(lib GLOBAL PROPERTY KERNEL_LIBRARY_OF_${m})
+    list(APPEND libs_below ${lib})
     get_property(aid GLOBAL PROPERTY KERNEL_AIDS_${m})
     list(APPEND aids_below ${aid})
     get_property(tests GLOBAL PROPERTY KERNEL_TESTS_${m})
+    if(KERNEL_TSAN)
+      # Only the tests that start threads run under ThreadSanitizer
+      # (scripts/run-tests.sh): the binary holds just their files.
+      set(threaded "")
+      foreach(f IN LISTS tests)
+        file(STRINGS "${f}" hit REGEX
+             "(TEST|TEST_F|TEST_P|INSTANTIATE_TEST_SUITE_P)\\([ \t]*([A-Za-z0-9_]+[ \t]*,[ \t]*)?[A-Za-z0-9_]*Thread")
+        if(hit)
+          list(APPEND threaded "${f}")
+        endif()
+      endforeach()
+      set(tests ${threaded})
+    endif()
     if(tests)
-      set(objs ${below})
+      set(libs ${libs_below})
       set(aids ${aids_below})
       get_property(group GLOBAL PROPERTY KERNEL_GROUP_OF_${m})
       if(group)
         get_property(members GLOBAL PROPERTY KERNEL_GROUP_MEMBERS_${group})
         foreach(g IN LISTS members)
-          get_property(ghas GLOBAL PROPERTY KERNEL_HAS_OBJECTS_${g})
-          if(ghas)
-            list(APPEND objs $<TARGET_OBJECTS:obj_${g}>)
-          endif()
+          get_property(glib GLOBAL PROPERTY KERNEL_LIBRARY_OF_${g})
+          list(APPEND libs ${glib})
           get_property(gaid GLOBAL PROPERTY KERNEL_AIDS_${g})
           list(APPEND aids ${gaid})
         endforeach()
-        list(REMOVE_DUPLICATES objs)
         list(REMOVE_DUPLICATES aids)
       endif()
+      list(REMOVE_DUPLICATES libs)
       # A test binary links the aids of the directories whose objects it links.
       _kernel_test_batches(batches ${m} ${tests})
-      add_executable(test_${m} ${batches} ${objs} ${aids})
+      add_executable(test_${m} ${batches} ${aids})
       # Test code is most of the build and little of the run: it is compiled
       # unoptimised, while the kernel objects it links keep the flavour's flags.
       target_compile_options(test_${m} PRIVATE -O0)
@@ -207,21 +223,27 @@ function(kernel_module_tests)
       set_property(TARGET test_${m} PROPERTY JOB_POOL_COMPILE kernel_heavy)
       target_include_directories(test_${m} PRIVATE ${KERNEL_INCLUDE_DIRS})
       target_include_directories(test_${m} SYSTEM PRIVATE ${Boost_INCLUDE_DIRS})
-      target_link_libraries(test_${m} PRIVATE ${ext} GTest::gtest GTest::gmock GTest::gtest_main)
+      target_link_libraries(test_${m} PRIVATE ${libs} ${ext} GTest::gtest GTest::gmock GTest::gtest_main)
       set(env "QRV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};QRV_FUZZ_SEED_DIR=${CMAKE_BINARY_DIR}/fuzz-seeds")
       # A long binary runs as several shards (KERNEL_TEST_SHARDS_<module>),
       # so that ctest spreads it over the cores.
       set(shards "${KERNEL_TEST_SHARDS_${m}}")
+      # A fresh tree has no timings for ctest to order by: the long entries
+      # (KERNEL_TEST_COST_<module>) start first, so they do not end last.
+      set(cost 0)
+      if(DEFINED KERNEL_TEST_COST_${m})
+        set(cost ${KERNEL_TEST_COST_${m}})
+      endif()
       if(shards AND shards GREATER 1)
         math(EXPR last "${shards} - 1")
         foreach(k RANGE ${last})
           add_test(NAME ${m}_shard_${k} COMMAND test_${m})
-          set_tests_properties(${m}_shard_${k} PROPERTIES ENVIRONMENT
+          set_tests_properties(${m}_shard_${k} PROPERTIES COST ${cost} ENVIRONMENT
             "${env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${k}")
         endforeach()
       else()
         add_test(NAME ${m} COMMAND test_${m})
-        set_tests_properties(${m} PROPERTIES ENVIRONMENT "${env}")
+        set_tests_properties(${m} PROPERTIES COST ${cost} ENVIRONMENT "${env}")
       endif()
     endif()
   endforeach()

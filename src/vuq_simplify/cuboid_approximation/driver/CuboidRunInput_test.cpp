@@ -253,72 +253,78 @@ struct InputCase {
 // body on the surfaces it had; a refused run leaves it as it was and no
 // body behind; a run that answers 0 gives one closed shell within the
 // deviation tolerance.
-TEST_F(CuboidRunInputTest, ARunLeavesItsInputClosedAndOnItsSurfaces)
+const InputCase aInputCase[] = {
+    {"rod of radius 0.1 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, false, 0.05},
+    {"rod of radius 0.1 at 0.05, sheet metal", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, true,
+     0.05},
+    {"rod of radius 0.15 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.15, 2.0); }, false, 0.05},
+    {"rod of radius 0.2 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.2, 2.0); }, false, 0.05},
+    {"disc with a hole of radius 0.1 at 0.1",
+     [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.1, 0.0); },
+     false, 0.1},
+    {"disc with a hole of radius 0.15 at 0.1",
+     [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.15, 0.0); },
+     false, 0.1},
+    {"thin stepped shaft at 0.1", [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); },
+     false, 0.1},
+    {"thin stepped shaft at 0.1, sheet metal",
+     [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); }, true, 0.1},
+    {"disc with a hole of radius 0.1 at 0.1, sheet metal",
+     [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.1, 0.0); },
+     true, 0.1},
+};
+
+// One test a case, so that the shards share the long runs out.
+class CuboidRunInputCaseTest : public CuboidRunInputTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(CuboidRunInputCaseTest, ARunLeavesItsInputClosedAndOnItsSurfaces)
 {
-    const InputCase aCase[] = {
-        {"rod of radius 0.1 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, false, 0.05},
-        {"rod of radius 0.1 at 0.05, sheet metal", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, true,
-         0.05},
-        {"rod of radius 0.15 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.15, 2.0); }, false, 0.05},
-        {"rod of radius 0.2 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.2, 2.0); }, false, 0.05},
-        {"disc with a hole of radius 0.1 at 0.1",
-         [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.1, 0.0); },
-         false, 0.1},
-        {"disc with a hole of radius 0.15 at 0.1",
-         [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.15, 0.0); },
-         false, 0.1},
-        {"thin stepped shaft at 0.1", [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); },
-         false, 0.1},
-        {"thin stepped shaft at 0.1, sheet metal",
-         [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); }, true, 0.1},
-        {"disc with a hole of radius 0.1 at 0.1, sheet metal",
-         [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.1, 0.0); },
-         true, 0.1},
-    };
-    for (const InputCase& c : aCase) {
-        SCOPED_TRACE(c.acName);
-        axtest::BrepBodyBuilder b = NewBuilder();
-        c.fBuild(b);
-        _AX_BODY* const pzBody = b.Body();
-        const BodyState zBefore = StateOf(pzBody);
-        ASSERT_EQ(0, zBefore.nFree);
-        ASSERT_EQ(0, zBefore.nSameWay);
-        const std::vector<cuboidrun::Triangle> vSurface = cuboidrun::MeshTriangles(pzBody, kMeshTol);
-        const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
-        QrvErrorLogScope zLog;
-        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal, c.dTolDeviation);
-        _AX_BODY* pzOut = nullptr;
-        const int iRc = sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut);
-        EXPECT_EQ(nBody + (iRc == 0 ? 1 : 0), axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
-        const BodyState zAfter = StateOf(pzBody);
-        EXPECT_EQ(0, zAfter.nFree);
-        EXPECT_EQ(0, zAfter.nSameWay);
-        EXPECT_EQ(0, zAfter.nManyUse);
-        EXPECT_EQ(zBefore.anCount[3], zAfter.anCount[3]) << "shells of the input";
-        // Both meshes lie within their distance of the surfaces: the input
-        // is still on its own surfaces when they lie within twice that.
-        const cuboidrun::Deviation zMoved =
-            cuboidrun::DeviationBetween(vSurface, cuboidrun::MeshTriangles(pzBody, kMeshTol));
-        EXPECT_LE(zMoved.dResultToInput, 2.0 * kMeshTol[0]);
-        EXPECT_LE(zMoved.dInputToResult, 2.0 * kMeshTol[0]);
-        if (iRc != 0) {
-            EXPECT_EQ(99, iRc);
-            EXPECT_EQ(zBefore, zAfter) << "a refused run leaves its input as it was";
-            continue;
-        }
-        ASSERT_NE(nullptr, pzOut);
-        const BodyState zResult = StateOf(pzOut);
-        EXPECT_EQ(0, zResult.nFree);
-        EXPECT_EQ(0, zResult.nSameWay);
-        EXPECT_EQ(1u, zResult.anCount[3]) << "shells of the result";
-        // A result made from a broken input went astray: a rod of radius
-        // 0.15 came out 0.13 off at tolerance 0.05.
-        const cuboidrun::Deviation zOff =
-            cuboidrun::DeviationBetween(vSurface, cuboidrun::MeshTriangles(pzOut, kMeshTol));
-        EXPECT_LE(zOff.dResultToInput, c.dTolDeviation + 2.0 * kMeshTol[0]);
-        EXPECT_LE(zOff.dInputToResult, c.dTolDeviation + 2.0 * kMeshTol[0]);
+    const InputCase& c = aInputCase[GetParam()];
+    SCOPED_TRACE(c.acName);
+    axtest::BrepBodyBuilder b = NewBuilder();
+    c.fBuild(b);
+    _AX_BODY* const pzBody = b.Body();
+    const BodyState zBefore = StateOf(pzBody);
+    ASSERT_EQ(0, zBefore.nFree);
+    ASSERT_EQ(0, zBefore.nSameWay);
+    const std::vector<cuboidrun::Triangle> vSurface = cuboidrun::MeshTriangles(pzBody, kMeshTol);
+    const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+    QrvErrorLogScope zLog;
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal, c.dTolDeviation);
+    _AX_BODY* pzOut = nullptr;
+    const int iRc = sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut);
+    EXPECT_EQ(nBody + (iRc == 0 ? 1 : 0), axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+    const BodyState zAfter = StateOf(pzBody);
+    EXPECT_EQ(0, zAfter.nFree);
+    EXPECT_EQ(0, zAfter.nSameWay);
+    EXPECT_EQ(0, zAfter.nManyUse);
+    EXPECT_EQ(zBefore.anCount[3], zAfter.anCount[3]) << "shells of the input";
+    // Both meshes lie within their distance of the surfaces: the input
+    // is still on its own surfaces when they lie within twice that.
+    const cuboidrun::Deviation zMoved =
+        cuboidrun::DeviationBetween(vSurface, cuboidrun::MeshTriangles(pzBody, kMeshTol));
+    EXPECT_LE(zMoved.dResultToInput, 2.0 * kMeshTol[0]);
+    EXPECT_LE(zMoved.dInputToResult, 2.0 * kMeshTol[0]);
+    if (iRc != 0) {
+        EXPECT_EQ(99, iRc);
+        EXPECT_EQ(zBefore, zAfter) << "a refused run leaves its input as it was";
+        return;
     }
+    ASSERT_NE(nullptr, pzOut);
+    const BodyState zResult = StateOf(pzOut);
+    EXPECT_EQ(0, zResult.nFree);
+    EXPECT_EQ(0, zResult.nSameWay);
+    EXPECT_EQ(1u, zResult.anCount[3]) << "shells of the result";
+    // A result made from a broken input went astray: a rod of radius
+    // 0.15 came out 0.13 off at tolerance 0.05.
+    const cuboidrun::Deviation zOff =
+        cuboidrun::DeviationBetween(vSurface, cuboidrun::MeshTriangles(pzOut, kMeshTol));
+    EXPECT_LE(zOff.dResultToInput, c.dTolDeviation + 2.0 * kMeshTol[0]);
+    EXPECT_LE(zOff.dInputToResult, c.dTolDeviation + 2.0 * kMeshTol[0]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CuboidRunInputCaseTest,
+                         ::testing::Range<size_t>(0, sizeof(aInputCase) / sizeof(aInputCase[0])));
 
 // A refused run gives its input back with the attributes it had: a boss
 // attribute on the faces of a rod that the run cannot approximate still
@@ -393,39 +399,44 @@ TEST_F(CuboidRunInputTest, AZBracketRunWithAnotherBodyCurrentKeepsTheHeap)
 
 // The same body run with itself current and with another body current
 // gives the same result and divides its input the same way.
-TEST_F(CuboidRunInputTest, TheCallersCurrentBodyChangesNothing)
+const InputCase aCurrentCase[] = {
+    {"disc with a boss", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Boss, 0.5, 1.0); },
+     false, 0.2},
+    {"disc with a hole", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
+     false, 0.2},
+    {"disc with a hole, sheet metal", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
+     true, 0.2},
+};
+
+class CuboidRunCurrentBodyTest : public CuboidRunInputTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(CuboidRunCurrentBodyTest, TheCallersCurrentBodyChangesNothing)
 {
-    const InputCase aCase[] = {
-        {"disc with a boss", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Boss, 0.5, 1.0); },
-         false, 0.2},
-        {"disc with a hole", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
-         false, 0.2},
-        {"disc with a hole, sheet metal", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
-         true, 0.2},
-    };
-    for (const InputCase& c : aCase) {
-        SCOPED_TRACE(c.acName);
-        std::array<BodyState, 2> azInput, azResult;
-        for (int iRun = 0; iRun < 2; ++iRun) {
-            axtest::BrepBodyBuilder zOther = NewBuilder();
-            steptest::AddPolyhedron(zOther, steptest::Prism({{5, 0}, {6, 0}, {6, 1}, {5, 1}}, 1));
-            axtest::BrepBodyBuilder b = NewBuilder();
-            c.fBuild(b);
-            if (iRun == 1) {
-                ASSERT_EQ(0, ax_SetCurrentBody(zOther.Body()));
-            }
-            QrvErrorLogScope zLog;
-            const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal, c.dTolDeviation);
-            _AX_BODY* pzOut = nullptr;
-            ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
-            ASSERT_NE(nullptr, pzOut);
-            azInput[static_cast<size_t>(iRun)] = StateOf(b.Body());
-            azResult[static_cast<size_t>(iRun)] = StateOf(pzOut);
+    const InputCase& c = aCurrentCase[GetParam()];
+    SCOPED_TRACE(c.acName);
+    std::array<BodyState, 2> azInput, azResult;
+    for (int iRun = 0; iRun < 2; ++iRun) {
+        axtest::BrepBodyBuilder zOther = NewBuilder();
+        steptest::AddPolyhedron(zOther, steptest::Prism({{5, 0}, {6, 0}, {6, 1}, {5, 1}}, 1));
+        axtest::BrepBodyBuilder b = NewBuilder();
+        c.fBuild(b);
+        if (iRun == 1) {
+            ASSERT_EQ(0, ax_SetCurrentBody(zOther.Body()));
         }
-        EXPECT_EQ(azInput[0], azInput[1]);
-        EXPECT_EQ(azResult[0], azResult[1]);
+        QrvErrorLogScope zLog;
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal, c.dTolDeviation);
+        _AX_BODY* pzOut = nullptr;
+        ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
+        ASSERT_NE(nullptr, pzOut);
+        azInput[static_cast<size_t>(iRun)] = StateOf(b.Body());
+        azResult[static_cast<size_t>(iRun)] = StateOf(pzOut);
     }
+    EXPECT_EQ(azInput[0], azInput[1]);
+    EXPECT_EQ(azResult[0], azResult[1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CuboidRunCurrentBodyTest,
+                         ::testing::Range<size_t>(0, sizeof(aCurrentCase) / sizeof(aCurrentCase[0])));
 
 // A corner of a box far from anything with a NaN coordinate: the entry
 // refuses the body with a code and leaves it as it was, with no new body.
