@@ -15,6 +15,9 @@
 #include "vuq_simplify/cuboid_approximation/driver/st_InitialSBrepSteps.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACMassAndOptions.h"
 
+#include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
+#include "vuq_env/environment/ax_switch_test_support.h"
+
 #include "testing/ErrorLogScope.h"
 #include "mox_utility/base/KxuString.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -134,6 +137,10 @@ protected:
     void SetUp() override
     {
         StepFixture::SetUp();
+        // The switches are the process's: later tests get them back.
+        m_aiSwitchWas = QrvSwitchScope::Switches();
+        m_aiOrgSwitchWas = QrvSwitchScope::OrgSwitches();
+        ASSERT_EQ(0, ax_GetModelDstCadId(m_pzModel, &m_iDstCadIdWas));
         axtest::BrepBodyBuilder b = NewBuilder();
         m_zBox = steptest::AddPlainBox(b);
         ASSERT_EQ(0, ax_SetModelDstCadId(m_pzModel, 120));
@@ -155,10 +162,16 @@ protected:
     void TearDown() override
     {
         m_zFillet.reset();
+        QrvSwitchScope::SetAll(m_aiSwitchWas);
+        for (int i = 0; i < AX_NUM_SWITCH; ++i)
+            ax_SetOrgSwitch(i, m_aiOrgSwitchWas[i]);
+        ax_SetModelDstCadId(m_pzModel, m_iDstCadIdWas);
         StepFixture::TearDown();
     }
     std::unique_ptr<KspAutoRestoreFilletSwitch> m_zFillet;
     steptest::PlainBox m_zBox;
+    QrvSwitchScope::Values m_aiSwitchWas{}, m_aiOrgSwitchWas{};
+    int32_t m_iDstCadIdWas = 0;
 };
 
 struct DriverCase {
@@ -317,6 +330,9 @@ TEST_F(CuboidApproximationTest, ApproximatedBodyGoesUnlessKept)
         EXPECT_EQ(c.bKeep ? pzApx : pzCaller, CurrentBody());
         if (c.bKeep) {
             ASSERT_EQ(0, ax_SetCurrentBody(pzCaller));
+            // The kept body goes with the test: a later test in the same
+            // process writes the whole model.
+            ASSERT_EQ(0, ax_DeleteBodyCompulsory(&pzApx));
         }
     }
 }
