@@ -11,6 +11,7 @@
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/fillets/FilletRecognitionTestSupport.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
@@ -247,6 +248,39 @@ TEST_F(RemoveFilletBodiesTest, TheArchedTopLosesBothFilletsToItsSharpEdges)
         EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBody), 0.2, 1.0, 20.0, 0, 1, 0));
         erClear();
         ExpectShape(pzBody, {6, 12, 8, dSharp}, 0.003);
+    }
+}
+
+// Closed faces that the removal divides to open them are one closed face
+// again afterwards, their split circles and seams joined: the rimmed
+// cylinder (R 1, ring 0.25, height 1) is the plain cylinder of height 1.25,
+// one wall with its seam and two discs, F3 E3 V2.
+TEST_F(RemoveFilletBodiesTest, ClosedFacesOpenedForTheRemovalAreClosedAgain)
+{
+    struct Case {
+        const char* acName;
+        std::function<bool(_AX_BODY*)> fBuild;
+        Shape zShape;
+    };
+    const Case aCase[] = {
+        {"rimmed cylinder",
+         [](_AX_BODY* pz) { return fillettest::RimRingBuilder(pz).Build(1.0, 0.25, 1.0) != nullptr; },
+         {3, 3, 2, M_PI * 1.25}},
+    };
+    for (const Case& c : aCase) {
+        for (const int iWay : kWays) {
+            SCOPED_TRACE(std::string(c.acName) + (iWay == 0 ? ", whole body" : ", group trial"));
+            _AX_BODY* pzBody = NewBody();
+            ASSERT_TRUE(c.fBuild(pzBody));
+            ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
+            erClear();
+            ASSERT_LE(1, rmtest::AttributeTypes(pzBody)[501]);
+            KspAutoRestoreFilletSwitch zSwitches(false);
+            ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+            EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBody), 0.2, 1.0, 20.0, 0, 1, 0));
+            erClear();
+            ExpectShape(pzBody, c.zShape, 0.01);
+        }
     }
 }
 
