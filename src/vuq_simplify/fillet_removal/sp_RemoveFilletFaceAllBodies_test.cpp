@@ -256,8 +256,11 @@ TEST_F(RemoveFilletBodiesTest, TheArchedTopLosesBothFilletsToItsSharpEdges)
 // cylinder (R 1, ring 0.25, height 1) is the plain cylinder of height 1.25,
 // one wall with its seam and two discs, F3 E3 V2; the washer (R 2, hole
 // 0.5, its rim rounded by 0.25, height 1.25) the plain washer, two walls
-// with their seams and two annuli, F4 E6 V4. The rounded inputs lose to
-// the round the corner of f^2 (1 - pi / 4) about the axis (Pappus).
+// with their seams and two annuli, F4 E6 V4; the boss (R 1, height 1) on
+// the plate (radius 2, thickness 1), its root and rim rounded by 0.25, the
+// plain stepped cylinder F5 E6 V4. The rounded inputs lose to
+// a convex round, and gain from a concave one, the corner of f^2 (1 - pi / 4)
+// about the axis (Pappus).
 TEST_F(RemoveFilletBodiesTest, ClosedFacesOpenedForTheRemovalAreClosedAgain)
 {
     const double f = 0.25;
@@ -272,17 +275,25 @@ TEST_F(RemoveFilletBodiesTest, ClosedFacesOpenedForTheRemovalAreClosedAgain)
     struct Case {
         const char* acName;
         std::function<bool(_AX_BODY*)> fBuild;
+        int nFillet;
         Shape zInput, zResult;
     };
     const Case aCase[] = {
         {"rimmed cylinder",
          [f](_AX_BODY* pz) { return fillettest::RimRingBuilder(pz).Build(1.0, f, 1.0) != nullptr; },
+         1,
          {4, 5, 3, M_PI * 1.25 - Rounding(1.0, true)},
          {3, 3, 2, M_PI * 1.25}},
         {"washer",
          [f](_AX_BODY* pz) { return fillettest::WasherBuilder(pz).Build(2.0, 0.5, f, 1.0) != nullptr; },
+         1,
          {5, 8, 5, M_PI * (4.0 - 0.25) * 1.25 - Rounding(0.5, false)},
          {4, 6, 4, M_PI * (4.0 - 0.25) * 1.25}},
+        {"rounded boss",
+         [f](_AX_BODY* pz) { return fillettest::RoundedBossBuilder(pz).Build(2.0, 1.0, f, 1.0) != nullptr; },
+         2,
+         {7, 10, 6, 5 * M_PI + Rounding(1.0, false) - Rounding(1.0, true)},
+         {5, 6, 4, 5 * M_PI}},
     };
     for (const Case& c : aCase) {
         for (const int iWay : kWays) {
@@ -292,7 +303,7 @@ TEST_F(RemoveFilletBodiesTest, ClosedFacesOpenedForTheRemovalAreClosedAgain)
             ExpectShape(pzBody, c.zInput, 0.01);
             ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
             erClear();
-            ASSERT_EQ(1, rmtest::AttributeTypes(pzBody)[501]);
+            ASSERT_EQ(c.nFillet, rmtest::AttributeTypes(pzBody)[501]);
             KspAutoRestoreFilletSwitch zSwitches(false);
             ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
             EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBody), 0.2, 1.0, 20.0, 0, 1, 0));

@@ -3,8 +3,9 @@
 // fixture: u the arc from +y towards +z, v along x; the fillet's loop runs
 // arc at x = 0, the line on the top, arc at x = 2, the line on the back),
 // and the uv curves and faces around it; a cylinder boss of radius R whose
-// top rim is rounded by a ring of radius f (RimRingBuilder), and a washer
-// whose hole rim is rounded (WasherBuilder).
+// top rim is rounded by a ring of radius f (RimRingBuilder), a washer whose
+// hole rim is rounded (WasherBuilder) and a boss on a plate rounded at its
+// root and its rim (RoundedBossBuilder).
 #ifndef FILLET_RECOGNITION_TEST_SUPPORT_H
 #define FILLET_RECOGNITION_TEST_SUPPORT_H
 
@@ -50,19 +51,35 @@ protected:
         EXPECT_NE(nullptr, pEdge);
         return pEdge;
     }
-    // The tube arc in y = 0 about (a, 0, 0) of radius f from angle a0 to
+    // The tube arc in y = 0 about (a, 0, z) of radius f from angle a0 to
     // a1 (0 the outer equator, pi / 2 the top).
-    static geotest::CurvePtr TubeArc(double a, double f, double a0, double a1)
+    static geotest::CurvePtr TubeArc(double a, double f, double a0, double a1, double z = 0.0)
     {
         std::vector<std::array<double, 3>> vNet;
         std::vector<double> vKnot;
-        geotest::ArcNet({a, 0, 0}, f, a0, a1, 1, &vNet, &vKnot);
+        geotest::ArcNet({a, z, 0}, f, a0, a1, 1, &vNet, &vKnot);
         std::vector<double> v;
         for (const auto& p : vNet)
             v.insert(v.end(), {p[0], 0.0, p[1], p[2]});
         NW_CURVE* pz = nullptr;
         EXPECT_EQ(0, nwStNURB2(3, static_cast<int32_t>(vNet.size()), v.data(), vKnot.data(), 3, 1, &pz));
         return geotest::CurvePtr(pz);
+    }
+    // The full torus about z of FullTorus with its tube circle at height z;
+    // bInward turns u clockwise, so that the normals point towards the
+    // tube's centre.
+    static NF_SURFACE* Torus(double a, double f, double z, bool bInward)
+    {
+        std::vector<rectest::PatchPoint> v;
+        for (const auto& c : uvtest::UnitCircle())
+            for (const auto& p : uvtest::UnitCircle())
+                v.push_back({(a + f * p[0]) * c[0], (a + f * p[0]) * c[1] * (bInward ? -1 : 1), z + f * p[1],
+                             c[2] * p[2]});
+        NF_SURFACE* pz = rectest::MakePatchSurface(3, 3, 9, 9, v, uvtest::CircleKnots(2 * M_PI),
+                                                   uvtest::CircleKnots(2 * M_PI), NF_TYPE_TORUS, 1, 1, 0, 0, 0);
+        pz->uclsflg = 2;
+        pz->vclsflg = 2;
+        return pz;
     }
     // A straight UV curve, given in the edge's direction.
     static rmdrill::Use UvLine(AX_ELEMENT* pEdge, int iDirection, double u0, double v0, double u1, double v1)
@@ -199,6 +216,65 @@ public:
         const rmdrill::Use zBottomHole = rmdrill::UvCircle(pCIB, 1, r / (2 * R), 0.5 * M_PI, 0.5 * M_PI - T);
         Face(pzBottom.get(), {rmdrill::UvCircle(pCOB, -1, 0.5, 0.5 * M_PI, 0.5 * M_PI - T)}, &zBottomHole);
         return pRing;
+    }
+};
+
+// A plate of radius P on z in [-1, 0] carrying a boss of radius R up to
+// z = H, its root rounded by f (the inner quarter of an inward torus about
+// the circle of radius R + f at z = f, v from the inner equator, pi, down
+// to 3 pi / 2) and its rim by f (as RimRingBuilder's ring), closed by a
+// top disc of radius R - f. Walls, rings and seams at angle 0; all normals
+// point outwards.
+class RoundedBossBuilder : private RevolvedBodyBuilder {
+public:
+    explicit RoundedBossBuilder(_AX_BODY* pzBody) : RevolvedBodyBuilder(pzBody) {}
+
+    // The root ring face.
+    AX_ELEMENT* Build(double P, double R, double f, double H)
+    {
+        StartShell();
+        const double b = R + f, a = R - f, T = 2 * M_PI;
+        AX_ELEMENT* pPB = Vertex({P, 0, -1});
+        AX_ELEMENT* pPT = Vertex({P, 0, 0});
+        AX_ELEMENT* pRO = Vertex({b, 0, 0});
+        AX_ELEMENT* pWB = Vertex({R, 0, f});
+        AX_ELEMENT* pWT = Vertex({R, 0, H - f});
+        AX_ELEMENT* pTop = Vertex({a, 0, H});
+        AX_ELEMENT* pCPB = Circle(P, -1, pPB);
+        AX_ELEMENT* pCPT = Circle(P, 0, pPT);
+        AX_ELEMENT* pCRO = Circle(b, 0, pRO);
+        AX_ELEMENT* pCWB = Circle(R, f, pWB);
+        AX_ELEMENT* pCWT = Circle(R, H - f, pWT);
+        AX_ELEMENT* pCTop = Circle(a, H, pTop);
+        AX_ELEMENT* pSP = Line({P, 0, -1}, {P, 0, 0}, pPB, pPT);
+        AX_ELEMENT* pSR = Edge(TubeArc(b, f, M_PI, 1.5 * M_PI, f).get(), pWB, pRO);
+        AX_ELEMENT* pSW = Line({R, 0, f}, {R, 0, H - f}, pWB, pWT);
+        AX_ELEMENT* pST = Edge(TubeArc(a, f, 0.0, 0.5 * M_PI, H - f).get(), pWT, pTop);
+
+        geotest::SurfacePtr pzBottom = geotest::Plane({-P, -P, -1}, {0, 2 * P, 0}, {2 * P, 0, 0});
+        Face(pzBottom.get(), {rmdrill::UvCircle(pCPB, -1, 0.5, 0.5 * M_PI, 0.5 * M_PI - T)});
+        geotest::SurfacePtr pzPlateWall = geotest::FullCylinder({0, 0, -1}, P, 0.0, 1.0);
+        Face(pzPlateWall.get(), {UvLine(pCPB, 1, 0, 0, 1, 0), UvLine(pSP, 1, 1, 0, 1, 1),
+                                 UvLine(pCPT, -1, 0, 1, 1, 1), UvLine(pSP, -1, 0, 0, 0, 1)});
+        geotest::SurfacePtr pzPlateTop = geotest::Plane({-P, -P, 0}, {2 * P, 0, 0}, {0, 2 * P, 0});
+        const rmdrill::Use zRoot = rmdrill::UvCircle(pCRO, -1, b / (2 * P), 0.0, T);
+        Face(pzPlateTop.get(), {rmdrill::UvCircle(pCPT, 1, 0.5, 0.0, T)}, &zRoot);
+        // u turns clockwise: the circles run against it.
+        NF_SURFACE* pzRoot = Torus(b, f, f, true);
+        AX_ELEMENT* pRoot = Face(pzRoot, {UvLine(pCWB, -1, T, M_PI, 0, M_PI), UvLine(pSR, 1, T, M_PI, T, 1.5 * M_PI),
+                                          UvLine(pCRO, 1, T, 1.5 * M_PI, 0, 1.5 * M_PI),
+                                          UvLine(pSR, -1, 0, M_PI, 0, 1.5 * M_PI)});
+        nfFreNbf(&pzRoot);
+        geotest::SurfacePtr pzWall = geotest::FullCylinder({0, 0, f}, R, 0.0, H - 2 * f);
+        Face(pzWall.get(), {UvLine(pCWB, 1, 0, 0, 1, 0), UvLine(pSW, 1, 1, 0, 1, 1), UvLine(pCWT, -1, 0, 1, 1, 1),
+                            UvLine(pSW, -1, 0, 0, 0, 1)});
+        NF_SURFACE* pzRim = Torus(a, f, H - f, false);
+        Face(pzRim, {UvLine(pCWT, 1, 0, 0, T, 0), UvLine(pST, 1, T, 0, T, 0.5 * M_PI),
+                     UvLine(pCTop, -1, 0, 0.5 * M_PI, T, 0.5 * M_PI), UvLine(pST, -1, 0, 0, 0, 0.5 * M_PI)});
+        nfFreNbf(&pzRim);
+        geotest::SurfacePtr pzTop = geotest::Plane({-a, -a, H}, {2 * a, 0, 0}, {0, 2 * a, 0});
+        Face(pzTop.get(), {rmdrill::UvCircle(pCTop, 1, 0.5, 0.0, T)});
+        return pRoot;
     }
 };
 
