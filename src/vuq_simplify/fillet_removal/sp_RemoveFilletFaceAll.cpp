@@ -428,6 +428,11 @@ int st_RemoveFilletFaceInBody3(_AX_BODY* pzBody, double dTol, double dMaxRadius,
                 bHasFeature = nFillet > 0 || nCorner > 0;
         }
 
+        // Before the tuning, which may already open closed faces.
+        KspClosedFacesToReclose zClosedFaces;
+        if (bHasFeature && zClosedFaces.Record(pzBody, 2.0 * dMaxRadius + dTol) != 0)
+            ax_Warn(acName, 19, "KspClosedFacesToReclose::Record");
+
         if (bHasFeature && sp_GetFilletIntCrvMethodSwitch() == 0) {
             vuq::KspTuneUnhealedBody4Fillet zTune(pzBodyElm, dTol, dMaxRadius, dAngleTol, false);
             zTune.Execute();
@@ -590,6 +595,9 @@ int st_RemoveFilletFaceInBody3(_AX_BODY* pzBody, double dTol, double dMaxRadius,
                     return iPassRc;
             }
         }
+
+        if (bHasFeature && zClosedFaces.Reclose(pzBody) != 0)
+            ax_Warn(acName, 20, "KspClosedFacesToReclose::Reclose");
 
         if (sp_WriteLogMessageAboutRestorations(mzRestoration) != 0)
             ax_Warn(acName, 18, "sp_WriteLogMessageAboutRestorations");

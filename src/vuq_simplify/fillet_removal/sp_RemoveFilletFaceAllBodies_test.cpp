@@ -11,6 +11,7 @@
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/fillets/FilletRecognitionTestSupport.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
@@ -247,6 +248,68 @@ TEST_F(RemoveFilletBodiesTest, TheArchedTopLosesBothFilletsToItsSharpEdges)
         EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBody), 0.2, 1.0, 20.0, 0, 1, 0));
         erClear();
         ExpectShape(pzBody, {6, 12, 8, dSharp}, 0.003);
+    }
+}
+
+// Closed faces that the removal divides to open them are one closed face
+// again afterwards, their split circles and seams joined: the rimmed
+// cylinder (R 1, ring 0.25, height 1) is the plain cylinder of height 1.25,
+// one wall with its seam and two discs, F3 E3 V2; the washer (R 2, hole
+// 0.5, its rim rounded by 0.25, height 1.25) the plain washer, two walls
+// with their seams and two annuli, F4 E6 V4; the boss (R 1, height 1) on
+// the plate (radius 2, thickness 1), its root and rim rounded by 0.25, the
+// plain stepped cylinder F5 E6 V4. The rounded inputs lose to
+// a convex round, and gain from a concave one, the corner of f^2 (1 - pi / 4)
+// about the axis (Pappus).
+TEST_F(RemoveFilletBodiesTest, ClosedFacesOpenedForTheRemovalAreClosedAgain)
+{
+    const double f = 0.25;
+    // The corner square [c - f, c] x [0, f] against the quarter disc about
+    // (c - f, 0) (bOuter) or about (c + f, 0) of [c, c + f] x [0, f].
+    const auto Rounding = [f](double c, bool bOuter) {
+        const double dSquare = bOuter ? f * (c * c - (c - f) * (c - f)) / 2 : f * ((c + f) * (c + f) - c * c) / 2;
+        const double dDisc =
+            bOuter ? M_PI * f * f / 4 * (c - f) + f * f * f / 3 : M_PI * f * f / 4 * (c + f) - f * f * f / 3;
+        return 2 * M_PI * (dSquare - dDisc);
+    };
+    struct Case {
+        const char* acName;
+        std::function<bool(_AX_BODY*)> fBuild;
+        int nFillet;
+        Shape zInput, zResult;
+    };
+    const Case aCase[] = {
+        {"rimmed cylinder",
+         [f](_AX_BODY* pz) { return fillettest::RimRingBuilder(pz).Build(1.0, f, 1.0) != nullptr; },
+         1,
+         {4, 5, 3, M_PI * 1.25 - Rounding(1.0, true)},
+         {3, 3, 2, M_PI * 1.25}},
+        {"washer",
+         [f](_AX_BODY* pz) { return fillettest::WasherBuilder(pz).Build(2.0, 0.5, f, 1.0) != nullptr; },
+         1,
+         {5, 8, 5, M_PI * (4.0 - 0.25) * 1.25 - Rounding(0.5, false)},
+         {4, 6, 4, M_PI * (4.0 - 0.25) * 1.25}},
+        {"rounded boss",
+         [f](_AX_BODY* pz) { return fillettest::RoundedBossBuilder(pz).Build(2.0, 1.0, f, 1.0) != nullptr; },
+         2,
+         {7, 10, 6, 5 * M_PI + Rounding(1.0, false) - Rounding(1.0, true)},
+         {5, 6, 4, 5 * M_PI}},
+    };
+    for (const Case& c : aCase) {
+        for (const int iWay : kWays) {
+            SCOPED_TRACE(std::string(c.acName) + (iWay == 0 ? ", whole body" : ", group trial"));
+            _AX_BODY* pzBody = NewBody();
+            ASSERT_TRUE(c.fBuild(pzBody));
+            ExpectShape(pzBody, c.zInput, 0.01);
+            ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
+            erClear();
+            ASSERT_EQ(c.nFillet, rmtest::AttributeTypes(pzBody)[501]);
+            KspAutoRestoreFilletSwitch zSwitches(false);
+            ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+            EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBody), 0.2, 1.0, 20.0, 0, 1, 0));
+            erClear();
+            ExpectShape(pzBody, c.zResult, 0.01);
+        }
     }
 }
 
