@@ -79,8 +79,7 @@ struct AutoRollback {
                 bOk = false;
             }
         // An undo may retire the record of a body it took away.
-        char cType = 0;
-        if (pzCurrentBefore != nullptr && ax_GetElementType(pzCurrentBefore, &cType) == 0 && cType == AX_TYPE_BODY)
+        if (ksp_IsBodyOfModel(pzModel, pzCurrentBefore))
             if (const int iRc = ax_SetCurrentBody(pzCurrentBefore)) {
                 ax_Warn(acName, iRc, "ax_SetCurrentBody");
                 bOk = false;

@@ -12,7 +12,9 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -152,8 +154,7 @@ bool KspUndoPoint::TakeBack()
         }
     }
     // An undo may retire the record of a body it took away.
-    char cType = 0;
-    if (m_pzCurrentBefore != nullptr && ax_GetElementType(m_pzCurrentBefore, &cType) == 0 && cType == AX_TYPE_BODY)
+    if (ksp_IsBodyOfModel(m_pzModel, m_pzCurrentBefore))
         if (const int iRc = ax_SetCurrentBody(m_pzCurrentBefore)) {
             ax_Warn(m_acName, iRc, "ax_SetCurrentBody");
             bOk = false;
@@ -196,8 +197,7 @@ bool KspUndoScope::Finish(bool bKeep)
     if (!m_zPoint.End())
         m_bOk = false;
     // An undo may retire the record of a body it took away.
-    char cType = 0;
-    if (m_pzCurrent != nullptr && ax_GetElementType(m_pzCurrent, &cType) == 0 && cType == AX_TYPE_BODY)
+    if (ksp_IsBodyOfModel(ax_GetModel(), m_pzCurrent))
         if (const int iRc = ax_SetCurrentBody(m_pzCurrent)) {
             ax_Warn(m_acName, iRc, "ax_SetCurrentBody");
             m_bOk = false;
@@ -250,6 +250,23 @@ int KspAutoTakeBackRun::Finish(int iRc)
     }
     m_bKeep = iRc == 0;
     return iRc;
+}
+
+bool ksp_IsBodyOfModel(_AX_MODEL* pzModel, _AX_BODY* pzBody)
+{
+    if (pzModel == nullptr || pzBody == nullptr)
+        return false;
+    int nBody = 0;
+    AX_ELEMENT** apzBody = nullptr;
+    if (ax_GetModelAllBody(pzModel, &nBody, &apzBody) != 0) {
+        erClear();
+        return false;
+    }
+    const bool bFound =
+        std::find(apzBody, apzBody + nBody, reinterpret_cast<AX_ELEMENT*>(pzBody)) != apzBody + nBody;
+    void* pv = apzBody;
+    ax_free(&pv);
+    return bFound;
 }
 
 AX_ELEMENT* ksp_BodyOfElement(AX_ELEMENT* pzElement)

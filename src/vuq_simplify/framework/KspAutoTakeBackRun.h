@@ -146,6 +146,10 @@ private:
 // The body of an element (an attribute, a face), null when it has none.
 AX_ELEMENT* ksp_BodyOfElement(AX_ELEMENT* pzElement);
 
+// Whether the body is one of the model's. An undo may have freed the record
+// of a body it took away, so the handle is compared, never read.
+bool ksp_IsBodyOfModel(_AX_MODEL* pzModel, _AX_BODY* pzBody);
+
 // An entry's body under the rule: a body with geometry that is not finite
 // is refused with iNonFiniteCode before anything changes (pzBody may be
 // null: nothing to check), then fnRun() runs under a KspAutoTakeBackRun.
