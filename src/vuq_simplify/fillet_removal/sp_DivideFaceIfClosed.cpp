@@ -715,8 +715,11 @@ bool st_LiesOnSurface(const double adTol[3], AX_ELEMENT* pzFace, const NF_SURFAC
             double dDist = 0.0;
             int iStatus = 0;
             if (gm_ProjectPntOntoSrf(adTol, adTol[0], pzRecorded, adPoint, nullptr, nullptr, nullptr, &dDist,
-                                     &iStatus) != 0)
+                                     &iStatus) != 0) {
+                // A point that does not project is off the surface: not an error of the run.
+                ax_ErrorClear("st_LiesOnSurface", 0, "gm_ProjectPntOntoSrf", __FILE__, __LINE__);
                 return false;
+            }
             if (!(dDist <= adTol[0]))
                 return false;
         }
