@@ -41,6 +41,7 @@
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
+#include "nurbs/zb/er_stack.h"
 #include "vuq_cleaner/preprocessing/ax_cklpdr.h"
 #include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
@@ -149,6 +150,69 @@ public:
 
 private:
     _AX_BODY* m_pzSaved = nullptr;
+};
+
+// Marks that the pass's tuning, fills, merges and healing leave on the
+// body they work on, in either way: loop groups, and the vertex-surface gaps
+// and no-self-intersection levels they cache. Those made during the pass,
+// with an id above the largest before it, go when it ends; the caller's
+// stay. Deleting one may take another with it, so they go by id.
+class st_PassCacheMarkCleaner {
+public:
+    explicit st_PassCacheMarkCleaner(_AX_BODY* pzBody) : m_pzBody(pzBody)
+    {
+        if (ax_MaxAttrIdBody(AsElement(pzBody), &m_iMaxIdBefore) != 0) {
+            ax_Warn(kName, 1, "ax_MaxAttrIdBody");
+            m_pzBody = nullptr;
+        }
+    }
+    ~st_PassCacheMarkCleaner() { Clean(); }
+    st_PassCacheMarkCleaner(const st_PassCacheMarkCleaner&) = delete;
+    st_PassCacheMarkCleaner& operator=(const st_PassCacheMarkCleaner&) = delete;
+
+private:
+    static constexpr const char* kName = "st_PassCacheMarkCleaner";
+    void Clean()
+    {
+        if (m_pzBody == nullptr)
+            return;
+        try {
+            std::vector<int32_t> viGone;
+            for (const int iType : {kLoopGroup, kVertexSurfaceGap, kNoSelfIntLevel}) {
+                st_OwnedAxArray<AX_ELEMENT*> zAttr;
+                int nAttr = 0;
+                if (ax_GetAllAttributeTypeOwner(AsElement(m_pzBody), iType, &nAttr, zAttr.Out()) != 0) {
+                    ax_Warn(kName, 11, "ax_GetAllAttributeTypeOwner");
+                    continue;
+                }
+                for (int i = 0; i < nAttr; ++i) {
+                    int32_t iId = 0;
+                    if (ax_getidx(zAttr[i], &iId) != 0) {
+                        ax_Warn(kName, 12, "ax_getidx");
+                        continue;
+                    }
+                    if (iId > m_iMaxIdBefore)
+                        viGone.push_back(iId);
+                }
+            }
+            for (const int32_t iId : viGone) {
+                AX_ELEMENT* pzAttr = nullptr;
+                if (ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_ATTRIBUTE, iId, &pzAttr) != 0 || pzAttr == nullptr) {
+                    erClear();
+                    continue;
+                }
+                if (ax_delatr(&pzAttr) != 0)
+                    ax_Warn(kName, 13, "ax_delatr");
+            }
+        } catch (...) {
+            ax_Warn(kName, 99, "exception");
+        }
+    }
+    static constexpr int kLoopGroup = 3;
+    static constexpr int kVertexSurfaceGap = 1000003;
+    static constexpr int kNoSelfIntLevel = 1000045;
+    _AX_BODY* m_pzBody;
+    int m_iMaxIdBefore = 0;
 };
 
 // The whole-body way works on the body itself, so what its pass makes for
@@ -413,6 +477,7 @@ int st_RemoveFilletFaceInBody3(_AX_BODY* pzBody, double dTol, double dMaxRadius,
         gm_SetMaxIteration4FittingSurface(acFitMax != nullptr ? mog_atoi(acFitMax)
                                                               : sp_GetFilletFitSurfaceMaxIteration());
         gm_SetLimitTime4FittingSurface(acFitTime != nullptr ? mog_atoi(acFitTime) : sp_GetFilletFitSurfaceMaxTime());
+        st_PassCacheMarkCleaner zCacheMarks(pzBody);
 
         int32_t nExecution = 0;
         if (ax_GetModelNumExecution(ax_GetModel(), &nExecution) != 0)

@@ -13,6 +13,7 @@
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/fillets/FilletRecognitionTestSupport.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
+#include "vuq_simplify/fillet_removal/RoundedBarTestSupport.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -63,17 +64,26 @@ protected:
         EXPECT_EQ(0, ax_CalculateBodyVolume(kMeshTol, Elm(pzBody), &dVolume, nullptr));
         return dVolume;
     }
-    static void ExpectShape(_AX_BODY* pzBody, const Shape& z, double dVolumeTol)
+    // The working marks are counted before the volume's mesh adds its own
+    // vertex-surface gap and self-intersection marks; a run must not leave
+    // more of those than mBefore had.
+    static void ExpectShape(_AX_BODY* pzBody, const Shape& z, double dVolumeTol,
+                            const std::map<int, int>* pmBefore = nullptr)
     {
+        std::map<int, int> mAttr = rmtest::AttributeTypes(pzBody);
+        for (int iType : {501, 502, 503, 505, 1000073, 1000074, 30009, 30010, 30011, 30012, 3, 1000048, 523})
+            EXPECT_EQ(0, mAttr[iType]) << "attribute type " << iType;
+        if (pmBefore != nullptr)
+            for (int iType : {1000003, 1000045}) {
+                const auto it = pmBefore->find(iType);
+                EXPECT_LE(mAttr[iType], it == pmBefore->end() ? 0 : it->second) << "attribute type " << iType;
+            }
         EXPECT_EQ(z.nFace, static_cast<int>(axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_FACE).size()));
         EXPECT_EQ(z.nEdge, static_cast<int>(axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_EDGE).size()));
         EXPECT_EQ(z.nVertex, static_cast<int>(axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_VERTEX).size()));
         EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
         EXPECT_EQ(0, rmtest::FacelessLoops(Elm(pzBody)));
         EXPECT_NEAR(z.dVolume, VolumeOf(pzBody), dVolumeTol);
-        std::map<int, int> mAttr = rmtest::AttributeTypes(pzBody);
-        for (int iType : {501, 502, 503, 505, 1000073, 1000074, 30009, 30010, 30011, 30012})
-            EXPECT_EQ(0, mAttr[iType]) << "attribute type " << iType;
     }
     // The filleted box, its fillet recognised.
     _AX_BODY* FilletedBox(double dRadius)
@@ -251,6 +261,18 @@ TEST_F(RemoveFilletBodiesTest, TheArchedTopLosesBothFilletsToItsSharpEdges)
     }
 }
 
+// The corner of a rounded edge of a body of revolution about z, of radius c
+// and rounded by f: the corner square [c - f, c] x [0, f] against the
+// quarter disc about (c - f, 0) (bOuter) or about (c + f, 0) of
+// [c, c + f] x [0, f], turned about the axis (Pappus).
+double RoundingAboutZ(double c, double f, bool bOuter)
+{
+    const double dSquare = bOuter ? f * (c * c - (c - f) * (c - f)) / 2 : f * ((c + f) * (c + f) - c * c) / 2;
+    const double dDisc =
+        bOuter ? M_PI * f * f / 4 * (c - f) + f * f * f / 3 : M_PI * f * f / 4 * (c + f) - f * f * f / 3;
+    return 2 * M_PI * (dSquare - dDisc);
+}
+
 // Closed faces that the removal divides to open them are one closed face
 // again afterwards, their split circles and seams joined: the rimmed
 // cylinder (R 1, ring 0.25, height 1) is the plain cylinder of height 1.25,
@@ -264,14 +286,7 @@ TEST_F(RemoveFilletBodiesTest, TheArchedTopLosesBothFilletsToItsSharpEdges)
 TEST_F(RemoveFilletBodiesTest, ClosedFacesOpenedForTheRemovalAreClosedAgain)
 {
     const double f = 0.25;
-    // The corner square [c - f, c] x [0, f] against the quarter disc about
-    // (c - f, 0) (bOuter) or about (c + f, 0) of [c, c + f] x [0, f].
-    const auto Rounding = [f](double c, bool bOuter) {
-        const double dSquare = bOuter ? f * (c * c - (c - f) * (c - f)) / 2 : f * ((c + f) * (c + f) - c * c) / 2;
-        const double dDisc =
-            bOuter ? M_PI * f * f / 4 * (c - f) + f * f * f / 3 : M_PI * f * f / 4 * (c + f) - f * f * f / 3;
-        return 2 * M_PI * (dSquare - dDisc);
-    };
+    const auto Rounding = [f](double c, bool bOuter) { return RoundingAboutZ(c, f, bOuter); };
     struct Case {
         const char* acName;
         std::function<bool(_AX_BODY*)> fBuild;
@@ -309,6 +324,95 @@ TEST_F(RemoveFilletBodiesTest, ClosedFacesOpenedForTheRemovalAreClosedAgain)
             EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBody), 0.2, 1.0, 20.0, 0, 1, 0));
             erClear();
             ExpectShape(pzBody, c.zResult, 0.01);
+        }
+    }
+}
+
+// The same bodies at other sizes, their fillets wider against the body or
+// nearer the largest radius asked for, and walls taller than the extension
+// the removal gives them: the rimmed cylinder R 2.5, ring 0.4, height 1.5;
+// the washer R 3, hole 1, rim 0.3, height 0.8; the boss R 1.5 of height 2
+// on the plate of radius 3, rounded by 0.35. Each comes back plain in
+// either way.
+TEST_F(RemoveFilletBodiesTest, ClosedRoundedBodiesOfOtherSizesComeBackPlain)
+{
+    struct Case {
+        const char* acName;
+        std::function<bool(_AX_BODY*)> fBuild;
+        int nFillet;
+        Shape zInput, zResult;
+    };
+    const double R = 2.5, f = 0.4, h = 1.5;
+    const double Rw = 3.0, rw = 1.0, fw = 0.3, hw = 0.8;
+    const double P = 3.0, Rb = 1.5, fb = 0.35, H = 2.0;
+    const double dBoss = M_PI * P * P + M_PI * Rb * Rb * H;
+    const Case aCase[] = {
+        {"rimmed cylinder", [&](_AX_BODY* pz) { return fillettest::RimRingBuilder(pz).Build(R, f, h) != nullptr; },
+         1,
+         {4, 5, 3, M_PI * R * R * (h + f) - RoundingAboutZ(R, f, true)},
+         {3, 3, 2, M_PI * R * R * (h + f)}},
+        {"washer", [&](_AX_BODY* pz) { return fillettest::WasherBuilder(pz).Build(Rw, rw, fw, hw) != nullptr; },
+         1,
+         {5, 8, 5, M_PI * (Rw * Rw - rw * rw) * (hw + fw) - RoundingAboutZ(rw, fw, false)},
+         {4, 6, 4, M_PI * (Rw * Rw - rw * rw) * (hw + fw)}},
+        {"rounded boss",
+         [&](_AX_BODY* pz) { return fillettest::RoundedBossBuilder(pz).Build(P, Rb, fb, H) != nullptr; },
+         2,
+         {7, 10, 6, dBoss + RoundingAboutZ(Rb, fb, false) - RoundingAboutZ(Rb, fb, true)},
+         {5, 6, 4, dBoss}},
+    };
+    for (const Case& c : aCase) {
+        for (const int iWay : kWays) {
+            SCOPED_TRACE(std::string(c.acName) + (iWay == 0 ? ", whole body" : ", group trial"));
+            _AX_BODY* pzBody = NewBody();
+            ASSERT_TRUE(c.fBuild(pzBody));
+            ExpectShape(pzBody, c.zInput, 0.03);
+            ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
+            erClear();
+            const std::map<int, int> mBefore = rmtest::AttributeTypes(pzBody);
+            ASSERT_EQ(c.nFillet, mBefore.at(501));
+            KspAutoRestoreFilletSwitch zSwitches(false);
+            ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+            EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBody), 0.2, 1.0, 20.0, 0, 1, 0));
+            erClear();
+            ExpectShape(pzBody, c.zResult, 0.03, &mBefore);
+        }
+    }
+}
+
+// A bar 1.5 wide and 1.2 high whose edges along x are rounded by fillets of
+// different radii: two on opposite edges (0.25 and 0.4), and three, two of
+// them sharing the top and two the side y = 1.5 (0.2, 0.3 and 0.45). Every
+// fillet goes in either way: the sharp bar F6 E12 V8 of volume 3.6.
+TEST_F(RemoveFilletBodiesTest, FilletsOfDifferentRadiiAllGiveWayToTheSharpBar)
+{
+    const double w = 1.5, h = 1.2;
+    struct Case {
+        const char* acName;
+        roundbar::Radii af;
+        int nFillet;
+    };
+    const Case aCase[] = {
+        {"two opposite", {0.25, 0.0, 0.4, 0.0}, 2},
+        {"three", {0.2, 0.3, 0.0, 0.45}, 3},
+    };
+    for (const Case& c : aCase) {
+        for (const int iWay : kWays) {
+            SCOPED_TRACE(std::string(c.acName) + (iWay == 0 ? ", whole body" : ", group trial"));
+            _AX_BODY* pzBody = NewBody();
+            roundbar::RoundedBarBuilder(pzBody).Build(w, h, c.af);
+            ExpectShape(pzBody, {6 + c.nFillet, 12 + 3 * c.nFillet, 8 + 2 * c.nFillet,
+                                 roundbar::RoundedBarBuilder::Volume(w, h, c.af)},
+                        0.002);
+            ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
+            erClear();
+            const std::map<int, int> mBefore = rmtest::AttributeTypes(pzBody);
+            ASSERT_EQ(c.nFillet, mBefore.at(501));
+            KspAutoRestoreFilletSwitch zSwitches(false);
+            ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+            EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBody), 0.2, 1.0, 20.0, 0, 1, 0));
+            erClear();
+            ExpectShape(pzBody, {6, 12, 8, L * w * h}, 1e-6, &mBefore);
         }
     }
 }
