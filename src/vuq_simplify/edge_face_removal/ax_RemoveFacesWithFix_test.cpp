@@ -413,6 +413,89 @@ TEST_F(RemoveFacesWithFixTest, TopOverAnOpeningKeepsTheOpening)
     }
 }
 
+// The block [0, 5] x [0, 3] x [0, 1.5] with an opening [a, b] x [c, e] off
+// its centre cut down from the top to the floor z = f, or through it (f
+// 0): faces 0 bottom (an inner loop when through), 1 top with its inner
+// loop, 2-5 the sides, 6-9 the opening's walls x = a, x = b, y = c, y = e,
+// then the floor of a pocket.
+struct OpeningBlock {
+    double a, b, c, e, f;
+};
+steptest::BuiltBody AddOpeningBlock(_AX_BODY* pzBody, const OpeningBlock& o)
+{
+    const double L = 5.0, D = 3.0, H = 1.5;
+    steptest::Polyhedron z;
+    z.vCorner = {{0, 0, 0}, {L, 0, 0}, {L, D, 0}, {0, D, 0}, {0, 0, H}, {L, 0, H}, {L, D, H}, {0, D, H},
+                 {o.a, o.c, H}, {o.b, o.c, H}, {o.b, o.e, H}, {o.a, o.e, H},
+                 {o.a, o.c, o.f}, {o.b, o.c, o.f}, {o.b, o.e, o.f}, {o.a, o.e, o.f}};
+    const bool bThrough = o.f == 0.0;
+    z.vFace = {{{0, 3, 2, 1}, {}}, {{4, 5, 6, 7}, {{8, 11, 10, 9}}}, {{0, 1, 5, 4}, {}}, {{1, 2, 6, 5}, {}},
+               {{2, 3, 7, 6}, {}}, {{3, 0, 4, 7}, {}}, {{12, 15, 11, 8}, {}}, {{14, 13, 9, 10}, {}},
+               {{13, 12, 8, 9}, {}}, {{15, 14, 10, 11}, {}}};
+    if (bThrough)
+        z.vFace[0].vvInner.push_back({12, 13, 14, 15});
+    else
+        z.vFace.push_back({{12, 13, 14, 15}, {}});
+    axtest::BrepBodyBuilder b(pzBody);
+    return steptest::AddPolyhedron(b, z);
+}
+
+// Other openings than the centred ones above, in a plate of other size: a
+// through hole [0.7, 1.9] x [1.6, 2.5] and a pocket [3.1, 4.4] x [0.4, 1.3]
+// of floor 0.9. Every fill method gives the top back with the opening as
+// its inner loop; removing the opening's own faces fills it up, to the
+// plain block F6 E12 V8 of volume 22.5, genus 0.
+TEST_F(RemoveFacesWithFixTest, OpeningsOffTheCentreOfAnotherPlate)
+{
+    const struct {
+        const char* acName;
+        int iClassifyMode, iFillMethod;
+    } aWay[] = {{"outer to inner loops", 0, 0}, {"free-edge filling", 0, 1}, {"each loop on its own", 1, 1},
+                {"extending into the opening", 0, 2}};
+    const struct {
+        const char* acName;
+        OpeningBlock o;
+        int nFace, iGenus;
+    } aShape[] = {{"through hole", {0.7, 1.9, 1.6, 2.5, 0.0}, 10, 1},
+                  {"pocket", {3.1, 4.4, 0.4, 1.3, 0.9}, 11, 0}};
+    const double adMeshTol[2] = {0.01, 10.0};
+    for (const auto& zShape : aShape) {
+        const OpeningBlock& o = zShape.o;
+        const double dVolume = 22.5 - (o.b - o.a) * (o.e - o.c) * (1.5 - o.f);
+        for (const bool bTop : {true, false}) {
+            for (const auto& c : aWay) {
+                SCOPED_TRACE(std::string(zShape.acName) + (bTop ? ", the top, " : ", the opening, ") + c.acName);
+                m_pzBody = NewBody();
+                const steptest::BuiltBody z = AddOpeningBlock(m_pzBody, o);
+                ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                ASSERT_EQ(zShape.iGenus, fefilltest::Genus(m_pzBody));
+                ASSERT_NEAR(dVolume, FreshVolume(adMeshTol), 1e-9);
+                std::vector<AX_ELEMENT*> vGone = {z.Face(1)};
+                if (!bTop)
+                    vGone.assign(z.vFace.begin() + 6, z.vFace.end());
+                const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+                EXPECT_EQ(0, ax_RemoveFacesWithFix3(m_adTol, static_cast<int>(vGone.size()), vGone.data(), 0,
+                                                    c.iClassifyMode, 0, c.iFillMethod, 0, nullptr, nullptr));
+                erClear();
+                const int V = bTop ? 16 : 8, E = bTop ? 24 : 12, F = bTop ? zShape.nFace : 6;
+                EXPECT_EQ(V, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+                EXPECT_EQ(E, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+                EXPECT_EQ(F, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+                EXPECT_EQ(bTop ? zShape.iGenus : 0, fefilltest::Genus(m_pzBody));
+                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                std::map<int, int> mAfter = rmtest::AttributeTypes(m_pzBody);
+                for (int iType : {static_cast<int>(AX_ATTR_TYPE_GROUP), static_cast<int>(SP_ATTR_TYPE_MERGEABLE_FACES),
+                                  static_cast<int>(SP_ATTR_TYPE_INTRUDED_FILLET_FACE), static_cast<int>(AX_ATTR_FFI_EDGE)})
+                    EXPECT_EQ(mAttr.count(iType) != 0 ? mAttr.at(iType) : 0, mAfter[iType]) << "attribute type " << iType;
+                ExpectNothingStray(mAttr);
+                const double dResult = bTop ? dVolume : 22.5;
+                EXPECT_NEAR(dResult, degentest::SignedVolume(Body()), 1e-9);
+                EXPECT_NEAR(dResult, FreshVolume(adMeshTol), 1e-6);
+            }
+        }
+    }
+}
+
 // A fillet removed by free-edge filling or each loop on its own, with or
 // without extension, leaves the sharp box: the fillet's old corners do not
 // stay on the box's straight edges (V8 E12 F6), the volume is the box's,
