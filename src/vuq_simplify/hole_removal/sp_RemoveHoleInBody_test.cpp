@@ -9,6 +9,7 @@
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/framework/TakeBackTestSupport.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_simplify/hole_recognition/RadialRodTestSupport.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_CheckHoleInBody.h"
 #include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
@@ -42,6 +43,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -278,6 +280,84 @@ TEST_F(RemoveHoleInBodyTest, RecordedRoundHolesAreRemovedAndTheGapClosed)
                 EXPECT_FALSE(KelElementMarkerAttr::IsMarkedElement(pzFace, KEL_MARKER_FAILED_ELEMENT));
             }
             EXPECT_NEAR(dBefore + z.dHoleVolume, Volume(), 0.01 * z.dHoleVolume);
+        }
+    }
+}
+
+// Holes of other sizes and on a curved wall: a blind hole of radius 0.8 and
+// depth 1.3 in the disc, and radial blind holes of radius 0.5 down to
+// x = -1.6 (its rim a polyline) and of radius 0.9 down to x = -1.1 (a cubic
+// rim) in a rod of radius 2.5, height 1.5. Each goes, directly and on trial
+// bodies: the plain disc or rod, F3 E3 V2, one closed shell without free
+// edges, its volume the solid's, and no working mark left.
+TEST_F(RemoveHoleInBodyTest, BlindAndRadialHolesOfOtherSizesLeaveThePlainSolid)
+{
+    struct Case {
+        const char* acName;
+        bool bRod;
+        double r, dEnd;
+        int iOrder;
+    };
+    const Case aCase[] = {
+        {"blind hole in a disc", false, 0.8, 1.3, 0},
+        {"radial hole, polyline rim", true, 0.5, 1.6, 2},
+        {"radial hole, cubic rim", true, 0.9, 1.1, 4},
+    };
+    for (const int iFlags : {0, static_cast<int>(SP_CHECK_FREE_EDGES)}) {
+        for (const Case& c : aCase) {
+            SCOPED_TRACE(std::string(c.acName) + (iFlags == 0 ? ", direct" : ", on trial bodies"));
+            ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(iFlags));
+            m_pzBody = NewBody();
+            ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+            axtest::BrepBodyBuilder b(m_pzBody);
+            std::set<AX_ELEMENT*> sHole;
+            double dBefore = 0.0, dSolid = 0.0;
+            if (c.bRod) {
+                radialrod::Size s;
+                s.R = 2.5;
+                s.H = 1.5;
+                s.zc = 0.7;
+                s.r = c.r;
+                s.dEnd = c.dEnd;
+                s.iOrder = c.iOrder;
+                s.nStep = c.iOrder == 4 ? 16 : 128;
+                const radialrod::Rod z = radialrod::AddRod(b, s);
+                ASSERT_NE(nullptr, z.pzFeatureEnd);
+                sHole = {z.pzFeatureWall, z.pzFeatureEnd};
+                dBefore = radialrod::Volume(s);
+                dSolid = radialrod::RodVolume(s);
+            } else {
+                const rhdisc::Disc d = rhdisc::AddDisc(b, Body(), rhdisc::Kind::Blind, c.r, c.dEnd);
+                sHole = std::set<AX_ELEMENT*>(d.vHole.begin(), d.vHole.end());
+                dSolid = M_PI * rhdisc::R * rhdisc::R * rhdisc::H;
+                dBefore = dSolid - M_PI * c.r * c.r * c.dEnd;
+            }
+            ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            ASSERT_NEAR(dBefore, Volume(), 0.002 * dSolid);
+            ASSERT_EQ(0, Recognise());
+            const std::vector<AX_ELEMENT*> vHole = Holes();
+            ASSERT_EQ(1u, vHole.size());
+            EXPECT_EQ(sHole, FacesOf(vHole[0]));
+            const std::map<int, int> mBefore = rmtest::AttributeTypes(m_pzBody);
+            const State zBefore = Snapshot();
+            QrvErrorLogScope zLog;
+            EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
+            EXPECT_TRUE(Snapshot() == zBefore);
+            EXPECT_FALSE(zLog.HasName("sp_LogFailedFeatureRemoval"));
+            EXPECT_TRUE(Holes().empty());
+            std::map<int, int> mAfter = rmtest::AttributeTypes(m_pzBody);
+            for (int iType : {3, 523, 1000048, 1000074})
+                EXPECT_EQ(0, mAfter[iType]) << "attribute type " << iType;
+            for (int iType : {1000003, 1000045})
+                EXPECT_LE(mAfter[iType], mBefore.count(iType) != 0 ? mBefore.at(iType) : 0) << "attribute type " << iType;
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_EQ(0, FreeEdges());
+            EXPECT_EQ(3, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            EXPECT_EQ(3, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+            EXPECT_EQ(2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+            for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
+                EXPECT_EQ(1u, axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP).size());
+            EXPECT_NEAR(dSolid, Volume(), 0.002 * dSolid);
         }
     }
 }
