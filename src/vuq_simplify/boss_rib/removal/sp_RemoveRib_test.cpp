@@ -922,3 +922,97 @@ TEST_F(BossRibRemovalTest, ABossOnACurvedWallGoesWholeOrStays)
 }
 
 } // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// Bosses of other sizes and places removed at fix levels 0, 1 and 3,
+// directly and on a trial body: a cylinder boss of radius 0.8 up to 2.1
+// off the centre of the plate 5 x 3.5 x 0.7 leaves the plain plate F6 E12
+// V8; a radial boss of radius 0.7 out to x = -4.2 on a rod of radius 3 and
+// height 2 (recognised with the highest root) leaves the plain rod F3 E3
+// V2 (at level 3 with the cap over its root beside the wall). Each is one
+// closed shell without free or isolated edges, of the solid's volume, and
+// keeps no boss, group or working attribute.
+TEST_F(BossRibRemovalTest, BossesOfOtherSizesLeaveThePlainSolid)
+{
+    brplate::Dimensions d;
+    d.dWidth = 5.0;
+    d.dDepth = 3.5;
+    d.dThickness = 0.7;
+    d.adBossCentre[0] = 3.6;
+    d.adBossCentre[1] = 1.2;
+    d.dBossRadius = 0.8;
+    d.dBossTop = 2.1;
+    radialrod::Size s;
+    s.R = 3.0;
+    s.H = 2.0;
+    s.r = 0.7;
+    s.zc = 1.0;
+    s.bBoss = true;
+    s.dEnd = 4.2;
+    s.iOrder = 4;
+    s.nStep = 16;
+    const double adMeshTol[2] = {0.0002, 5.0};
+    for (const bool bRod : {false, true})
+        for (const int iCheckMask : {0, static_cast<int>(SP_CHECK_FREE_EDGES)})
+            for (const int iFixLevel : {0, 1, 3}) {
+                SCOPED_TRACE(std::string(bRod ? "rod" : "plate") + (iCheckMask != 0 ? ", trial" : ", direct") +
+                             ", level " + std::to_string(iFixLevel));
+                m_pzBody = NewBody();
+                ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+                double dVolume = 0.0;
+                if (bRod) {
+                    axtest::BrepBodyBuilder b(m_pzBody);
+                    ASSERT_NE(nullptr, radialrod::AddRod(b, s).pzFeatureEnd);
+                    const int iHighest = sp_GetBossRibFlag2();
+                    ASSERT_EQ(0, sp_SetBossRibFlag2(1));
+                    EXPECT_EQ(0, sp_CheckAllBossInBody(BodyElm(), 0.2, 1.0, 0.1, 10.0));
+                    sp_SetBossRibFlag2(iHighest);
+                    int n = 0;
+                    AX_ELEMENT** apz = nullptr;
+                    ASSERT_EQ(0, sp_GetAllBossAttrInBody(BodyElm(), &n, &apz));
+                    Faces vBoss(apz, apz + (apz != nullptr ? n : 0));
+                    void* pv = apz;
+                    ax_free(&pv);
+                    ASSERT_EQ(1u, vBoss.size());
+                    AX_ELEMENT* pzGroup = nullptr;
+                    ASSERT_EQ(0, sp_CreateBossRibGroupAttr(1, vBoss.data(), 0, nullptr, &pzGroup));
+                    dVolume = radialrod::RodVolume(s);
+                } else {
+                    brplate::Features f;
+                    f.bSteppedBoss = false;
+                    f.nRib = 0;
+                    const brplate::Built z = brplate::BossRibPlateBuilder(m_pzBody, d).Build(f);
+                    ASSERT_TRUE(z.bOk);
+                    EXPECT_NEAR(brplate::Volume(d, f), FreshVolume(adMeshTol), 0.002);
+                    BossGroup({z.zBoss.pzWall, z.zBoss.pzTop}, nullptr);
+                    dVolume = brplate::PlateVolume(d);
+                }
+                const std::map<int, int> mBefore = rmtest::AttributeTypes(m_pzBody);
+                ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
+                ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(iCheckMask));
+                EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+                erClear();
+                std::map<int, int> mAfter = rmtest::AttributeTypes(m_pzBody);
+                for (int iType : {3, 523, 1000048, 1000074})
+                    EXPECT_EQ(0, mAfter[iType]) << "attribute type " << iType;
+                for (int iType : {1000003, 1000045})
+                    EXPECT_LE(mAfter[iType], mBefore.count(iType) != 0 ? mBefore.at(iType) : 0)
+                        << "attribute type " << iType;
+                // At level 3 the rod's root is closed by a cap face of its
+                // own over the saddle loop, which stays beside the wall.
+                const int nCap = bRod && iFixLevel == 3 ? 1 : 0;
+                EXPECT_EQ((bRod ? 3 : 6) + nCap, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+                EXPECT_EQ((bRod ? 3 : 12) + nCap, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+                EXPECT_EQ((bRod ? 2 : 8) + nCap, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+                EXPECT_EQ(0, IsolatedEdges());
+                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                EXPECT_EQ(0, ck_CheckEdgeFreeInBody(BodyElm()));
+                EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(BodyElm()));
+                EXPECT_NEAR(dVolume, FreshVolume(adMeshTol), 1e-4 * dVolume);
+                EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+                EXPECT_EQ(0, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+            }
+}
+
+} // namespace bossribremovaltest
