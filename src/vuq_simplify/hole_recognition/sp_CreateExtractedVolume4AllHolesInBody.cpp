@@ -22,11 +22,16 @@
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
 #include "vuq_element/brep_edit/add_copy/ax_delvlm.h"
+#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
 #include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
 #include "vuq_element/brep_edit/copy_combine/ax_ReverseSurface.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/brep_edit/face_geometry/ax_TrimSurfaceByParameter.h"
@@ -575,6 +580,40 @@ int st_CheckShellSense(AX_ELEMENT* pzShell)
     return ax_CheckTFaceSenseInShell2(pzShell, 0, 0);
 }
 
+// The vertex-surface gaps and no-self-intersection levels that the stitch
+// and the copies cache on the target go with the run that made them: those
+// with an id above iMaxIdBefore. Deleting one may take another with it, so
+// they go by id; a failure is logged and loses no geometry.
+void st_DeleteCacheMarks(_AX_BODY* pzTarget, int iMaxIdBefore)
+{
+    static const char* const acName = "st_DeleteCacheMarks";
+    AX_ELEMENT* const pzBody = reinterpret_cast<AX_ELEMENT*>(pzTarget);
+    std::vector<int32_t> viGone;
+    for (const int iType :
+         {static_cast<int>(AX_ATTR_TYPE_VERTEX_SURF_GAP), static_cast<int>(AX_ATTR_TYPE_NO_SELF_INT_LEVEL)}) {
+        int n = 0;
+        st_AxArray<AX_ELEMENT*> zAttr;
+        if (ax_GetAllAttributeTypeOwner(pzBody, iType, &n, &zAttr.p) != 0) {
+            ax_Warn(acName, 1, "ax_GetAllAttributeTypeOwner");
+            continue;
+        }
+        for (int i = 0; i < n; ++i) {
+            int32_t iId = 0;
+            if (ax_getidx(zAttr.p[i], &iId) == 0 && iId > iMaxIdBefore)
+                viGone.push_back(iId);
+        }
+    }
+    for (const int32_t iId : viGone) {
+        AX_ELEMENT* pzAttr = nullptr;
+        if (ax_SearchElementByIdInBody(pzTarget, AX_TYPE_ATTRIBUTE, iId, &pzAttr) != 0 || pzAttr == nullptr) {
+            erClear();
+            continue;
+        }
+        if (ax_delatr(&pzAttr) != 0)
+            ax_Warn(acName, 2, "ax_delatr");
+    }
+}
+
 } // namespace
 
 int ax_CreateExtractedVolume4FaceGroup(int nFace, AX_ELEMENT** apzFace, AX_ELEMENT* pzBody, int bAddFaceGroup,
@@ -627,6 +666,12 @@ int ax_CreateExtractedVolume4FaceGroup(int nFace, AX_ELEMENT** apzFace, AX_ELEME
             ST_FAIL(31, iRc, "ax_GetElementCommonBody");
         if ((iRc = ax_SetCurrentBody(pzTarget)) != 0)
             ST_FAIL(32, iRc, "ax_SetCurrentBody");
+
+        // Unknown, the marks made by the run stay.
+        int iMaxAttrId = 0;
+        const bool bMarksKnown = ax_MaxAttrIdBody(reinterpret_cast<AX_ELEMENT*>(pzTarget), &iMaxAttrId) == 0;
+        if (!bMarksKnown)
+            ax_Warn(acName, 33, "ax_MaxAttrIdBody");
 
         AX_ELEMENT* pzShell = nullptr;
         AX_ELEMENT* pzVolume = nullptr;
@@ -681,6 +726,8 @@ int ax_CreateExtractedVolume4FaceGroup(int nFace, AX_ELEMENT** apzFace, AX_ELEME
         }
         if ((iRc = ax_DoForAll(pzVolume, AX_LIST_VOLUME_SHELL, st_CheckShellSense, 0)) != 0)
             ST_FAIL(61, iRc, "ax_DoForAll");
+        if (bMarksKnown)
+            st_DeleteCacheMarks(pzTarget, iMaxAttrId);
         zNew.bKeep = true;
         if (ppzVolume != nullptr)
             *ppzVolume = pzVolume;

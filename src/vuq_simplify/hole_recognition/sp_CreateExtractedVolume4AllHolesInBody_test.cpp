@@ -1,6 +1,8 @@
 #include "vuq_simplify/hole_recognition/sp_CreateExtractedVolume4AllHolesInBody.h"
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/hole_recognition/GeneralHoleBlockTestSupport.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_CheckHoleInBody.h"
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
@@ -15,6 +17,7 @@
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_element/brep_edit/create_delete/ax_deltfc.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_topology/curve_projection/ax_GetUvParamFromUvcAnd3DNbcParam.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -25,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -451,6 +455,85 @@ TEST_F(HoleVolumeTest, HoleWithOneOpeningGivesOneClosedVolumeOrNone)
         ASSERT_EQ(1u, vShell.size());
         EXPECT_EQ(3u, BrepListOf(vShell[0], AX_LIST_SHELL_TFACE).size());
         EXPECT_TRUE(st_Stitched(vVolume[1]));
+    }
+    sp_SetHoleFaceAddition(iSaved);
+}
+
+// One-opening holes of other sizes and places: a blind round hole of radius
+// 0.7 and depth 1.4 in the disc, and a pocket [4.2, 6.1] x [0.6, 1.9] of
+// depth 1.1 near a corner of a 7 x 4 x 2.5 block. Each gives one closed
+// volume of its hole's walls and floor and one cap, as large as the hole;
+// the body keeps its faces, its closed shell and its volume, and no
+// working mark is left on it.
+TEST_F(HoleVolumeTest, OneOpeningHolesOfOtherSizesGiveTheirOwnVolume)
+{
+    const double adMeshTol[2] = {0.0005, 5.0};
+    const auto VolumeOf = [&](AX_ELEMENT* pzVolume) {
+        for (AX_ELEMENT* pzShell : BrepListOf(pzVolume, AX_LIST_VOLUME_SHELL))
+            for (AX_ELEMENT* pzFace : axtest::BrepFacesOfShell(pzShell))
+                EXPECT_EQ(0, ax_RemoveFaceMesh(pzFace));
+        double d = 0.0;
+        EXPECT_EQ(0, ax_CalculateVolumeVolume(adMeshTol, pzVolume, &d, nullptr));
+        return d;
+    };
+    const int iSaved = sp_GetHoleFaceAddition();
+    for (const bool bPocket : {false, true}) {
+        SCOPED_TRACE(bPocket ? "pocket" : "blind round hole");
+        ASSERT_EQ(0, sp_SetHoleFaceAddition(1));
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        axtest::BrepBodyBuilder b(m_pzBody);
+        std::vector<AX_ELEMENT*> vHole;
+        size_t nFace = 0;
+        double dBody = 0.0, dHole = 0.0;
+        if (bPocket) {
+            ghtest::PocketBlockSize zSize;
+            zSize.L = 7;
+            zSize.D = 4;
+            zSize.H = 2.5;
+            zSize.c = 0.6;
+            zSize.e = 1.9;
+            zSize.p = 1.1;
+            zSize.vX = {{4.2, 6.1}};
+            const ghtest::PocketBlock z = ghtest::AddPocketBlock(b, zSize);
+            vHole = z.vPocket.at(0).Faces();
+            nFace = z.vFace.size();
+            dBody = z.dVolume;
+            dHole = 1.9 * 1.3 * 1.1;
+            ASSERT_EQ(0, sp_CreateGeneralPocketHoleAttr(static_cast<int>(vHole.size()), vHole.data(), 1.1, nullptr));
+        } else {
+            const rhdisc::Disc d = rhdisc::AddDisc(b, Body(), rhdisc::Kind::Blind, 0.7, 1.4);
+            vHole = d.vHole;
+            nFace = d.vHole.size() + d.vOther.size();
+            dHole = M_PI * 0.49 * 1.4;
+            dBody = M_PI * rhdisc::R * rhdisc::R * rhdisc::H - dHole;
+            ASSERT_EQ(0, sp_CheckHoleInBody(Body(), 0.01, 10.0, 1, 0));
+        }
+        const std::vector<AX_ELEMENT*> vBefore = BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME);
+        ASSERT_EQ(1u, vBefore.size());
+        // Measured afterwards: the mesh leaves gap marks that copied faces
+        // would take along.
+        const std::map<int, int> mBefore = rmtest::AttributeTypes(m_pzBody);
+        if (bPocket)
+            ASSERT_EQ(0, sp_CreateExtractedVolume4AllGeneralPocketHolesInBody(Body(), nullptr, 1, 1));
+        else
+            ASSERT_EQ(0, sp_CreateExtractedVolume4AllHolesInBody(Body(), nullptr, 1, 1));
+        EXPECT_EQ(m_pzBody, st_Current());
+        std::map<int, int> mAfter = rmtest::AttributeTypes(m_pzBody);
+        for (int iType : {3, 523, 1000048, 1000074})
+            EXPECT_EQ(0, mAfter[iType]) << "attribute type " << iType;
+        for (int iType : {1000003, 1000045})
+            EXPECT_LE(mAfter[iType], mBefore.count(iType) != 0 ? mBefore.at(iType) : 0) << "attribute type " << iType;
+        const std::vector<AX_ELEMENT*> vVolume = BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME);
+        ASSERT_EQ(2u, vVolume.size());
+        EXPECT_EQ(vBefore[0], vVolume[0]);
+        const std::vector<AX_ELEMENT*> vShell = BrepListOf(vVolume[1], AX_LIST_VOLUME_SHELL);
+        ASSERT_EQ(1u, vShell.size());
+        EXPECT_EQ(vHole.size() + 1, BrepListOf(vShell[0], AX_LIST_SHELL_TFACE).size());
+        EXPECT_TRUE(st_Stitched(vVolume[1]));
+        EXPECT_NEAR(dHole, VolumeOf(vVolume[1]), 0.002 * dHole);
+        EXPECT_EQ(nFace, axtest::BrepFacesOfShell(BrepListOf(vVolume[0], AX_LIST_VOLUME_SHELL).at(0)).size());
+        EXPECT_NEAR(dBody, VolumeOf(vVolume[0]), 0.002 * dBody);
     }
     sp_SetHoleFaceAddition(iSaved);
 }
