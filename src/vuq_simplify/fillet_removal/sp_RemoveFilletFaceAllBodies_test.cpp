@@ -418,3 +418,59 @@ TEST_F(RemoveFilletBodiesTest, FilletsOfDifferentRadiiAllGiveWayToTheSharpBar)
 }
 
 } // namespace
+
+namespace {
+
+// The group way with every trial refused: the closed faces that the tuning
+// before the trials opened are closed again, and the body is as it was,
+// its counts, volume and fillet attributes; only the failed faces' marks
+// are new. The rimmed cylinder (R 1.5, ring 0.3, height 1), the washer
+// (R 2.5, hole 0.8, rim 0.2, height 1) and the bar with three fillets.
+TEST_F(RemoveFilletBodiesTest, RefusedTrialsLeaveClosedRoundedBodiesAsTheyWere)
+{
+    struct Case {
+        const char* acName;
+        std::function<bool(_AX_BODY*)> fBuild;
+        Shape zInput;
+    };
+    const roundbar::Radii af = {0.2, 0.3, 0.0, 0.45};
+    const Case aCase[] = {
+        {"rimmed cylinder", [](_AX_BODY* pz) { return fillettest::RimRingBuilder(pz).Build(1.5, 0.3, 1.0) != nullptr; },
+         {4, 5, 3, M_PI * 1.5 * 1.5 * 1.3 - RoundingAboutZ(1.5, 0.3, true)}},
+        {"washer",
+         [](_AX_BODY* pz) { return fillettest::WasherBuilder(pz).Build(2.5, 0.8, 0.2, 1.0) != nullptr; },
+         {5, 8, 5, M_PI * (6.25 - 0.64) * 1.2 - RoundingAboutZ(0.8, 0.2, false)}},
+        {"bar with three fillets",
+         [&](_AX_BODY* pz) {
+             roundbar::RoundedBarBuilder(pz).Build(1.5, 1.2, af);
+             return true;
+         },
+         {9, 21, 14, roundbar::RoundedBarBuilder::Volume(1.5, 1.2, af)}},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        _AX_BODY* pzBody = NewBody();
+        ASSERT_TRUE(c.fBuild(pzBody));
+        ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
+        erClear();
+        const std::map<int, int> mBefore = rmtest::AttributeTypes(pzBody);
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(SP_FILLET_STATUS_FREE_EDGES));
+        setenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "1", 1);
+        EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBody), 0.2, 1.0, 20.0, 0, 1, 0));
+        unsetenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT");
+        erClear();
+        std::map<int, int> mAfter = rmtest::AttributeTypes(pzBody);
+        for (const auto& p : mBefore)
+            EXPECT_EQ(p.second, mAfter[p.first]) << "attribute type " << p.first;
+        for (int iType : {3, 523, 1000003, 1000045, 1000048, 1000073, 1000074})
+            EXPECT_EQ(mBefore.count(iType) != 0 ? mBefore.at(iType) : 0, mAfter[iType]) << "attribute type " << iType;
+        EXPECT_EQ(c.zInput.nFace, static_cast<int>(axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_FACE).size()));
+        EXPECT_EQ(c.zInput.nEdge, static_cast<int>(axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_EDGE).size()));
+        EXPECT_EQ(c.zInput.nVertex, static_cast<int>(axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_VERTEX).size()));
+        EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
+        EXPECT_NEAR(c.zInput.dVolume, VolumeOf(pzBody), 0.01);
+    }
+}
+
+} // namespace
