@@ -538,6 +538,16 @@ auto st_Nodes(const L& list) -> std::vector<decltype(list.GetHead())>
     return v;
 }
 
+// Whether the relation's end is this element or the object it replaces: a
+// replay makes a changed object again on the old one's header and deletes
+// the old one only after every relation was read, so until then the other
+// end still links the old one, at the place the link had.
+bool st_IsThisOrReplaced(const KxmElement* pEnd, const KxmElement* pThis)
+{
+    return pEnd != nullptr &&
+           (pEnd == pThis || (pEnd->GetObjectHeader() != nullptr && pEnd->GetObjectHeader() == pThis->GetObjectHeader()));
+}
+
 // Memento reading: the relation of the code between the two ends is made
 // anew at its old place on the other end's side; returns what followed it.
 KxmGenericRUHListRelation* st_TakeOutOldRelation(KxmGenericRUHListRelationHook* pOtherHook, bool bOtherIsSlave,
@@ -548,7 +558,7 @@ KxmGenericRUHListRelation* st_TakeOutOldRelation(KxmGenericRUHListRelationHook* 
     if (bOtherIsSlave) {
         const std::vector<KxmGenericRUHListRelation*> v = st_Nodes(pOtherHook->GetSlaveSide());
         for (size_t i = 0; i < v.size(); ++i) {
-            if (v[i]->GetMasterElementPointer() == pThis) {
+            if (st_IsThisOrReplaced(v[i]->GetMasterElementPointer(), pThis)) {
                 KxmGenericRUHListRelation* pNext = i + 1 < v.size() ? v[i + 1] : nullptr;
                 delete v[i];
                 return pNext;
@@ -558,7 +568,7 @@ KxmGenericRUHListRelation* st_TakeOutOldRelation(KxmGenericRUHListRelationHook* 
     }
     const std::vector<KxmGenericRUHListRelation*> v = st_Nodes(pOtherHook->GetMasterSide());
     for (size_t i = 0; i < v.size(); ++i) {
-        if (v[i]->GetSlaveElementPointer() == pThis) {
+        if (st_IsThisOrReplaced(v[i]->GetSlaveElementPointer(), pThis)) {
             KxmGenericRUHListRelation* pNext = i + 1 < v.size() ? v[i + 1] : nullptr;
             delete v[i];
             return pNext;

@@ -33,6 +33,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
 #include "mox_utility/base/KxuString.h"
+#include "platform/fs.h"
 
 #include <cstring>
 #include <string>
@@ -384,7 +385,9 @@ int ax_GenerateQoxNameForBody(_AX_BODY* pzBody, int* pbFromModel, char* acName, 
             return ax_Fail(acFunction, 12, "ax_GetTempDirectory");
         int32_t iId = 0;
         ax_getidx(pzBody, &iId);
-        std::string strDirectory = acTemp;
+        // A kernel without a temporary directory of its own uses the
+        // system's, never the directory the process runs in.
+        std::string strDirectory = acTemp[0] != '\0' ? std::string(acTemp) : PlatFsGetTempPath();
         if (!strDirectory.empty() && strDirectory.back() != '/')
             strDirectory.push_back('/');
         std::string strPath;

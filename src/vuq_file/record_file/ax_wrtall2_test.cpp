@@ -5,7 +5,9 @@
 #include "vuq_file/record_file/RecordFileTestSupport.h"
 
 #include "platform/disk_limit_test_support.h"
+#include "platform/fs.h"
 #include "testing/TestDir.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -209,6 +211,21 @@ TEST_F(VersionTwoFileTest, GeneratedBodyNames)
     EXPECT_NE(std::string::npos, std::string(acName).find("BODY_1_" + std::to_string(::getpid())));
     EXPECT_STREQ(acName, acPath);
     EXPECT_EQ(1, ax_GenerateQoxNameForBody(pzBody, nullptr, acName, acPath));
+
+    // Without a model file the name lies in the kernel's temporary
+    // directory, or in the system's when the kernel has none; never in the
+    // directory the process runs in.
+    char acTempWas[AX_FILE_NAME_SIZE] = {0};
+    ASSERT_EQ(0, ax_GetTempDirectory(acTempWas));
+    const struct {
+        std::string strTemp, strExpected;
+    } aCase[] = {{m_zDir.Path().string(), m_zDir.Path().string() + "/"}, {"", PlatFsGetTempPath() + "/"}};
+    for (const auto& c : aCase) {
+        ASSERT_EQ(0, ax_SetTempDirectory(c.strTemp.c_str()));
+        ASSERT_EQ(0, ax_GenerateQoxNameForBody(pzBody, &bFromModel, acName, acPath));
+        EXPECT_EQ(c.strExpected + "BODY_1_" + std::to_string(::getpid()), acPath) << c.strTemp;
+    }
+    ASSERT_EQ(0, ax_SetTempDirectory(acTempWas));
 }
 
 TEST_F(VersionTwoFileTest, AFullDiskLeavesTheOldFile)

@@ -21,6 +21,7 @@
 #include "vuq_file/entry_point/ax_LoadBodyData.h"
 #include "vuq_file/entry_point/ax_SaveBodyToTemporaryFile.h"
 #include "vuq_file/entry_point/ax_wrtall.h"
+#include "vuq_file/record_file/ax_wrtall2.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
@@ -38,8 +39,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <set>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,6 +137,88 @@ std::string st_JoinPath(const std::string& strDir, const std::string& strName)
         AX_RAISE("path too long");
     return str;
 }
+
+// Under the multi-file switch the model write names each body's own file and
+// writes it beside the model file. The holder gives the bodies their output
+// names back at once, so a later write of the user's model does not reuse
+// the temporary names, and deletes the files the write added.
+class ComponentFiles {
+public:
+    explicit ComponentFiles(std::string strDirectory) : m_strDirectory(std::move(strDirectory)) {}
+    ComponentFiles(const ComponentFiles&) = delete;
+    ComponentFiles& operator=(const ComponentFiles&) = delete;
+    ~ComponentFiles()
+    {
+        Restore();
+        Delete();
+    }
+
+    // Before the write: the bodies' output names and the files already there.
+    void Record()
+    {
+        ElementArray zBody;
+        if (ax_GetModelAllBody(ax_GetModel(), &zBody.n, &zBody.apz) != 0)
+            AX_RAISE("ax_GetModelAllBody");
+        for (int b = 0; b < zBody.n; ++b) {
+            _AX_BODY* const pzBody = st_AsBody(zBody.apz[b]);
+            m_vzBody.push_back({pzBody, pzBody->iOutputFileType, pzBody->acOutputFileName});
+        }
+        if (DIR* pzDir = ::opendir(m_strDirectory.c_str())) {
+            while (const dirent* pzEntry = ::readdir(pzDir))
+                m_sstrThere.insert(pzEntry->d_name);
+            ::closedir(pzDir);
+        }
+    }
+
+    // After the write, also a failed one: the files it added are noted and
+    // the bodies get their names back.
+    void Collect()
+    {
+        for (const BodyName& z : m_vzBody) {
+            const std::string strName = z.pzBody->acOutputFileName;
+            if (z.pzBody->iOutputFileType == AX_SEPARATED_FILE && IsPlainName(strName) &&
+                m_sstrThere.insert(strName).second)
+                m_vstrAdded.push_back(st_JoinPath(m_strDirectory, strName));
+        }
+        Restore();
+    }
+
+    // Kept with the model file at high debug levels.
+    void Delete()
+    {
+        if (ax_GetDebugLevel() > 3)
+            m_vstrAdded.clear();
+        for (const std::string& strPath : m_vstrAdded)
+            if (::unlink(strPath.c_str()) != 0 && errno != ENOENT)
+                ax_ErrorPush("st_CheckBodiesInterfereByExternalExe", 1, "::DeleteFile failed to delete a body file",
+                             __FILE__, __LINE__);
+        m_vstrAdded.clear();
+    }
+
+private:
+    struct BodyName {
+        _AX_BODY* pzBody;
+        int32_t iType;
+        std::string strName;
+    };
+    static bool IsPlainName(const std::string& str)
+    {
+        return !str.empty() && str != "." && str != ".." && str.find('/') == std::string::npos;
+    }
+    void Restore()
+    {
+        for (const BodyName& z : m_vzBody) {
+            z.pzBody->iOutputFileType = z.iType;
+            std::memcpy(z.pzBody->acOutputFileName, z.strName.c_str(), z.strName.size() + 1);
+        }
+        m_vzBody.clear();
+    }
+
+    std::string m_strDirectory;
+    std::vector<BodyName> m_vzBody;
+    std::set<std::string> m_sstrThere;
+    std::vector<std::string> m_vstrAdded;
+};
 
 } // namespace
 
@@ -593,6 +678,16 @@ int st_CheckBodiesInterfereByExternalExe(InterferenceCheckResultList* pvzResult)
         if (ax_GetModelFileNameToRead(ax_GetModel(), acModelName) != 0)
             AX_RAISE("ax_GetModelFileNameToRead");
         const std::string strBase = st_ToAcp(st_ModelBaseName(acModelName).c_str());
+        const char* const acKey = std::getenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH");
+        const char* const acSetting = sp_GetExternalInterferenceCheckerPath();
+        const char* const acFolder = acKey != nullptr ? acKey : acSetting;
+        // Refused before anything is written: a kernel without a temporary
+        // directory would put the files beside the process.
+        if (acFolder == nullptr || acFolder[0] == '\0' || strTemp.empty())
+            AX_RAISE("unexecutable command");
+
+        ComponentFiles zComponents(strTemp);
+        zComponents.Record();
 
         // The index is reserved by creating the model file exclusively, so
         // no other run can take the same names.
@@ -615,20 +710,17 @@ int st_CheckBodiesInterfereByExternalExe(InterferenceCheckResultList* pvzResult)
         auto fCleanUp = [&] {
             if (st_DeleteTemporaryFiles(strModel.c_str(), strResult.c_str(), strLog.c_str()) != 0)
                 ax_ErrorPush(s_acName, 1, "st_DeleteTemporaryFiles", __FILE__, __LINE__);
+            zComponents.Delete();
         };
-        if (st_WriteQox(strModel.c_str()) != 0) {
+        const int iWrite = st_WriteQox(strModel.c_str());
+        zComponents.Collect();
+        if (iWrite != 0) {
             ::unlink(strModel.c_str());
+            zComponents.Delete();
             AX_RAISE("st_WriteQox");
         }
 
-        const char* const acKey = std::getenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH");
-        const char* const acSetting = sp_GetExternalInterferenceCheckerPath();
-        const char* const acFolder = acKey != nullptr ? acKey : acSetting;
         const double dTolerance = sp_GetExternalInterferenceCheckerTolerance();
-        if (acFolder == nullptr || acFolder[0] == '\0' || strTemp.empty()) {
-            fCleanUp();
-            AX_RAISE("unexecutable command");
-        }
         try {
             const std::vector<std::string> vstrArgument = st_BuildCheckerArguments(
                 st_ToAcp(acFolder), strModel, strResult, strLog, strTemp, dTolerance);

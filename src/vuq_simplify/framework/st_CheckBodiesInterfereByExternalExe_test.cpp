@@ -3,6 +3,7 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -10,6 +11,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
 #include "vuq_element/trial_body/KelOriginalShapeManager.h"
 #include "vuq_element/trial_body/ax_HandleReplacedFacesAttr.h"
+#include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -22,6 +24,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -419,6 +422,98 @@ TEST_F(ExternalCheckRunTest, ModelFileKeepsSwitchesAndStoredEdgeNames)
     std::remove(strPath.c_str());
     EXPECT_EQ(vBefore, fNames());
     zStore.Terminate();
+}
+
+// Under the multi-file switch the model write puts a file of each body
+// beside the model file and names the bodies after them. The run deletes
+// those files too and gives the bodies their names back, whether the
+// bodies stay loaded or not and whether the program succeeds or fails.
+TEST_F(ExternalCheckRunTest, BodyFilesOfTheModelWriteAreDeletedAndTheBodiesKeepTheirNames)
+{
+    ASSERT_EQ(0, sp_SetExternalInterferenceCheckerPath(m_strFolder.c_str()));
+    {
+        axtest::BrepBodyBuilder b(NewBody());
+        axtest::AddCube(b);
+    }
+    struct BodyName {
+        int32_t iType;
+        std::string strName;
+        bool operator==(const BodyName& o) const { return iType == o.iType && strName == o.strName; }
+    };
+    auto fNames = [] {
+        std::vector<BodyName> v;
+        for (AX_ELEMENT* pz : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY)) {
+            const _AX_BODY* pzBody = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(pz));
+            int32_t iType = -1;
+            EXPECT_EQ(0, ax_GetBodyOutputFileType(pzBody, &iType));
+            v.push_back({iType, pzBody->acOutputFileName});
+        }
+        return v;
+    };
+    const std::vector<BodyName> vBefore = fNames();
+    ASSERT_EQ(2u, vBefore.size());
+    int iMultiWas = 0;
+    ax_GetSwitch(AX_SW_WRITE_MULTI_FILE, &iMultiWas);
+    ax_SetSwitch(AX_SW_WRITE_MULTI_FILE, 1);
+    const struct {
+        const char* acMode;
+        bool bUnload;
+        int iRc;
+    } aCase[] = {{"clean", false, 0}, {"clean", true, 0}, {"exit", false, 99}, {"bad", true, 99}};
+    for (const auto& c : aCase) {
+        SetMode(c.acMode);
+        if (c.bUnload)
+            unsetenv("QRV_SIMP_NOT_STORE_BODIES_WHILE_CHECKING_BODIES_INTERFERE");
+        else
+            setenv("QRV_SIMP_NOT_STORE_BODIES_WHILE_CHECKING_BODIES_INTERFERE", "1", 1);
+        InterferenceCheckResultList v;
+        EXPECT_EQ(c.iRc, st_CheckBodiesInterfereByExternalExe(&v)) << c.acMode << c.bUnload;
+        EXPECT_EQ(0, CountTempFiles()) << c.acMode << c.bUnload;
+        EXPECT_TRUE(vBefore == fNames()) << c.acMode << c.bUnload;
+    }
+    ax_SetSwitch(AX_SW_WRITE_MULTI_FILE, iMultiWas);
+}
+
+// A kernel without a temporary directory has nowhere to put the files: the
+// run refuses before it writes anything, so nothing lands in the directory
+// the process runs in, with or without a program to run.
+TEST_F(ExternalCheckRunTest, WithoutATemporaryDirectoryNothingIsWrittenBesideTheProcess)
+{
+    {
+        axtest::BrepBodyBuilder b(NewBody());
+        axtest::AddCube(b);
+    }
+    const std::string strRun = m_strTemp + "/run";
+    ASSERT_EQ(0, mkdir(strRun.c_str(), 0700));
+    char acCwd[4096] = {};
+    ASSERT_NE(nullptr, getcwd(acCwd, sizeof acCwd));
+    ASSERT_EQ(0, chdir(strRun.c_str()));
+    ASSERT_EQ(0, ax_SetTempDirectory(""));
+    int iMultiWas = 0;
+    ax_GetSwitch(AX_SW_WRITE_MULTI_FILE, &iMultiWas);
+    SetMode("clean");
+    for (const char* acFolder : {m_strFolder.c_str(), ""}) {
+        for (int iMulti : {0, 1}) {
+            ax_SetSwitch(AX_SW_WRITE_MULTI_FILE, iMulti);
+            ASSERT_EQ(0, sp_SetExternalInterferenceCheckerPath(acFolder));
+            InterferenceCheckResultList v;
+            EXPECT_EQ(99, st_CheckBodiesInterfereByExternalExe(&v)) << acFolder << iMulti;
+            EXPECT_TRUE(v.empty());
+        }
+    }
+    ax_SetSwitch(AX_SW_WRITE_MULTI_FILE, iMultiWas);
+    std::vector<std::string> vLeft;
+    if (DIR* d = opendir(strRun.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.')
+                vLeft.push_back(e->d_name);
+        closedir(d);
+    }
+    for (const std::string& str : vLeft)
+        std::remove((strRun + "/" + str).c_str());
+    EXPECT_EQ(0, chdir(acCwd));
+    rmdir(strRun.c_str());
+    EXPECT_EQ(std::vector<std::string>{}, vLeft);
 }
 
 TEST_F(ExternalCheckRunTest, FolderFromKeyEvenWhenEmpty)

@@ -46,6 +46,7 @@
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <vector>
@@ -170,10 +171,22 @@ struct st_HeadInfo {
     uint8_t ucType;
     int32_t iId;
     const mox::KxmModelSession* pzSession;
-    // A body's flag kept beside its counterpart; a revived body's new
-    // record would start without it.
+    // A body's flag and tolerances kept beside its counterpart; they live in
+    // the record only, so a revived body's new record would start without
+    // them.
     int bRequireToCnvAttributeToV2;
+    std::array<double, 4> adBodyTol;
 };
+
+// A body's tolerances: coincidence, zero, fit, length.
+std::array<double, 4> st_BodyTolerances(const _AX_BODY* pzBody)
+{
+    std::array<double, 4> ad{};
+    if (ax_GetBodyTolCoinc(pzBody, &ad[0]) != 0 || ax_GetBodyTolZero(pzBody, &ad[1]) != 0 ||
+        ax_GetBodyTolFit(pzBody, &ad[2]) != 0 || ax_GetBodyTolLen(pzBody, &ad[3]) != 0)
+        AX_RAISE("ax_GetBodyTolCoinc");
+    return ad;
+}
 
 std::map<const mox::KxmObjectHeader*, st_HeadInfo>& st_HeadTable()
 {
@@ -182,13 +195,14 @@ std::map<const mox::KxmObjectHeader*, st_HeadInfo>& st_HeadTable()
 }
 
 void st_CopyHeadInfoToHeader(const AX_RECORD_HEAD* pzHeadInfo, const mox::KxmObjectHeader* pzHeader,
-                             const mox::KxmModelSession* pzSession, int bRequireToCnvAttributeToV2 = 0)
+                             const mox::KxmModelSession* pzSession, int bRequireToCnvAttributeToV2 = 0,
+                             const std::array<double, 4>& adBodyTol = {})
 {
     KXU_ASSERT(pzHeadInfo != 0);
     if (pzHeader == nullptr)
         throw KxuRuntimeError("pzHeadInfo != 0", __FILE__, __LINE__);
     st_HeadTable()[pzHeader] =
-        st_HeadInfo{pzHeadInfo->m_eTypeSelf, pzHeadInfo->iId, pzSession, bRequireToCnvAttributeToV2};
+        st_HeadInfo{pzHeadInfo->m_eTypeSelf, pzHeadInfo->iId, pzSession, bRequireToCnvAttributeToV2, adBodyTol};
 }
 
 void st_CopyHeadInfoFromHeader(const mox::KxmObjectHeader* pzHeader, AX_RECORD_HEAD* pzHeadInfo)
@@ -202,15 +216,19 @@ void st_CopyHeadInfoFromHeader(const mox::KxmObjectHeader* pzHeader, AX_RECORD_H
     pzHeadInfo->iId = it->second.iId;
 }
 
-// A new record of a body that comes back takes up the flag of the record
-// it replaces.
-void st_CopyBodyFlagFromHeader(const mox::KxmObjectHeader* pzHeader, _AX_BODY* pzBody)
+// A new record of a body that comes back takes up the flag and the
+// tolerances of the record it replaces.
+void st_CopyBodyValuesFromHeader(const mox::KxmObjectHeader* pzHeader, _AX_BODY* pzBody)
 {
     const auto it = st_HeadTable().find(pzHeader);
     if (it == st_HeadTable().end())
         return;
     if (ax_SetBodyRequireToCnvAttributeToV2(pzBody, it->second.bRequireToCnvAttributeToV2) != 0)
         AX_RAISE("ax_SetBodyRequireToCnvAttributeToV2");
+    const std::array<double, 4>& ad = it->second.adBodyTol;
+    if (ax_SetBodyTolCoinc(pzBody, ad[0]) != 0 || ax_SetBodyTolZero(pzBody, ad[1]) != 0 ||
+        ax_SetBodyTolFit(pzBody, ad[2]) != 0 || ax_SetBodyTolLen(pzBody, ad[3]) != 0)
+        AX_RAISE("ax_SetBodyTolCoinc");
 }
 
 void st_ForgetHeadInfoOfSession(const mox::KxmModelSession* pzSession)
@@ -355,7 +373,8 @@ public:
         int bRequire = 0;
         if (ax_IsBodyRequireToCnvAttributeToV2(pzBody, &bRequire) != 0)
             AX_RAISE("ax_IsBodyRequireToCnvAttributeToV2");
-        st_CopyHeadInfoToHeader(pzBody, pzKxmBody.GetObjectHeader(), m_pzSession, bRequire);
+        st_CopyHeadInfoToHeader(pzBody, pzKxmBody.GetObjectHeader(), m_pzSession, bRequire,
+                                st_BodyTolerances(pzBody));
     }
 
 private:
@@ -639,7 +658,7 @@ public:
             if (m_bRestore) {
                 st_CopyHeadInfoFromHeader(pzKxmBody.GetObjectHeader(), pzBody);
                 if (bNew)
-                    st_CopyBodyFlagFromHeader(pzKxmBody.GetObjectHeader(), pzBody);
+                    st_CopyBodyValuesFromHeader(pzKxmBody.GetObjectHeader(), pzBody);
                 // Walking the lists of unloaded data would load it.
                 if (!bUnloaded)
                     for (int iList : {AX_LIST_BODY_VERTEX, AX_LIST_BODY_EDGE, AX_LIST_BODY_TSUR, AX_LIST_BODY_LOOP,

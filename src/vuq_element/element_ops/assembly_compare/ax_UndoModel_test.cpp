@@ -17,6 +17,7 @@
 #include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
 #include "vuq_env/environment/ax_clrall.h"
 #include "vuq_env/environment/ax_kernel_env_test_support.h"
+#include "vuq_env/environment/ax_switch.h"
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
@@ -28,11 +29,15 @@
 #include "hdr/testing/SessionArchive.h"
 #include "hdr/testing/TestDir.h"
 #include "mox_model/archive/KxmUndoManager.h"
+#include "vuq_file/entry_point/ax_wrtall.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,6 +109,20 @@ protected:
                std::to_string(b.size());
     }
     std::vector<uint8_t> Bytes() const { return QrvWriteSessionArchive(m_pzSession, true); }
+    // The model as the kernel's neutral text file of version 2 writes it.
+    std::vector<uint8_t> NeutralBytes() const
+    {
+        const std::string strPath = m_zDir.File("model.qox");
+        int iVersion = 0, iRevision = 0;
+        ax_GetSwitchWriteOldFile(&iVersion, &iRevision);
+        ax_SwitchWriteOldFileWithRevision(2, 6);
+        EXPECT_EQ(0, ax_WriteQox(strPath.c_str())) << axtest::ErrorStackText();
+        ax_SwitchWriteOldFileWithRevision(iVersion, iRevision);
+        std::ifstream zIn(strPath, std::ios::binary);
+        std::vector<uint8_t> v((std::istreambuf_iterator<char>(zIn)), std::istreambuf_iterator<char>());
+        std::remove(strPath.c_str());
+        return v;
+    }
     static int TypeOf(const void* pz) { return static_cast<const AX_RECORD_HEAD*>(pz)->m_eTypeSelf; }
     static int32_t IdOf(const void* pz) { return static_cast<const AX_RECORD_HEAD*>(pz)->iId; }
     void On(int nLevels = 2147483647) { ASSERT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 1, nLevels)); }
@@ -451,6 +470,13 @@ TEST_P(UndoModelTest, BodiesMadeOrDeletedAfterThePointAreAsTheyWereAfterTheUndo)
              fnFill(pzEmpty, {3, 0, 0}, 1.0);
              fnDelete(pzEmpty);
          }},
+        {"the cube body of the point deleted", [&](_AX_BODY* pzCube, _AX_BODY*) { fnDelete(pzCube); }},
+        {"a face of the cube body of the point deleted",
+         [&](_AX_BODY* pzCube, _AX_BODY*) {
+             AX_ELEMENT* pzFace = axtest::BrepListOf(pzCube, AX_LIST_BODY_FACE).front();
+             ASSERT_EQ(0, ax_RemoveEntitiesInBody(pzCube, 1, &pzFace)) << axtest::ErrorStackText();
+             ASSERT_EQ(5, axtest::BodyCounts(pzCube)[4]);
+         }},
         {"faces made and deleted in the cube body of the point",
          [&](_AX_BODY* pzCube, _AX_BODY*) {
              axtest::BrepHandles zMade = fnFill(pzCube, {5, 0, 0}, 2.0);
@@ -505,6 +531,49 @@ TEST_P(UndoModelTest, BodiesMadeOrDeletedAfterThePointAreAsTheyWereAfterTheUndo)
         EXPECT_EQ(0u, pUndo->GetKeptObjectCount());
         EXPECT_EQ(0u, pUndo->GetPreservedDataCount());
         EXPECT_EQ(0u, pUndo->GetChangedObjectCount());
+    }
+}
+
+// A body of the point deleted, or one of its faces, and the edit undone: the
+// model is written as it was before, byte for byte, with the bodies in their
+// order and the deleted body whole again.
+TEST_P(UndoModelTest, AModelWrittenBeforeAnUndoneDeletionIsWrittenTheSameAgain)
+{
+    const struct {
+        const char* acName;
+        std::function<void(_AX_BODY*)> fnEdit;
+    } aCase[] = {
+        {"the first body deleted",
+         [](_AX_BODY* pzBody) {
+             ASSERT_EQ(0, ax_RemoveBody(AX_REMOVE_BODY_DELETE, &pzBody, nullptr)) << axtest::ErrorStackText();
+         }},
+        {"a face of the first body deleted",
+         [](_AX_BODY* pzBody) {
+             AX_ELEMENT* pzFace = axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE).front();
+             ASSERT_EQ(0, ax_RemoveEntitiesInBody(pzBody, 1, &pzFace)) << axtest::ErrorStackText();
+         }},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        _AX_BODY* pzFirst = NewCubeBody();
+        NewCubeBody({3, 0, 0}, 2.0);
+        const std::vector<uint8_t> vBefore = NeutralBytes();
+        ASSERT_FALSE(vBefore.empty());
+        const std::vector<int32_t> vIdBefore = BodyIds();
+        On();
+        Point();
+        c.fnEdit(pzFirst);
+        if (HasFatalFailure())
+            return;
+        Point();
+        ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+        EXPECT_EQ(vIdBefore, BodyIds());
+        const std::vector<_AX_BODY*> vBody = axtest::ModelBodies();
+        ASSERT_EQ(vIdBefore.size(), vBody.size());
+        EXPECT_EQ(axtest::CubeCounts(), axtest::BodyCounts(vBody[vBody.size() - 2]));
+        const std::vector<uint8_t> vAfter = NeutralBytes();
+        EXPECT_EQ(vBefore, vAfter) << DiffAt(vBefore, vAfter);
+        ASSERT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 0, 0));
     }
 }
 
