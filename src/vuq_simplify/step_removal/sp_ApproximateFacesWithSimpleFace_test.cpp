@@ -39,11 +39,11 @@ protected:
     }
     // Faces wider and higher than the sliver tolerance of the sets used
     // here, so none is left out of the fit as a sliver.
-    apxtest::SplitCylinder BuildCylinder(int n, double h, double r = kR)
+    apxtest::SplitCylinder BuildCylinder(int n, double h, double r = kR, int nRow = 1)
     {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
-        apxtest::SplitCylinder z = apxtest::AddSplitCylinder(b, r, h, n);
+        apxtest::SplitCylinder z = apxtest::AddSplitCylinder(b, r, h, n, nRow);
         EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
         return z;
     }
@@ -596,28 +596,31 @@ TEST_F(FaceApproximation, SidesNoOneSheetCoversAreLeftAsTheyWere)
     }
 }
 
-// The whole wall of a cylinder in several faces, replaced: the points all
-// round the axis make a cylinder closed round it, with its seam, and the
-// shaft comes back with one wall, F3 E3 V2, closed, of its volume. The wall
-// had been refused (99), its fit a sheet far from the points.
+// The whole wall of a cylinder in several faces (round the axis, and in rows
+// along it), replaced: the faces all round the axis give a cylinder closed
+// round it, with its seam, and the shaft comes back with one wall, F3 E3
+// V2, closed, of its volume, with no mark of the run left. The wall had
+// been refused (99), its fit a sheet far from the points.
 TEST_F(FaceApproximation, AWholeWallOfSidesIsReplacedByOneCylinder)
 {
     struct Case {
         const char* acName;
-        int nSide;
+        int nSide, nRow;
         double h, r;
     };
     const Case azCase[] = {
-        {"eight sides", 8, 2.0, kR},
-        {"two halves", 2, 2.0, kR},
-        {"three sides, slimmer and taller", 3, 3.5, 1.25},
+        {"eight sides", 8, 1, 2.0, kR},
+        {"two halves", 2, 1, 2.0, kR},
+        {"three sides, slimmer and taller", 3, 1, 3.5, 1.25},
+        {"two rows of six sides", 6, 2, 3.0, 1.5},
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
-        const apxtest::SplitCylinder z = BuildCylinder(c.nSide, c.h, c.r);
+        const apxtest::SplitCylinder z = BuildCylinder(c.nSide, c.h, c.r, c.nRow);
         std::vector<AX_ELEMENT*> vFace = z.vpzSide;
-        EXPECT_EQ(0, sp_ApproximateFacesWithSimpleFace(c.nSide, vFace.data(), 0, nullptr, 1, 1.0));
-        EXPECT_EQ((std::vector<AX_ELEMENT*>(static_cast<size_t>(c.nSide), nullptr)), vFace);
+        EXPECT_EQ(0, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr, 1,
+                                                       1.0));
+        EXPECT_EQ((std::vector<AX_ELEMENT*>(z.vpzSide.size(), nullptr)), vFace);
         const std::vector<AX_ELEMENT*> vAfter = Faces();
         EXPECT_EQ(3u, vAfter.size());
         EXPECT_EQ(3u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
