@@ -85,7 +85,9 @@ int CountConnectedGroups(int nFace, AX_ELEMENT* const* apzFace)
 // the fit, faces of one connected set are tested for a common cylinder
 // that one of their boundary loops winds round; those faces get the full
 // turn of that cylinder, closed round the axis with its seam on a boundary
-// vertex, over their height.
+// vertex. Like a fitted sheet it reaches past the faces' boundary by the
+// default extension length, so that the stitch cuts it where the
+// neighbours meet it.
 struct CylinderFit {
     ST_VEC3 o{}, x{}, y{}, a{};
     double r = 0, h0 = 0, h1 = 0;
@@ -294,11 +296,13 @@ bool FitCylinderRoundAxis(int nFace, AX_ELEMENT* const* apzFace, double dTol, Cy
     return true;
 }
 
-// The NURBS surface of the full turn of the cylinder.
-NF_SURFACE* CylinderSurface(const CylinderFit& z)
+// The NURBS surface of the full turn of the cylinder, reaching dMargin
+// past both ends.
+NF_SURFACE* CylinderSurface(const CylinderFit& z, double dMargin)
 {
     NF_CYLINDER* pzForm = nullptr;
-    Must(ac_CreateCylinder(z.o.data(), z.x.data(), z.y.data(), z.a.data(), z.r, 0.0, 2 * M_PI, z.h0, z.h1, &pzForm),
+    Must(ac_CreateCylinder(z.o.data(), z.x.data(), z.y.data(), z.a.data(), z.r, 0.0, 2 * M_PI, z.h0 - dMargin,
+                           z.h1 + dMargin, &pzForm),
          "ac_CreateCylinder");
     std::unique_ptr<NF_CYLINDER, void (*)(NF_CYLINDER*)> zForm(pzForm, [](NF_CYLINDER* p) {
         void* pv = p;
@@ -601,7 +605,7 @@ int st_ApproximateFacesWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* 
         double dRoundTol = 0;
         Must(ax_GetTolByIndex(kRoundTolIndex, &dRoundTol), "ax_GetTolByIndex");
         if (nGroup == 1 && FitCylinderRoundAxis(nFace, apzFace, dRoundTol, &zCylinder)) {
-            zSurface.Reset(CylinderSurface(zCylinder));
+            zSurface.Reset(CylinderSurface(zCylinder, dDefaultExtension));
             vUv = ParametersOnSurface(zSurface.p, vPoint);
         } else {
             // 4. A reference frame for a region that wraps far round an axis.
