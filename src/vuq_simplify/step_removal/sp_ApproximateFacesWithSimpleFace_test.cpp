@@ -11,6 +11,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
@@ -596,27 +597,37 @@ TEST_F(FaceApproximation, SidesNoOneSheetCoversAreLeftAsTheyWere)
     }
 }
 
-// The whole wall of a cylinder in several faces (round the axis, and in rows
-// along it), replaced: the faces all round the axis give a cylinder closed
-// round it, with its seam, and the shaft comes back with one wall, F3 E3
-// V2, closed, of its volume, with no mark of the run left. The wall had
-// been refused (99), its fit a sheet far from the points.
+// The whole wall of a cylinder in several faces (round the axis, in rows
+// along it, and round a cavity), replaced: the faces all round the axis
+// give a cylinder closed round it, with its seam, and the shaft comes back
+// with one wall, F3 E3 V2, closed, of its volume, with no mark of the run
+// left. The wall had been refused (99), its fit a sheet far from the points.
 TEST_F(FaceApproximation, AWholeWallOfSidesIsReplacedByOneCylinder)
 {
     struct Case {
         const char* acName;
         int nSide, nRow;
         double h, r;
+        bool bCavity; // the shell turned inside out: the wall faces the axis
     };
     const Case azCase[] = {
-        {"eight sides", 8, 1, 2.0, kR},
-        {"two halves", 2, 1, 2.0, kR},
-        {"three sides, slimmer and taller", 3, 1, 3.5, 1.25},
-        {"two rows of six sides", 6, 2, 3.0, 1.5},
+        {"eight sides", 8, 1, 2.0, kR, false},
+        {"two halves", 2, 1, 2.0, kR, false},
+        {"three sides, slimmer and taller", 3, 1, 3.5, 1.25, false},
+        {"two rows of six sides", 6, 2, 3.0, 1.5, false},
+        {"two halves round a cavity", 2, 1, 2.0, kR, true},
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
         const apxtest::SplitCylinder z = BuildCylinder(c.nSide, c.h, c.r, c.nRow);
+        if (c.bCavity)
+            for (AX_ELEMENT* pzFace : Faces()) {
+                AX_ELEMENT* pzTFace = nullptr;
+                int iDir = 0;
+                ASSERT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
+                ASSERT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
+                ASSERT_EQ(0, ax_SetTFaceDirection(pzTFace, -iDir));
+            }
         std::vector<AX_ELEMENT*> vFace = z.vpzSide;
         EXPECT_EQ(0, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr, 1,
                                                        1.0));
@@ -630,7 +641,7 @@ TEST_F(FaceApproximation, AWholeWallOfSidesIsReplacedByOneCylinder)
         // No mark of the run stays; the old vertices' marks went with them,
         // and the wall carries its identification.
         EXPECT_EQ((std::map<int, int>{{mox::AX_NOTE, 1}}), AttributeTypes());
-        EXPECT_NEAR(M_PI * c.r * c.r * c.h, MeshVolume(), 2 * 0.001 * 2 * M_PI * c.r * c.h);
+        EXPECT_NEAR((c.bCavity ? -1 : 1) * M_PI * c.r * c.r * c.h, MeshVolume(), 2 * 0.001 * 2 * M_PI * c.r * c.h);
         // The wall lies on the cylinder of radius r.
         for (AX_ELEMENT* pzFace : vAfter) {
             if (pzFace == z.pzBottom || pzFace == z.pzTop)
