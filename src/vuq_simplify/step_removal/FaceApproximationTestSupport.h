@@ -38,6 +38,8 @@ struct SplitCylinder {
 inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, double h, int n, int nRow = 1)
 {
     SplitCylinder z;
+    // Each arc in pieces of at most a quarter turn.
+    const int nSeg = (4 + n - 1) / n;
     const auto Angle = [&](int k) { return 2.0 * M_PI * k / n; };
     const auto Height = [&](int l) { return h * l / nRow; };
     const auto At = [&](const std::vector<AX_ELEMENT*>& v, int l, int k) {
@@ -51,7 +53,7 @@ inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, doub
     for (int l = 0; l <= nRow; ++l)
         for (int k = 0; k < n; ++k) {
             AX_ELEMENT* pz = b.AddLineEdge(At(vVertex, l, k), At(vVertex, l, k + 1));
-            fptest::SetEdgeCurve(pz, geotest::Arc({0, 0, Height(l)}, r, Angle(k), Angle(k + 1), 1));
+            fptest::SetEdgeCurve(pz, geotest::Arc({0, 0, Height(l)}, r, Angle(k), Angle(k + 1), nSeg));
             vArc.push_back(pz);
         }
     for (int l = 0; l < nRow; ++l)
@@ -61,7 +63,7 @@ inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, doub
     for (int l = 0; l < nRow; ++l)
         for (int k = 0; k < n; ++k)
             z.vpzSide.push_back(fptest::AddFaceOnSurface(
-                b, z.pzShell, geotest::Cylinder({0, 0, 0}, r, Angle(k), Angle(k + 1), Height(l), Height(l + 1), 1),
+                b, z.pzShell, geotest::Cylinder({0, 0, 0}, r, Angle(k), Angle(k + 1), Height(l), Height(l + 1), nSeg),
                 {{At(vArc, l, k), 1, {0, 0}, {1, 0}, l == 0 ? 1 : 0},
                  {At(z.vpzSeam, l, k + 1), 1, {1, 0}, {1, 1}, 0},
                  {At(vArc, l + 1, k), -1, {0, 1}, {1, 1}, l + 1 == nRow ? 2 : 0},

@@ -12,7 +12,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
@@ -20,7 +22,13 @@
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
+#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/factory/ax_CollectVerticesInLoop.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_topology/face_extension/loop_face_tools/ax_CreateTConnectionEdgesAttr.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
@@ -42,6 +50,8 @@
 #include "vuq_topology/edge_sequence/ax_CalculateDiagonalLengthOfLoopBox.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
 #include "vuq_topology/face_extension/face_group_intersection/ax_IntersectMultiFaces.h"
+#include "vuq_topology/illegal_face/ax_Connect2Curves.h"
+#include "vuq_topology/illegal_face/ax_ConnectTanCrvInFaces.h"
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -85,6 +95,97 @@ void RemoveFace(const char* acName, AX_ELEMENT* pzFace)
     }
     if (sp_RemoveFaceAndRelatedEdge(&pzFace) != 0)
         ax_Warn(acName, 0, "sp_RemoveFaceAndRelatedEdge");
+}
+
+// The faces of ids above iMaxFaceId that stand in a shell.
+std::vector<AX_ELEMENT*> NewFacesInShell(_AX_BODY* pzBody, int32_t iMaxFaceId)
+{
+    std::vector<AX_ELEMENT*> v;
+    for (int32_t iId = iMaxFaceId + 1, iMax = MaxFaceId(pzBody); iId <= iMax; ++iId) {
+        AX_ELEMENT* pzTFace = nullptr;
+        AX_ELEMENT* pzFace = FaceById(pzBody, iId);
+        if (pzFace != nullptr && ax_GetFaceFirstTFace(pzFace, &pzTFace) == 0 && pzTFace != nullptr)
+            v.push_back(pzFace);
+    }
+    return v;
+}
+
+// The new faces meet their neighbours in pieces cut at the old faces'
+// corners: pieces that continue each other between the same two faces are
+// joined again. A boundary that closes round a cylinder keeps one vertex,
+// where the seam meets it: the last two pieces of such a circle join into
+// an edge from that vertex to itself.
+void JoinPiecesAtOldCorners(_AX_BODY* pzBody, int32_t iMaxFaceId)
+{
+    std::vector<AX_ELEMENT*> vNew = NewFacesInShell(pzBody, iMaxFaceId);
+    if (vNew.empty())
+        return;
+    Must(ax_ConnectTanCrvInFaces(static_cast<int>(vNew.size()), vNew.data()), "ax_ConnectTanCrvInFaces");
+    const auto FacesOf = [](AX_ELEMENT* pzEdge) {
+        std::vector<AX_ELEMENT*> v = st_Collect(
+            "ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllFace(pzEdge, pn, papz); });
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+        return v;
+    };
+    std::set<int32_t> setVertex;
+    for (AX_ELEMENT* pzFace : NewFacesInShell(pzBody, iMaxFaceId))
+        for (AX_ELEMENT* pzLoop : st_Collect("ax_GetFaceAllLoop", [&](int* pn, AX_ELEMENT*** papz) {
+                 return ax_GetFaceAllLoop(pzFace, pn, papz);
+             }))
+            for (AX_ELEMENT* pzVertex : st_Collect("ax_CollectVerticesInLoop", [&](int* pn, AX_ELEMENT*** papz) {
+                     return ax_CollectVerticesInLoop(pzLoop, pn, papz, nullptr);
+                 }))
+                setVertex.insert(apx::IdOf(pzVertex));
+    const int bBuildUv = ax_GetSwitch(AX_SW_BREAK_CUSP_IN_UVC, nullptr) == 0 ? 1 : 0;
+    for (int32_t iId : setVertex) {
+        AX_ELEMENT* pzVertex = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_VERTEX, iId, &pzVertex) != 0 || pzVertex == nullptr)
+            continue;
+        const std::vector<AX_ELEMENT*> vEdge = st_Collect("ax_GetVertexAllEdge", [&](int* pn, AX_ELEMENT*** papz) {
+            return ax_GetVertexAllEdge(pzVertex, pn, papz);
+        });
+        if (vEdge.size() != 2 || FacesOf(vEdge[0]) != FacesOf(vEdge[1]))
+            continue;
+        std::array<AX_ELEMENT*, 2> apzFar{};
+        for (size_t i = 0; i < 2; ++i) {
+            AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+            Must(ax_GetEdgeVertices(vEdge[i], &pzStart, &pzEnd), "ax_GetEdgeVertices");
+            apzFar[i] = pzStart == pzVertex ? pzEnd : pzStart;
+        }
+        if (apzFar[0] != apzFar[1] || apzFar[0] == pzVertex)
+            continue;
+        int bConnected = 0;
+        if (const int iRc = ax_Connect2Curves(pzVertex, -1.0, AX_CONNECT_KIND_TANGENT_ANY, 0, 0, 1, 0, 0, 0, bBuildUv,
+                                              0, &bConnected, nullptr))
+            ax_Warn("JoinPiecesAtOldCorners", iRc, "ax_Connect2Curves");
+    }
+}
+
+// The marks the stitch caches on the body (vertex-surface gaps,
+// no-self-intersection levels, T-connection edges): those made by this run,
+// with an id above iAttrIndex, go.
+void DeleteWorkingMarks(_AX_BODY* pzBody, int32_t iAttrIndex)
+{
+    std::vector<int32_t> viGone;
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    Must(ax_GetBodyAllAttribute(pzBody, &n, &apz), "ax_GetBodyAllAttribute");
+    for (AX_ELEMENT* pzAttr : st_Take(n, apz)) {
+        int iType = 0;
+        Must(ax_GetAttrType(pzAttr, &iType), "ax_GetAttrType");
+        if ((iType == AX_ATTR_TYPE_VERTEX_SURF_GAP || iType == AX_ATTR_TYPE_NO_SELF_INT_LEVEL ||
+             iType == AX_ATTR_T_CONNECTION_EDGES) &&
+            apx::IdOf(pzAttr) > iAttrIndex)
+            viGone.push_back(apx::IdOf(pzAttr));
+    }
+    // By id: deleting one may take another with it.
+    for (int32_t iId : viGone) {
+        AX_ELEMENT* pzAttr = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_ATTRIBUTE, iId, &pzAttr) != 0 || pzAttr == nullptr)
+            continue;
+        Must(ax_delatr(&pzAttr), "ax_delatr");
+    }
 }
 
 // The work faces (the copies, the copied neighbours and the pieces of their
@@ -507,6 +608,8 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
             }
         }
         const int32_t iMaxFaceId = MaxFaceId(pzBody);
+        int32_t iMaxAttrId = 0;
+        Must(ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_ATTRIBUTE, &iMaxAttrId), "ax_GetBodyMaxElementIndex");
         // 5. The separating edges' copies.
         std::vector<AX_ELEMENT*> vWorkEdge;
         for (int e = 0; e < nEdge; ++e) {
@@ -642,6 +745,8 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
             const int iRc = st_StitchApproximatedFace2Neighbor(vviLoopEdge, iMaxFaceId, &vApxFace, dProximity);
             if (iRc != 0)
                 return iRc;
+            JoinPiecesAtOldCorners(pzBody, iMaxFaceId);
+            DeleteWorkingMarks(pzBody, iMaxAttrId);
             // A join that leaves a gap where the shell was closed has not
             // joined the new faces: it is a failure too.
             if (pzShell != nullptr && bClosedBefore) {

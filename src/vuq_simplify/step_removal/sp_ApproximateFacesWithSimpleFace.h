@@ -21,7 +21,9 @@ struct AX_MAPPING_ARRAY;
 // boundary at all) the input faces stay and the new faces are taken back;
 // so they are whenever the approximation fails. New faces that end in no
 // result (the face of a group no edge group orders, a face left outside
-// the shell after the stitching) are taken back too.
+// the shell after the stitching) are taken back too. After a stitch, the
+// new faces' edges cut at the old faces' corners are joined again, and the
+// marks the stitch cached on the body go.
 int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge, AX_ELEMENT* const* apzEdge,
                                       int bReplace, double dOffset);
 

@@ -11,13 +11,16 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "nurbs/zb/er_stack.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "mox_model/scope/KxmEnumAttributeType.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +40,11 @@ protected:
     }
     // Faces wider and higher than the sliver tolerance of the sets used
     // here, so none is left out of the fit as a sliver.
-    apxtest::SplitCylinder BuildCylinder(int n, double h)
+    apxtest::SplitCylinder BuildCylinder(int n, double h, double r = kR, int nRow = 1)
     {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
-        apxtest::SplitCylinder z = apxtest::AddSplitCylinder(b, kR, h, n);
+        apxtest::SplitCylinder z = apxtest::AddSplitCylinder(b, r, h, n, nRow);
         EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
         return z;
     }
@@ -98,16 +101,19 @@ TEST_F(FaceApproximation, TheFixturesMeshToTheirVolume)
     struct Case {
         const char* acName;
         int nSide;
-        double h;
+        double h, r;
     };
     const Case azCase[] = {
-        {"eight sides", 8, 2.0},
-        {"twelve sides", 12, 1.0},
+        {"eight sides", 8, 2.0, kR},
+        {"twelve sides", 12, 1.0, kR},
+        {"two halves", 2, 2.0, kR},
+        {"three sides", 3, 3.5, 1.25},
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
-        BuildCylinder(c.nSide, c.h);
-        EXPECT_NEAR(M_PI * kR * kR * c.h, MeshVolume(), 2 * 0.001 * 2 * M_PI * kR * c.h);
+        BuildCylinder(c.nSide, c.h, c.r);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(M_PI * c.r * c.r * c.h, MeshVolume(), 2 * 0.001 * 2 * M_PI * c.r * c.h);
     }
     BuildPlate(1.0);
     EXPECT_NEAR(36.0 - 1.0, MeshVolume(), 1e-6);
@@ -536,29 +542,45 @@ TEST_F(FaceApproximation, AFullCylinderFaceIsReplacedByTheCylinder)
     EXPECT_NEAR(z.dVolume, MeshVolume(), 2 * 0.001 * 2 * M_PI * kR * 3.0);
 }
 
-// Sides that no one sheet covers: the whole wall of the split cylinder, and
-// two pairs of sides facing away from each other across the axis (two
-// connected groups, no separating edge). The fit stays farther from the
-// points than half the faces' size; the replace fails at once (the second
-// ran for minutes in the stitch) and the body is as it was.
+// Sides that no one simple face covers: two pairs of sides facing away from
+// each other across the axis (two connected groups, no separating edge),
+// where the fit stays farther from the points than half the faces' size
+// (the replace ran for minutes in the stitch); and the eight sides of an
+// octagonal prism, which close round its axis but lie on no cylinder. The
+// replace fails at once and the body is as it was.
 TEST_F(FaceApproximation, SidesNoOneSheetCoversAreLeftAsTheyWere)
 {
     struct Case {
         const char* acName;
-        std::vector<int> viSide;
+        std::function<std::vector<AX_ELEMENT*>()> Build;
+        double dVolume, dVolumeTol;
     };
+    const double dOctagon = 2 * std::sqrt(2.0) * kR * kR * 2.0;
     const Case azCase[] = {
-        {"all eight sides", {0, 1, 2, 3, 4, 5, 6, 7}},
-        {"two pairs facing away", {0, 1, 4, 5}},
+        {"two pairs facing away",
+         [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
+             return std::vector<AX_ELEMENT*>{z.vpzSide[0], z.vpzSide[1], z.vpzSide[4], z.vpzSide[5]};
+         },
+         M_PI * kR * kR * 2.0, 2 * 0.001 * 2 * M_PI * kR * 2.0},
+        {"the sides of an octagonal prism",
+         [&] {
+             std::vector<std::array<double, 2>> vProfile;
+             for (int k = 0; k < 8; ++k)
+                 vProfile.push_back({kR * std::cos(M_PI * k / 4), kR * std::sin(M_PI * k / 4)});
+             m_pzBody = NewBody();
+             axtest::BrepBodyBuilder b(m_pzBody);
+             const steptest::BuiltBody z = steptest::AddPolyhedron(b, steptest::Prism(vProfile, 2.0));
+             EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+             return std::vector<AX_ELEMENT*>(z.vFace.begin(), z.vFace.begin() + 8);
+         },
+         dOctagon, 1e-6 * dOctagon},
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
-        const apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
+        const std::vector<AX_ELEMENT*> vInput = c.Build();
         const std::set<int32_t> setBefore = FaceIds();
         const size_t nEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
-        std::vector<AX_ELEMENT*> vInput;
-        for (int i : c.viSide)
-            vInput.push_back(z.vpzSide[static_cast<size_t>(i)]);
         std::vector<AX_ELEMENT*> vFace = vInput;
         for (int bReplace : {1, 0}) {
             SCOPED_TRACE(bReplace);
@@ -571,7 +593,108 @@ TEST_F(FaceApproximation, SidesNoOneSheetCoversAreLeftAsTheyWere)
             EXPECT_EQ(1u, Shells());
             EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         }
-        EXPECT_NEAR(M_PI * kR * kR * 2.0, MeshVolume(), 2 * 0.001 * 2 * M_PI * kR * 2.0);
+        EXPECT_NEAR(c.dVolume, MeshVolume(), c.dVolumeTol);
+    }
+}
+
+// The whole wall of a cylinder in several faces (round the axis, in rows
+// along it, and round a cavity), replaced: the faces all round the axis
+// give a cylinder closed round it, with its seam, and the shaft comes back
+// with one wall, F3 E3 V2, closed, of its volume, with no mark of the run
+// left. The wall had been refused (99), its fit a sheet far from the points.
+TEST_F(FaceApproximation, AWholeWallOfSidesIsReplacedByOneCylinder)
+{
+    struct Case {
+        const char* acName;
+        int nSide, nRow;
+        double h, r;
+        bool bCavity; // the shell turned inside out: the wall faces the axis
+    };
+    const Case azCase[] = {
+        {"eight sides", 8, 1, 2.0, kR, false},
+        {"two halves", 2, 1, 2.0, kR, false},
+        {"three sides, slimmer and taller", 3, 1, 3.5, 1.25, false},
+        {"two rows of six sides", 6, 2, 3.0, 1.5, false},
+        {"two halves round a cavity", 2, 1, 2.0, kR, true},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        const apxtest::SplitCylinder z = BuildCylinder(c.nSide, c.h, c.r, c.nRow);
+        if (c.bCavity)
+            for (AX_ELEMENT* pzFace : Faces()) {
+                AX_ELEMENT* pzTFace = nullptr;
+                int iDir = 0;
+                ASSERT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
+                ASSERT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
+                ASSERT_EQ(0, ax_SetTFaceDirection(pzTFace, -iDir));
+            }
+        std::vector<AX_ELEMENT*> vFace = z.vpzSide;
+        EXPECT_EQ(0, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr, 1,
+                                                       1.0));
+        EXPECT_EQ((std::vector<AX_ELEMENT*>(z.vpzSide.size(), nullptr)), vFace);
+        const std::vector<AX_ELEMENT*> vAfter = Faces();
+        EXPECT_EQ(3u, vAfter.size());
+        EXPECT_EQ(3u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(2u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX).size());
+        EXPECT_EQ(1u, Shells());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        // No mark of the run stays; the old vertices' marks went with them,
+        // and the wall carries its identification.
+        EXPECT_EQ((std::map<int, int>{{mox::AX_NOTE, 1}}), AttributeTypes());
+        EXPECT_NEAR((c.bCavity ? -1 : 1) * M_PI * c.r * c.r * c.h, MeshVolume(), 2 * 0.001 * 2 * M_PI * c.r * c.h);
+        // The wall lies on the cylinder of radius r.
+        for (AX_ELEMENT* pzFace : vAfter) {
+            if (pzFace == z.pzBottom || pzFace == z.pzTop)
+                continue;
+            NF_SURFACE* pzSurf = nullptr;
+            ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf));
+            double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+            ASSERT_EQ(0, gm_GetSurfParamRange(pzSurf, &u0, &u1, &v0, &v1));
+            for (int i = 0; i <= 8; ++i)
+                for (int j = 0; j <= 2; ++j) {
+                    const double adUv[2] = {u0 + (u1 - u0) * i / 8, v0 + (v1 - v0) * j / 2};
+                    double adP[3] = {0, 0, 0};
+                    ASSERT_EQ(0, gm_GetVectorsOnSrf(m_adTol, pzSurf, adUv, adP, nullptr, nullptr, nullptr));
+                    EXPECT_NEAR(c.r, std::hypot(adP[0], adP[1]), 1e-9) << "u " << adUv[0] << " v " << adUv[1];
+                }
+        }
+    }
+}
+
+// The same walls approximated without replacing: the body keeps its faces
+// and its shell, and one new face is added beside them, the full turn of the
+// cylinder, bounded by its two circles and its seam.
+TEST_F(FaceApproximation, AWholeWallApproximatedAloneGivesTheFullCylinder)
+{
+    for (int nSide : {8, 2}) {
+        SCOPED_TRACE(nSide);
+        const apxtest::SplitCylinder z = BuildCylinder(nSide, 2.0);
+        const std::set<int32_t> setBefore = FaceIds();
+        std::vector<AX_ELEMENT*> vFace = z.vpzSide;
+        EXPECT_EQ(0, sp_ApproximateFacesWithSimpleFace(nSide, vFace.data(), 0, nullptr, 0, 1.0));
+        EXPECT_EQ(z.vpzSide, vFace);
+        std::set<int32_t> setNew = FaceIds();
+        for (int32_t i : setBefore)
+            EXPECT_EQ(1u, setNew.erase(i));
+        ASSERT_EQ(1u, setNew.size());
+        AX_ELEMENT* pzNew = nullptr;
+        for (AX_ELEMENT* p : Faces())
+            if (axtest::BrepIdOf(p) == *setNew.begin())
+                pzNew = p;
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzNew, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        std::map<AX_ELEMENT*, int> mUse;
+        for (AX_ELEMENT* pzUvc : axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC)) {
+            AX_ELEMENT* pzEdge = nullptr;
+            ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+            ++mUse[pzEdge];
+        }
+        // Two circles used once, the seam twice.
+        std::multiset<int> setUse;
+        for (const auto& e : mUse)
+            setUse.insert(e.second);
+        EXPECT_EQ((std::multiset<int>{1, 1, 2}), setUse);
+        EXPECT_EQ(1u, Shells());
     }
 }
 

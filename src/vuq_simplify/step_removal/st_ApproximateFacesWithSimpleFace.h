@@ -8,7 +8,10 @@
 
 #include "nurbs/zb/zb_types.h"
 
-// Appends exactly one record on success (a copy for a single face). The
+// Appends exactly one record on success (a copy for a single face). Faces
+// of one connected set that lie on one cylinder (within model tolerance 0)
+// and wrap round its axis get the full turn of that cylinder, closed round
+// the axis, reaching the default extension length past their ends. The
 // proximity is the largest distance of the sample points from the fitted
 // surface. 0; 99.
 int st_ApproximateFacesWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* const* apzFace, int bReplace,
