@@ -61,6 +61,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_ReverseFace.h"
+#include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -452,35 +453,10 @@ void st_JoinEdgesOnSameFaces(const double adTol[3], AX_ELEMENT* pzBody, const st
 // by this run, with an id above iAttrIndex, go.
 void st_DeleteWorkingMarks(_AX_BODY* pzBody, int32_t iAttrIndex)
 {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (const int iRc = ax_GetBodyAllAttribute(pzBody, &n, &apz)) {
-        ax_Warn(s_acName, iRc, "ax_GetBodyAllAttribute");
-        return;
-    }
-    std::vector<int32_t> viGone;
-    for (AX_ELEMENT* pzAttr : rmfaces::TakeArray(n, apz)) {
-        int iType = 0;
-        if (ax_GetAttrType(pzAttr, &iType) != 0) {
-            erClear();
-            continue;
-        }
-        if ((iType == AX_ATTR_TYPE_GROUP || iType == SP_ATTR_TYPE_INTRUDED_FILLET_FACE ||
-             iType == AX_ATTR_FFI_EDGE || iType == SP_ATTR_TYPE_MERGEABLE_FACES ||
-             iType == AX_ATTR_TYPE_VERTEX_SURF_GAP || iType == AX_ATTR_TYPE_NO_SELF_INT_LEVEL) &&
-            rmfaces::IdOf(pzAttr) > iAttrIndex)
-            viGone.push_back(rmfaces::IdOf(pzAttr));
-    }
-    // By id: deleting one may take another with it.
-    for (int32_t iId : viGone) {
-        AX_ELEMENT* pzAttr = nullptr;
-        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_ATTRIBUTE, iId, &pzAttr) != 0 || pzAttr == nullptr) {
-            erClear();
-            continue;
-        }
-        if (const int iRc = ax_delatr(&pzAttr))
-            ax_Warn(s_acName, iRc, "ax_delatr");
-    }
+    sp_DeleteMarksMadeAfter(pzBody, iAttrIndex,
+                            {AX_ATTR_TYPE_GROUP, SP_ATTR_TYPE_INTRUDED_FILLET_FACE, AX_ATTR_FFI_EDGE,
+                             SP_ATTR_TYPE_MERGEABLE_FACES, AX_ATTR_TYPE_VERTEX_SURF_GAP, AX_ATTR_TYPE_NO_SELF_INT_LEVEL},
+                            s_acName);
 }
 
 int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClassifyMode, int bDetach,

@@ -72,6 +72,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
+#include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -177,33 +178,7 @@ private:
         if (m_pzBody == nullptr)
             return;
         try {
-            std::vector<int32_t> viGone;
-            for (const int iType : {kLoopGroup, kVertexSurfaceGap, kNoSelfIntLevel}) {
-                st_OwnedAxArray<AX_ELEMENT*> zAttr;
-                int nAttr = 0;
-                if (ax_GetAllAttributeTypeOwner(AsElement(m_pzBody), iType, &nAttr, zAttr.Out()) != 0) {
-                    ax_Warn(kName, 11, "ax_GetAllAttributeTypeOwner");
-                    continue;
-                }
-                for (int i = 0; i < nAttr; ++i) {
-                    int32_t iId = 0;
-                    if (ax_getidx(zAttr[i], &iId) != 0) {
-                        ax_Warn(kName, 12, "ax_getidx");
-                        continue;
-                    }
-                    if (iId > m_iMaxIdBefore)
-                        viGone.push_back(iId);
-                }
-            }
-            for (const int32_t iId : viGone) {
-                AX_ELEMENT* pzAttr = nullptr;
-                if (ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_ATTRIBUTE, iId, &pzAttr) != 0 || pzAttr == nullptr) {
-                    erClear();
-                    continue;
-                }
-                if (ax_delatr(&pzAttr) != 0)
-                    ax_Warn(kName, 13, "ax_delatr");
-            }
+            sp_DeleteMarksMadeAfter(m_pzBody, m_iMaxIdBefore, {kLoopGroup, kVertexSurfaceGap, kNoSelfIntLevel}, kName);
         } catch (...) {
             ax_Warn(kName, 99, "exception");
         }

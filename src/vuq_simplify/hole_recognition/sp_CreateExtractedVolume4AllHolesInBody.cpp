@@ -55,6 +55,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
+#include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -586,32 +587,8 @@ int st_CheckShellSense(AX_ELEMENT* pzShell)
 // they go by id; a failure is logged and loses no geometry.
 void st_DeleteCacheMarks(_AX_BODY* pzTarget, int iMaxIdBefore)
 {
-    static const char* const acName = "st_DeleteCacheMarks";
-    AX_ELEMENT* const pzBody = reinterpret_cast<AX_ELEMENT*>(pzTarget);
-    std::vector<int32_t> viGone;
-    for (const int iType :
-         {static_cast<int>(AX_ATTR_TYPE_VERTEX_SURF_GAP), static_cast<int>(AX_ATTR_TYPE_NO_SELF_INT_LEVEL)}) {
-        int n = 0;
-        st_AxArray<AX_ELEMENT*> zAttr;
-        if (ax_GetAllAttributeTypeOwner(pzBody, iType, &n, &zAttr.p) != 0) {
-            ax_Warn(acName, 1, "ax_GetAllAttributeTypeOwner");
-            continue;
-        }
-        for (int i = 0; i < n; ++i) {
-            int32_t iId = 0;
-            if (ax_getidx(zAttr.p[i], &iId) == 0 && iId > iMaxIdBefore)
-                viGone.push_back(iId);
-        }
-    }
-    for (const int32_t iId : viGone) {
-        AX_ELEMENT* pzAttr = nullptr;
-        if (ax_SearchElementByIdInBody(pzTarget, AX_TYPE_ATTRIBUTE, iId, &pzAttr) != 0 || pzAttr == nullptr) {
-            erClear();
-            continue;
-        }
-        if (ax_delatr(&pzAttr) != 0)
-            ax_Warn(acName, 2, "ax_delatr");
-    }
+    sp_DeleteMarksMadeAfter(pzTarget, iMaxIdBefore, {AX_ATTR_TYPE_VERTEX_SURF_GAP, AX_ATTR_TYPE_NO_SELF_INT_LEVEL},
+                            "st_DeleteCacheMarks");
 }
 
 } // namespace

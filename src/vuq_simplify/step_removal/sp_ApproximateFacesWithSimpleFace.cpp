@@ -55,6 +55,7 @@
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
 
 #include <algorithm>
 #include <climits>
@@ -167,25 +168,9 @@ void JoinPiecesAtOldCorners(_AX_BODY* pzBody, int32_t iMaxFaceId)
 // with an id above iAttrIndex, go.
 void DeleteWorkingMarks(_AX_BODY* pzBody, int32_t iAttrIndex)
 {
-    std::vector<int32_t> viGone;
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    Must(ax_GetBodyAllAttribute(pzBody, &n, &apz), "ax_GetBodyAllAttribute");
-    for (AX_ELEMENT* pzAttr : st_Take(n, apz)) {
-        int iType = 0;
-        Must(ax_GetAttrType(pzAttr, &iType), "ax_GetAttrType");
-        if ((iType == AX_ATTR_TYPE_VERTEX_SURF_GAP || iType == AX_ATTR_TYPE_NO_SELF_INT_LEVEL ||
-             iType == AX_ATTR_T_CONNECTION_EDGES) &&
-            apx::IdOf(pzAttr) > iAttrIndex)
-            viGone.push_back(apx::IdOf(pzAttr));
-    }
-    // By id: deleting one may take another with it.
-    for (int32_t iId : viGone) {
-        AX_ELEMENT* pzAttr = nullptr;
-        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_ATTRIBUTE, iId, &pzAttr) != 0 || pzAttr == nullptr)
-            continue;
-        Must(ax_delatr(&pzAttr), "ax_delatr");
-    }
+    sp_DeleteMarksMadeAfter(pzBody, iAttrIndex,
+                            {AX_ATTR_TYPE_VERTEX_SURF_GAP, AX_ATTR_TYPE_NO_SELF_INT_LEVEL, AX_ATTR_T_CONNECTION_EDGES},
+                            "sp_ApproximateFacesWithSimpleFace");
 }
 
 // The work faces (the copies, the copied neighbours and the pieces of their
