@@ -68,33 +68,4 @@ int st_SearchSurroundingFilletFaceOfFace(AX_ELEMENT* pzFace, SP_SURROUNDING_FILL
 int st_ReplaceAdjSrfLink2Uvc(const mox::KxmSmartPtr<mox::KxmAttribute>& pzAttr, AX_ELEMENT* pzOldUvc,
                              AX_ELEMENT* pzNewUvc);
 
-// The faces of a body that close around their surfaces, recorded before a
-// fillet removal opens them: afterwards the pieces that still lie on one
-// such surface become one closed face on it again, seam included, and the
-// edges split at the new vertices of that face are joined. Only these
-// pieces may give a closed result; the general face merge refuses one.
-class KspClosedFacesToReclose {
-public:
-    KspClosedFacesToReclose() = default;
-    KspClosedFacesToReclose(const KspClosedFacesToReclose&) = delete;
-    KspClosedFacesToReclose& operator=(const KspClosedFacesToReclose&) = delete;
-    ~KspClosedFacesToReclose();
-
-    // dLength: how far the removal may extend a face beyond its surface.
-    // 0; 99.
-    int Record(_AX_BODY* pzBody, double dLength);
-    // A face that cannot be closed again is logged and stays as it is. 0; 99.
-    int Reclose(_AX_BODY* pzBody);
-
-private:
-    struct Entry {
-        int32_t iId = 0;
-        NF_SURFACE* pzSurface = nullptr;
-    };
-    void Clear();
-    std::vector<Entry> m_vEntry;
-    int32_t m_iMaxFaceId = 0;
-    int32_t m_iMaxVertexId = 0;
-};
-
 #endif

@@ -30,6 +30,7 @@
 #include "vuq_simplify/fillet_removal/st_RemoveFilletFaceInOneWorkBody.h"
 #include "vuq_simplify/fillet_removal/st_RemoveFilletFaceSteps.h"
 #include "vuq_simplify/fillet_removal/sp_DivideFaceIfClosed.h"
+#include "vuq_simplify/framework/KspClosedFacesToReclose.h"
 #include "vuq_simplify/framework/KspAutoAssignNewFaceColorInBody.h"
 #include "vuq_simplify/framework/sp_FailedElement.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"

@@ -4,6 +4,8 @@
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
 #include "vuq_simplify/step_recognition/StepShaftTestSupport.h"
+
+#include "vuq_cleaner/topology_repair/ax_DivideRevSurfAll.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
@@ -134,9 +136,23 @@ TEST_F(StepFixturesTest, GroovedShaftIsAClosedShellOnItsRadii)
 TEST_F(StepFixturesTest, SteppedShaftEndIsAClosedShellOfItsVolume)
 {
     axtest::BrepBodyBuilder b = NewBuilder();
-    const SteppedShaftEndSize s;
+    SteppedShaftEndSize s;
+    s.bTypedWall = true;
     const SteppedShaftEnd z = AddSteppedShaftEnd(b, s);
     EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+    // The wall's parts are cylinders of the shaft's radius by their type.
+    for (AX_ELEMENT* pzSide : {z.pzSideLong, z.pzSideShort}) {
+        NF_SURFACE* pzSurface = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzSide, &pzSurface));
+        int iType = 0;
+        ASSERT_EQ(0, ac_GetNbfType(pzSurface, &iType));
+        EXPECT_EQ(NF_TYPE_CYLINDER, iType);
+        double adTol[3] = {0, 0, 0};
+        ASSERT_EQ(0, ax_GetTol(adTol));
+        double dRadius = 0.0, dAngle = 0.0;
+        ASSERT_EQ(0, st_CheckNbfRotationAngle(adTol, pzSurface, 0, &dRadius, &dAngle));
+        EXPECT_NEAR(s.R, dRadius, 1e-9);
+    }
     EXPECT_EQ(6u, axtest::BrepListOf(b.Body(), AX_LIST_BODY_FACE).size());
     EXPECT_EQ(10u, axtest::BrepListOf(b.Body(), AX_LIST_BODY_EDGE).size());
     EXPECT_EQ(6u, axtest::BrepListOf(b.Body(), AX_LIST_BODY_VERTEX).size());

@@ -23,6 +23,7 @@
 #include "vuq_element/factory/ax_CreateFullBoundaryFace.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "nurbs/ac/ac_curve.h"
+#include "nurbs/ac/ac_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -187,9 +188,12 @@ inline PlainShaft AddPlainShaft(axtest::BrepBodyBuilder& b, double R, double Z)
 // wall x = a (height d), the tread z = Z - d (the circle's segment x > a,
 // as wide as R - a), the upper top z = Z (x < a), the bottom disc, the
 // cylinder's part x < a (0 .. Z) and its part x > a (0 .. Z - d). Built
-// from vertices, lines and arcs; F6 E10 V6, one closed shell.
+// from vertices, lines and arcs; F6 E10 V6, one closed shell. With
+// bTypedWall the cylinder's parts carry the cylinder type, as parts read
+// from a file do, and the form is computed from their control points.
 struct SteppedShaftEndSize {
     double R = 2, Z = 3, a = 0.8, d = 0.8;
+    bool bTypedWall = false;
 };
 struct SteppedShaftEnd {
     AX_ELEMENT *pzWall = nullptr, *pzTread = nullptr, *pzTop = nullptr, *pzBottom = nullptr;
@@ -225,14 +229,21 @@ inline SteppedShaftEnd AddSteppedShaftEnd(axtest::BrepBodyBuilder& b, const Step
     AX_ELEMENT* lTread = b.AddLineEdge(v1m, v1p);
     AX_ELEMENT* pzShell = b.AddShell(b.AddVolume());
     // Cylinder parts: u along the angle, v up, du x dv outward.
-    z.pzSideLong = fptest::AddFaceOnSurface(b, pzShell, geotest::Cylinder({0, 0, 0}, R, t0, tA, 0, Z, 3),
+    const auto Wall = [&](geotest::SurfacePtr p) {
+        if (s.bTypedWall && p) {
+            EXPECT_EQ(0, ac_SetNbfType(p.get(), NF_TYPE_CYLINDER));
+            p->rotprm = 0;
+        }
+        return p;
+    };
+    z.pzSideLong = fptest::AddFaceOnSurface(b, pzShell, Wall(geotest::Cylinder({0, 0, 0}, R, t0, tA, 0, Z, 3)),
                                             {{bA, 1, {0, 0}, {1, 0}, 1},
                                              {gm0, 1, {1, 0}, {1, fh}, 4},
                                              {gm1, 1, {1, fh}, {1, 1}, 4},
                                              {tA_, -1, {0, 1}, {1, 1}, 2},
                                              {gp1, -1, {0, fh}, {0, 1}, 3},
                                              {gp0, -1, {0, 0}, {0, fh}, 3}});
-    z.pzSideShort = fptest::AddFaceOnSurface(b, pzShell, geotest::Cylinder({0, 0, 0}, R, -t0, t0, 0, h, 2),
+    z.pzSideShort = fptest::AddFaceOnSurface(b, pzShell, Wall(geotest::Cylinder({0, 0, 0}, R, -t0, t0, 0, h, 2)),
                                              {{bB, 1, {0, 0}, {1, 0}, 1},
                                               {gp0, 1, {1, 0}, {1, 1}, 4},
                                               {tB, -1, {0, 1}, {1, 1}, 2},

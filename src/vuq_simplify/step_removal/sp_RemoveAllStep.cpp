@@ -5,6 +5,7 @@
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/fillet_removal/sp_StoreOriginalFaceIdOfSelfIntersectingShell.h"
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
+#include "vuq_simplify/framework/KspClosedFacesToReclose.h"
 #include "vuq_simplify/framework/sp_FailedElement.h"
 #include "vuq_simplify/framework/sp_RestoreIntersectGeometryToOriginalShape.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -550,6 +551,12 @@ int st_RemoveStepInOneWorkBody(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOV
         int32_t iMaxFaceId = 0;
         if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_FACE, &iMaxFaceId) != 0)
             AX_RAISE("ax_GetBodyMaxElementIndex");
+        // Before the removal divides the closed faces around the features.
+        KspClosedFacesToReclose zClosedFaces;
+        const Faces vAround =
+            steprm::FeatureFacesAndNeighbours(steprm::AttributesOfType(pzBody, iAttrType), iAttrType);
+        if (zClosedFaces.Record(pzBody, steprm::ReachInBody(pzBody), &vAround) != 0)
+            ax_Warn(acName, 14, "KspClosedFacesToReclose::Record");
         const int iFillMode = st_GetRemovalFillMode(iAttrType);
         switch (iAttrType) {
         case ST_STEP_TYPE_GENERAL_STEP:
@@ -574,6 +581,8 @@ int st_RemoveStepInOneWorkBody(_AX_BODY* pzBody, int iAttrType, AX_SP_STEP_REMOV
             ax_Warn(acName, 12, "sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody");
         if (st_JoinEdgesSplitAtOldCorners(pzBody, setModified, iMaxFaceId) != 0)
             ax_Warn(acName, 13, "st_JoinEdgesSplitAtOldCorners");
+        if (zClosedFaces.Reclose(pzBody) != 0)
+            ax_Warn(acName, 15, "KspClosedFacesToReclose::Reclose");
         zCallback.Clear();
         return 0;
     });

@@ -2,6 +2,7 @@
 
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
 #include "vuq_simplify/framework/TakeBackTestSupport.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
@@ -107,6 +108,26 @@ protected:
             }
         }
         return nFound;
+    }
+
+    // What the removal of the shaft's groove or of the step in its end must
+    // leave: the plain shaft of radius R and length Z, its wall one closed face
+    // again (F3 E3 V2, no vertex on the rims), closed and consistently
+    // oriented, of its volume, with no feature record and no working attribute.
+    static void ExpectPlainShaft(_AX_BODY* pzBody, double R, double Z)
+    {
+        EXPECT_EQ(3, axtest::BrepCount(pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(3, axtest::BrepCount(pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(2, axtest::BrepCount(pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
+        const std::map<int, int> mAfter = rmtest::AttributeTypes(pzBody);
+        for (int iType : {static_cast<int>(ST_STEP_TYPE_GENERAL_STEP), static_cast<int>(ST_STEP_TYPE_GROOVE),
+                          static_cast<int>(SP_ATTR_TYPE_MERGEABLE_FACES), static_cast<int>(AX_ATTR_TYPE_FACE_GROUP_BORDER),
+                          static_cast<int>(AX_EDGE_SEQUENCE), static_cast<int>(AX_TEMP_ELEMENT_GROUP)})
+            EXPECT_EQ(0u, mAfter.count(iType)) << "attribute type " << iType;
+        EXPECT_EQ(0, CheckItemFindings(pzBody));
+        // The mesh's chords cut off at most twice their height along the wall.
+        EXPECT_NEAR(M_PI * R * R * Z, MeshVolume(pzBody), 2 * 0.001 * 2 * M_PI * R * Z);
     }
 
     int m_iSavedMode = 0;
@@ -512,6 +533,80 @@ TEST_F(RemoveAllStepTest, AStepInAShaftEndIsFilledUp)
         EXPECT_TRUE(steptest::AttrsOfType(reinterpret_cast<AX_ELEMENT*>(b.Body()), ST_STEP_TYPE_GENERAL_STEP).empty());
         EXPECT_NEAR(z.dVolume + z.dStepVolume, MeshVolume(b.Body()), 2 * 0.001 * 2 * M_PI * s.R * s.Z);
     }
+}
+
+enum class Way { ONE, DRIVER, TRIAL };
+
+// The groove removed as one feature, by the driver in the body and by the
+// driver on trial bodies.
+TEST_F(RemoveAllStepTest, AShaftsGrooveLeavesItsWallInOneFace)
+{
+    struct Case {
+        const char* acName;
+        Way eWay;
+        steptest::GroovedShaftSize s;
+    };
+    const steptest::GroovedShaftSize zLow{3, 8, 2.2, 1.5, 1.5};
+    const Case aCase[] = {
+        {"one", Way::ONE, {}},
+        {"driver", Way::DRIVER, {}},
+        {"trial", Way::TRIAL, {}},
+        {"low shallow groove on a wider shaft, driver", Way::DRIVER, zLow},
+        {"low shallow groove on a wider shaft, trial", Way::TRIAL, zLow},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, sp_SetStepRemovalCheckMask515(c.eWay == Way::TRIAL ? static_cast<int>(ST_STEP_CHECK_FREE_EDGE) : 0));
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const GroovedShaft z = steptest::AddGroovedShaft(b, c.s);
+        const double dMid = c.s.z0 + 0.5 * c.s.w;
+        const double aadLoc[2][3] = {{c.s.R, 0, dMid}, {c.s.r, 0, dMid}};
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, sp_CreateGrooveAttr(2, z.apzWall.data(), 1, &z.pzBottom, 2, z.apzTop.data(), z.dGrooveHeight,
+                                         aadLoc, z.dGrooveWidth, aadLoc, &pzAttr));
+        EXPECT_EQ(0, c.eWay == Way::ONE ? sp_RemoveGroove(pzAttr) : sp_RemoveAllGrooveInBody(b.Body()));
+        ExpectPlainShaft(b.Body(), c.s.R, c.s.Z);
+    }
+}
+
+// The step in the shaft's end, recognised, removed as one feature, by the
+// driver in the body and by the driver on trial bodies. The wall's parts
+// carry the cylinder type, as parts read from a file do: the whole
+// cylinder they close round is known from it.
+TEST_F(RemoveAllStepTest, AStepInAShaftsEndLeavesItsWallInOneFace)
+{
+    struct Case {
+        const char* acName;
+        Way eWay;
+        steptest::SteppedShaftEndSize s;
+    };
+    const steptest::SteppedShaftEndSize zStep{2, 3, 0.8, 0.8, true};
+    const steptest::SteppedShaftEndSize zDeep{1.5, 4, 0.3, 1.2, true};
+    const steptest::SteppedShaftEndSize zWide{3, 4, 1.5, 1.0, true};
+    const Case aCase[] = {
+        {"one", Way::ONE, zStep},
+        {"driver", Way::DRIVER, zStep},
+        {"trial", Way::TRIAL, zStep},
+        {"deep step in a slimmer end, one", Way::ONE, zDeep},
+        {"wide step in a wider end, driver", Way::DRIVER, zWide},
+        {"wide step in a wider end, trial", Way::TRIAL, zWide},
+    };
+    const int iSaved514 = sp_GetStepRemovalCheckMask514();
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, sp_SetStepRemovalCheckMask514(c.eWay == Way::TRIAL ? static_cast<int>(ST_STEP_CHECK_FREE_EDGE) : 0));
+        axtest::BrepBodyBuilder b = NewBuilder();
+        AX_ELEMENT* const pzBody = reinterpret_cast<AX_ELEMENT*>(b.Body());
+        steptest::AddSteppedShaftEnd(b, c.s);
+        ASSERT_EQ(0, sp_CheckAllGeneralStepInBody(pzBody, -1.0));
+        const std::vector<AX_ELEMENT*> vStep = steptest::AttrsOfType(pzBody, ST_STEP_TYPE_GENERAL_STEP);
+        ASSERT_EQ(1u, vStep.size());
+        const double dHeight = 10.0;
+        EXPECT_EQ(0, c.eWay == Way::ONE ? sp_RemoveGeneralStep(vStep[0], nullptr, 1)
+                                        : sp_RemoveAllGeneralStepInBody(b.Body(), &dHeight, 1));
+        ExpectPlainShaft(b.Body(), c.s.R, c.s.Z);
+    }
+    sp_SetStepRemovalCheckMask514(iSaved514);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "vuq_simplify/boss_rib/sp_BreakOneFaceByRegionRelated2Attribute.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
+#include "vuq_simplify/framework/KspClosedFacesToReclose.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/free_edge_filling/sp_SearchOppositeSideEdgesInLoops.h"
@@ -359,6 +360,11 @@ static int st_RemoveGeneralStepRun(AX_ELEMENT* pzAttr, AX_ELEMENT* pzFace, int i
         Faces vIsolated = st_Collect("ax_CollectIsolateEdgeInBody", [&](int* pn, AX_ELEMENT*** papz) {
             return ax_CollectIsolateEdgeInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), pn, papz);
         });
+        // Before anything divides the closed faces around the feature.
+        KspClosedFacesToReclose zClosedFaces;
+        const Faces vAround = steprm::FeatureFacesAndNeighbours(Faces{pzAttr}, ST_STEP_TYPE_GENERAL_STEP);
+        if (zClosedFaces.Record(pzBody, steprm::ReachInBody(pzBody), &vAround) != 0)
+            ax_Warn(acName, 14, "KspClosedFacesToReclose::Record");
 
         int nRemove = 0, nOther = 0;
         AX_ELEMENT** apzRemove = nullptr;
@@ -415,6 +421,8 @@ static int st_RemoveGeneralStepRun(AX_ELEMENT* pzAttr, AX_ELEMENT* pzFace, int i
             ax_Warn(acName, 12, "ax_CleanTemporaryCurves");
         if (zJoiner.Join() != 0)
             ax_Warn(acName, 13, "StSplitEdgeJoiner::Join");
+        if (zClosedFaces.Reclose(pzBody) != 0)
+            ax_Warn(acName, 15, "KspClosedFacesToReclose::Reclose");
         return 0;
     });
 }

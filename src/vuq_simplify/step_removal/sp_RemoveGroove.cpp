@@ -7,6 +7,7 @@
 #include "vuq_simplify/fillet_removal/sp_FillFreeEdgesWithMinimumCleaning.h"
 #include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
+#include "vuq_simplify/framework/KspClosedFacesToReclose.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/step_recognition/sp_CalcUvc3DCurveLength.h"
 #include "vuq_simplify/step_recognition/st_ExpandSideFacesAllInBody.h"
@@ -304,6 +305,11 @@ static int st_RemoveGrooveRun(AX_ELEMENT* pzAttr)
         const StBodyCurrent zCurrent(reinterpret_cast<AX_ELEMENT*>(pzBody));
         if (!zCurrent.Ok())
             return ax_Fail(acName, 99, "ax_SetCurrentBody");
+        // Before anything divides the closed faces around the feature.
+        KspClosedFacesToReclose zClosedFaces;
+        const Faces vAround = steprm::FeatureFacesAndNeighbours(Faces{pzAttr}, ST_STEP_TYPE_GROOVE);
+        if (zClosedFaces.Record(pzBody, steprm::ReachInBody(pzBody), &vAround) != 0)
+            ax_Warn(acName, 12, "KspClosedFacesToReclose::Record");
         int nRemove = 0, nTop = 0;
         AX_ELEMENT** apzRemove = nullptr;
         AX_ELEMENT** apzTop = nullptr;
@@ -317,6 +323,8 @@ static int st_RemoveGrooveRun(AX_ELEMENT* pzAttr)
             return ax_Fail(acName, 99, "ax_RemoveFacesWithFix3");
         if (zJoiner.Join() != 0)
             ax_Warn(acName, 11, "StSplitEdgeJoiner::Join");
+        if (zClosedFaces.Reclose(pzBody) != 0)
+            ax_Warn(acName, 13, "KspClosedFacesToReclose::Reclose");
         return 0;
     });
 }

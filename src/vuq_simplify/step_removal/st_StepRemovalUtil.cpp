@@ -5,12 +5,14 @@
 #include "vuq_simplify/step_recognition/sp_GetInfoStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetRelatedGeneralStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetRelatedGrooveAttr.h"
+#include "vuq_simplify/step_removal/st_GetRemovalCheckMode.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/element_ops/brep_records/ax_GetElementMinMaxBox.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
 #include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
 #include "vuq_list/ax_ElementType.h"
@@ -19,6 +21,7 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace steprm {
 
@@ -179,6 +182,36 @@ Faces AttributesOfType(_AX_BODY* pzBody, int iType)
 bool Contains(const Faces& v, AX_ELEMENT* p)
 {
     return std::find(v.begin(), v.end(), p) != v.end();
+}
+
+Faces FeatureFacesAndNeighbours(const Faces& vAttr, int iType)
+{
+    Faces vFace;
+    for (AX_ELEMENT* pzAttr : vAttr) {
+        if (pzAttr == nullptr)
+            continue;
+        if (iType == ST_STEP_TYPE_GROOVE) {
+            const Groove z = ReadGroove(pzAttr);
+            for (const Faces* pv : {&z.vWall, &z.vBottom, &z.vTop})
+                vFace.insert(vFace.end(), pv->begin(), pv->end());
+        } else if (iType == ST_STEP_TYPE_GENERAL_STEP) {
+            const GeneralStep z = ReadGeneralStep(pzAttr);
+            for (const Faces* pv : {&z.vWall, &z.vSide[0], &z.vSide[1]})
+                vFace.insert(vFace.end(), pv->begin(), pv->end());
+        }
+    }
+    st_ElementIdSet setFace(vFace.begin(), vFace.end());
+    for (AX_ELEMENT* pzFace : ConnectedFaces(vFace))
+        setFace.insert(pzFace);
+    return Faces(setFace.begin(), setFace.end());
+}
+
+double ReachInBody(_AX_BODY* pzBody)
+{
+    double aadBox[2][3] = {{0, 0, 0}, {0, 0, 0}};
+    if (ax_GetBodyMinMaxBox(pzBody, aadBox) != 0)
+        AX_RAISE("ax_GetBodyMinMaxBox");
+    return std::hypot(aadBox[1][0] - aadBox[0][0], aadBox[1][1] - aadBox[0][1], aadBox[1][2] - aadBox[0][2]);
 }
 
 } // namespace steprm

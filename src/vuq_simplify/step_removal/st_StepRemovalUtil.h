@@ -61,6 +61,13 @@ Faces AttributesOfType(_AX_BODY* pzBody, int iType);
 
 bool Contains(const Faces& v, AX_ELEMENT* p);
 
+// The faces of the features (general steps, grooves) and the faces
+// around them.
+Faces FeatureFacesAndNeighbours(const Faces& vAttr, int iType);
+// How far a removal in the body may extend a face: the diagonal of the
+// body's box. Raises "ax_GetBodyMinMaxBox".
+double ReachInBody(_AX_BODY* pzBody);
+
 } // namespace steprm
 
 #endif
