@@ -216,6 +216,12 @@ const ShapeCase kSound[] = {
     {"SmallTiltedBox", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 2, 1, 1, kTiltX, kTiltY); }, 0.5, 2.0,
      [](double g) { return BoxVolume(2 + 2 * g, 1 + 2 * g, 1 + 2 * g); },
      2.0 * std::pow(std::cos(kTiltX) * std::cos(kTiltY), 2), {2, 2, 2}},
+    // At 0.2 its faces are cut into strips, each a step: the strips were
+    // made as wide as the tolerance over the slope rounded to the nearest
+    // minimum step, here up, so each rose more than the tolerance and a
+    // corner came out 0.203 off.
+    {"TiltedBoxInSteps", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, kTiltY); }, 0.2, 6.0,
+     [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); }, 0.0, {}},
     // A cone becomes rings stepping up its axis, each wall in the middle
     // of the bow of its quarter arcs. At 0.5 the whole height had been one
     // ring, its walls on the chords of the arcs, 0.71 off.
@@ -248,9 +254,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CuboidShapeRun, ::testing::ValuesIn(kSound),
 // A run whose body would stand farther from the input than the deviation
 // tolerance refuses with 99 rather than hand that body back as done, and
 // leaves no body behind and the caller's body current: the cone cut at
-// fixed angles only came back 0.71 off at 0.5, the tilted box 0.203 off at
-// 0.2, both as successes. A cone twice as wide is still cut into quarters
-// round its axis, and each bows 1.17 deep across its wall.
+// fixed angles only came back 0.71 off at 0.5 as a success. A cone twice
+// as wide is still cut into quarters round its axis, and each bows 1.17
+// deep across its wall.
 TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
 {
     const struct {
@@ -259,7 +265,6 @@ TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
         double dTolDeviation;
     } aCase[] = {
         {"wide cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 4.0, 2.0, 2.0); }, 0.5},
-        {"tilted box", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, kTiltY); }, 0.2},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
