@@ -203,7 +203,9 @@ int st_StoreInitialDividingPosByLocation(ST_PLANE_VALIDATION_DATA* pzPlaneData, 
             const double dRise = dSlope * (dMax - dMin);
             if (!(dRise >= dTol) || dSlope < dZero)
                 continue;
-            double dStep = st_RoundToStep(dTol / dSlope, pzOpt->m_dParamB);
+            // Down, never up: a strip wider than the tolerance over the
+            // slope rises farther than the tolerance.
+            double dStep = st_FloorToStep(dTol / dSlope, pzOpt->m_dParamB);
             if (dStep < dTol)
                 dStep = dTol;
             if (!(dStep > 0.0) || !std::isfinite(dStep) || !std::isfinite(dMin) || !std::isfinite(dMax) ||

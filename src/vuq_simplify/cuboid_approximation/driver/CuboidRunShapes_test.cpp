@@ -216,13 +216,24 @@ const ShapeCase kSound[] = {
     {"SmallTiltedBox", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 2, 1, 1, kTiltX, kTiltY); }, 0.5, 2.0,
      [](double g) { return BoxVolume(2 + 2 * g, 1 + 2 * g, 1 + 2 * g); },
      2.0 * std::pow(std::cos(kTiltX) * std::cos(kTiltY), 2), {2, 2, 2}},
-    // The general driver cuts a cone at fixed angles only: a quarter of
-    // this one spans 1.3 across its plane, so the tolerance is 1.
+    // At 0.2 its faces are cut into strips, each a step: the strips were
+    // made as wide as the tolerance over the slope rounded to the nearest
+    // minimum step, here up, so each rose more than the tolerance and a
+    // corner came out 0.203 off.
+    {"TiltedBoxInSteps", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, kTiltY); }, 0.2, 6.0,
+     [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); }, 0.0, {}},
+    // A cone becomes rings stepping up its axis, each wall in the middle
+    // of the bow of its quarter arcs. At 0.5 the whole height had been one
+    // ring, its walls on the chords of the arcs, 0.71 off.
     {"Cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 1.0, FrustumVolume(2, 1, 2, 0),
+     [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0, {}},
+    {"Frustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 0.5, FrustumVolume(2, 1, 2, 0),
      [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0, {}},
     // Widening upwards, its bottom quarters were turned against their
     // neighbours: the volume came out 2.67 for the 10 of the cone above.
     {"ConeWideningUpwards", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.0, 2.0, 2.0); }, 1.0,
+     FrustumVolume(1, 2, 2, 0), [](double g) { return FrustumVolume(1, 2, 2, g); }, 0.0, {}},
+    {"FrustumWideningUpwards", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.0, 2.0, 2.0); }, 0.5,
      FrustumVolume(1, 2, 2, 0), [](double g) { return FrustumVolume(1, 2, 2, g); }, 0.0, {}},
     {"Ring",
      [](axtest::BrepBodyBuilder& b) {
@@ -240,24 +251,12 @@ const ShapeCase kSound[] = {
 INSTANTIATE_TEST_SUITE_P(Shapes, CuboidShapeRun, ::testing::ValuesIn(kSound),
                          [](const ::testing::TestParamInfo<ShapeCase>& i) { return std::string(i.param.acName); });
 
-// A run that cannot yet give the body asked for: its body was closed, of
-// axis planes, but 0.71 from the cone (tolerance 0.5), and the run now
-// refuses it. The general driver cuts a cone at fixed angles only, never
-// along its axis, so each quarter gets one plane, and a quarter spans 1.3
-// across it: no plane is within 0.5 of all of it.
-const ShapeCase kFaulty[] = {
-    {"Frustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 0.5, FrustumVolume(2, 1, 2, 0),
-     [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0, {}},
-};
-
-INSTANTIATE_TEST_SUITE_P(DISABLED_Faulty, CuboidShapeRun, ::testing::ValuesIn(kFaulty),
-                         [](const ::testing::TestParamInfo<ShapeCase>& i) { return std::string(i.param.acName); });
-
 // A run whose body would stand farther from the input than the deviation
 // tolerance refuses with 99 rather than hand that body back as done, and
 // leaves no body behind and the caller's body current: the cone cut at
-// fixed angles only came back 0.71 off at 0.5, the tilted box 0.203 off at
-// 0.2, both as successes.
+// fixed angles only came back 0.71 off at 0.5 as a success. A cone twice
+// as wide is still cut into quarters round its axis, and each bows 1.17
+// deep across its wall.
 TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
 {
     const struct {
@@ -265,8 +264,7 @@ TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
         std::function<void(axtest::BrepBodyBuilder&)> fBuild;
         double dTolDeviation;
     } aCase[] = {
-        {"cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 0.5},
-        {"tilted box", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, kTiltY); }, 0.2},
+        {"wide cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 4.0, 2.0, 2.0); }, 0.5},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);

@@ -445,6 +445,18 @@ public:
                "st_DivideSFaceWithSingleFaceByLocationAllInBody", __LINE__);
         Refresh(nRebuild);
     }
+    // The samples of a cone lean onto its axis, so a cone face takes one
+    // plane across the axis through its middle: one tread for the whole
+    // height, however steep. The division by location leaves cones out;
+    // this cuts them into rings, one tread each, as many as the tolerance
+    // needs over the height, as the sheet-metal driver does.
+    void DivideConesAlongTheirAxis()
+    {
+        ScopedCurrentBody zScope(m_pzBody);
+        Fatal(PlaneData(), "st_SetPlaneData4SFaceAllInBody", __LINE__);
+        Logged(st_DivideSFaceByLocationSpecialCaseAllInBody(m_pzBody, m_pzOpt),
+               "st_DivideSFaceByLocationSpecialCaseAllInBody", __LINE__);
+    }
     void NarrowRegion(double dFactor, bool bFlag)
     {
         Logged(st_AvoidNarrowRegionByDividingFacesAllInBody(m_pzBody, Apx(), m_pzOpt, &m_mFillet, dFactor, bFlag),
@@ -699,6 +711,7 @@ int st_ApproximateGeneralBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_
 
         FATAL(zRun, zRun.PlaneData(), "st_SetPlaneData4SFaceAllInBody");
         zRun.NarrowRegion(2.0, false);
+        zRun.DivideConesAlongTheirAxis();
         zRun.DivideByLocation(1);
         zRun.FilletsAndFinalSBrep();
 

@@ -3,6 +3,8 @@
 // chains of consecutive S-edges keep their walls in line.
 #include "vuq_simplify/cuboid_utilities/planes_edges/KspACStepEdges.h"
 
+#include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceMeasures.h"
+
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementAccess.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
@@ -196,6 +198,13 @@ int st_CreateStepEdge4STEdge(const KSP_AC_STEP_CASE& z, AX_ELEMENT** ppzNewEdge,
         double dPos = 0.0;
         if (st_DetermineStepLocationByNeighbor(Q, z.pzNeighborSTEdge, i, &dPos) == 0)
             A0[i] = A1[i] = dPos;
+        // A boundary that bows across the wall (a ring of a cone) reaches
+        // beyond its ends: the wall through the ends stands on its chord,
+        // as far inside as the bow is deep. It stands in the middle of it.
+        double adBox[6];
+        if (pzSEdge != nullptr && st_CalcSEdgeBoundingBox(pzSEdge, adBox) == 0 &&
+            adBox[3 + i] - adBox[i] > std::fabs(Q[0][i] - Q[1][i]) + t)
+            A0[i] = A1[i] = 0.5 * (adBox[i] + adBox[3 + i]);
     }
     // 5. Orientation and length.
     if (z.pzPrevVtx != nullptr) {
