@@ -26,10 +26,15 @@
 #include "vuq_topology/illegal_face/ax_BreakFace.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/brep_edit/face_geometry/ax_GetFaceAllVertex.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cmath>
 #include <vector>
 
@@ -340,6 +345,61 @@ TEST_F(FixedAngleDivisionTest, OnlyNewSliversAreRemoved)
         EXPECT_EQ(bNew, iFound != 0 || pzFound == nullptr);
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(dVolume, Volume(), 0.02);
+    }
+}
+
+// On a slim boss every piece between a cut and the seam is narrower than
+// the sliver width, and the quarter turns themselves too. The pieces beside
+// the seam are joined by the merge, so they are no slivers: removing them
+// stretched the neighbours past the cuts and left the wall in pieces that
+// no longer stood between halfway positions. After division and merge each
+// wall is four quarter turns, every vertex of a piece at 45 degrees off the
+// axes, whatever the walls' radius.
+TEST_F(FixedAngleDivisionTest, SlimWallsBecomeQuarterTurnsUnderAWideSliverWidth)
+{
+    for (const double r : {0.1, 0.15}) {
+        SCOPED_TRACE(r);
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const bosstower::Tower zTower = bosstower::AddTower(b, {{r, r, 1.0}});
+        for (AX_ELEMENT* pzFace : {zTower.pzPlateWall, zTower.vWall.at(0)}) {
+            NF_SURFACE* pz = nullptr;
+            ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pz));
+            ASSERT_EQ(0, ac_SetNbfType(pz, 2));
+        }
+        const double dVolume = Volume();
+        SP_APPROXIMATE_CUBOID_OPTION zOpt = Options();
+        zOpt.m_dFilletParam1 = 0.2;
+        Recognise();
+        ASSERT_EQ(0, st_DivideRevolutionSurfAtFixedAngleAllInBody(Body(), &zOpt));
+        Recognise();
+        ASSERT_EQ(0, st_MergeRevolutionSurfAtEdgesOfNonFixedAngleAllInBody(Body(), &zOpt));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(dVolume, Volume(), 1e-3);
+        // Walls by radius: the faces whose vertices stand at two heights.
+        std::map<int, int> mWall;
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
+            int nVertex = 0;
+            AX_ELEMENT** apzVertex = nullptr;
+            ASSERT_EQ(0, ax_GetFaceAllVertex(pzFace, 1, &nVertex, &apzVertex));
+            std::vector<std::array<double, 3>> vPoint(static_cast<size_t>(nVertex));
+            for (int i = 0; i < nVertex; ++i)
+                EXPECT_EQ(0, ax_GetVertexGeometry(apzVertex[i], vPoint[static_cast<size_t>(i)].data()));
+            void* pv = apzVertex;
+            ax_free(&pv);
+            const auto [itLow, itHigh] = std::minmax_element(
+                vPoint.begin(), vPoint.end(), [](const auto& p, const auto& q) { return p[2] < q[2]; });
+            if (vPoint.empty() || (*itHigh)[2] - (*itLow)[2] < 0.5)
+                continue;
+            const double dRadius = std::hypot(vPoint[0][0], vPoint[0][1]);
+            ++mWall[dRadius < 1.0 ? 0 : 1];
+            for (const auto& p : vPoint) {
+                EXPECT_NEAR(std::fabs(p[0]), std::fabs(p[1]), 1e-6) << "a vertex off the halfway positions";
+                EXPECT_NEAR(dRadius, std::hypot(p[0], p[1]), 1e-6);
+            }
+        }
+        EXPECT_EQ((std::map<int, int>{{0, 4}, {1, 4}}), mWall);
     }
 }
 

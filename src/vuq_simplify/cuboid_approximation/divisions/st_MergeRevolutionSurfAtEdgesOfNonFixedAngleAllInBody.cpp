@@ -10,6 +10,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/brep_edit/face_geometry/ax_GetFaceAllVertex.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -161,6 +164,65 @@ int st_MergeRevolutionSurfAtEdgesOfNonFixedAngleAllInBody(AX_ELEMENT* pzBody, co
     });
 }
 
+namespace {
+
+// Whether the face turns through at least the fixed angle about the axis of
+// its surface of revolution, judged by the angles of its vertices. A sliver
+// that the cuts make lies between a cut and an old edge within the fixed
+// angle of it: an old edge farther off is merged away after the cuts. A
+// wider piece is no sliver, however slim its surface: on a rod of radius
+// 0.1 even the quarter turns are narrower than the first fillet value, and
+// removing them closed each gap by stretching the neighbours past the cuts.
+bool st_TurnsThroughTheFixedAngle(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt)
+{
+    double adDir[3] = {0, 0, 0}, adOrigin[3] = {0, 0, 0};
+    if (st_GetRotationAxisOfNbf(st_Surface(pzFace), adDir, adOrigin) != 0)
+        return false;
+    double adTol[3];
+    Must(ax_GetTol(adTol), "ax_GetTol");
+    const double dLength = st_Length(adDir);
+    if (!(dLength > 0.0))
+        return false;
+    const double E[3] = {adDir[0] / dLength, adDir[1] / dLength, adDir[2] / dLength};
+    // A frame across the axis: e1 along the coordinate axis least in line
+    // with it, made square to it; e2 = E x e1.
+    int kLeast = 0;
+    for (int k = 1; k < 3; ++k)
+        if (std::fabs(E[k]) < std::fabs(E[kLeast]))
+            kLeast = k;
+    double e1[3] = {-E[kLeast] * E[0], -E[kLeast] * E[1], -E[kLeast] * E[2]};
+    e1[kLeast] += 1.0;
+    const double d1 = st_Length(e1);
+    for (double& d : e1)
+        d /= d1;
+    const double e2[3] = {E[1] * e1[2] - E[2] * e1[1], E[2] * e1[0] - E[0] * e1[2], E[0] * e1[1] - E[1] * e1[0]};
+    qfarr::ElementList zVertex;
+    Must(ax_GetFaceAllVertex(pzFace, 1, &zVertex.n, zVertex.a.Out()), "ax_GetFaceAllVertex");
+    std::vector<double> vAngle;
+    for (int i = 0; i < zVertex.Count(); ++i) {
+        double p[3];
+        Must(ax_GetVertexGeometry(zVertex.a[i], p), "ax_GetVertexGeometry");
+        double w[3] = {p[0] - adOrigin[0], p[1] - adOrigin[1], p[2] - adOrigin[2]};
+        const double dAlong = w[0] * E[0] + w[1] * E[1] + w[2] * E[2];
+        for (int k = 0; k < 3; ++k)
+            w[k] -= dAlong * E[k];
+        if (st_Length(w) < adTol[1])
+            continue;  // on the axis: an apex turns through nothing
+        const double dAcross = w[0] * e2[0] + w[1] * e2[1] + w[2] * e2[2];
+        vAngle.push_back(std::atan2(dAcross, w[0] * e1[0] + w[1] * e1[1] + w[2] * e1[2]));
+    }
+    if (vAngle.size() < 2)
+        return false;
+    // The turn is the full circle less the widest gap between the angles.
+    std::sort(vAngle.begin(), vAngle.end());
+    double dGap = vAngle.front() + 2.0 * ST_PI - vAngle.back();
+    for (size_t i = 1; i < vAngle.size(); ++i)
+        dGap = std::max(dGap, vAngle[i] - vAngle[i - 1]);
+    return 2.0 * ST_PI - dGap >= st_FixedAngle(pzOpt);
+}
+
+} // namespace
+
 int st_RemoveNewlyCreatedSliverFaceAllInBody(AX_ELEMENT* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
                                              int32_t nMaxFace)
 {
@@ -185,6 +247,8 @@ int st_RemoveNewlyCreatedSliverFaceAllInBody(AX_ELEMENT* pzBody, const SP_APPROX
                 continue;
             int bSliver = 0;
             if (ax_IsSliverFace(pzOpt->m_dFilletParam1, pzFace, &bSliver) != 0 || bSliver == 0)
+                continue;
+            if (st_TurnsThroughTheFixedAngle(pzFace, pzOpt))
                 continue;
             if (const int iRc = ax_RemoveFacesWithFix(adTol, 1, &pzFace, 0))
                 ax_Warn(acName, iRc, "ax_RemoveFacesWithFix");

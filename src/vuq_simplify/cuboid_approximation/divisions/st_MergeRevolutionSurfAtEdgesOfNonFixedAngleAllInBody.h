@@ -29,7 +29,8 @@ bool st_IsEdge2BeMerged(AX_ELEMENT* pzEdge, int eAxis, const std::vector<AX_ELEM
                         const SP_APPROXIMATE_CUBOID_OPTION* pzOpt);
 
 // Faces with ids above nMaxFace that are slivers of the options' first
-// fillet value in width are removed and their gaps closed. 0; 99 (logged).
+// fillet value in width are removed and their gaps closed, unless they
+// turn through the fixed angle about their axis. 0; 99 (logged).
 int st_RemoveNewlyCreatedSliverFaceAllInBody(AX_ELEMENT* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
                                              int32_t nMaxFace);
 

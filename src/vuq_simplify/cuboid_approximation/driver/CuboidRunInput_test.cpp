@@ -247,28 +247,36 @@ struct InputCase {
     std::function<void(axtest::BrepBodyBuilder&)> fBuild;
     bool bSheetMetal;
     double dTolDeviation;
+    // The run must answer 0; otherwise it may also refuse.
+    bool bApproximated = false;
 };
 
 // Whatever the run answers, its input is one closed, consistently oriented
 // body on the surfaces it had; a refused run leaves it as it was and no
 // body behind; a run that answers 0 gives one closed shell within the
-// deviation tolerance.
+// deviation tolerance. The slim rods and the narrow holes are approximated:
+// the quarters of their walls between the cuts at 45 degrees are narrower
+// than the first fillet value and were removed as slivers, which left the
+// rod of radius 0.1 with no face and the others off by up to 0.18 or in
+// two shells.
 const InputCase aInputCase[] = {
-    {"rod of radius 0.1 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, false, 0.05},
+    {"rod of radius 0.1 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, false, 0.05, true},
     {"rod of radius 0.1 at 0.05, sheet metal", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, true,
-     0.05},
-    {"rod of radius 0.15 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.15, 2.0); }, false, 0.05},
-    {"rod of radius 0.2 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.2, 2.0); }, false, 0.05},
+     0.05, true},
+    {"rod of radius 0.15 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.15, 2.0); }, false, 0.05, true},
+    {"rod of radius 0.2 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.2, 2.0); }, false, 0.05, true},
     {"disc with a hole of radius 0.1 at 0.1",
      [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.1, 0.0); },
-     false, 0.1},
+     false, 0.1, true},
     {"disc with a hole of radius 0.15 at 0.1",
      [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.15, 0.0); },
-     false, 0.1},
+     false, 0.1, true},
     {"thin stepped shaft at 0.1", [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); },
-     false, 0.1},
+     false, 0.1, true},
     {"thin stepped shaft at 0.1, sheet metal",
-     [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); }, true, 0.1},
+     [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); }, true, 0.1, true},
+    // Its result kept every edge on the disc's faces while the disc's rim
+    // stood 0.59 from it; it is refused.
     {"disc with a hole of radius 0.1 at 0.1, sheet metal",
      [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.1, 0.0); },
      true, 0.1},
@@ -305,6 +313,9 @@ TEST_P(CuboidRunInputCaseTest, ARunLeavesItsInputClosedAndOnItsSurfaces)
         cuboidrun::DeviationBetween(vSurface, cuboidrun::MeshTriangles(pzBody, kMeshTol));
     EXPECT_LE(zMoved.dResultToInput, 2.0 * kMeshTol[0]);
     EXPECT_LE(zMoved.dInputToResult, 2.0 * kMeshTol[0]);
+    if (c.bApproximated) {
+        EXPECT_EQ(0, iRc);
+    }
     if (iRc != 0) {
         EXPECT_EQ(99, iRc);
         EXPECT_EQ(zBefore, zAfter) << "a refused run leaves its input as it was";
@@ -327,14 +338,21 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CuboidRunInputCaseTest,
                          ::testing::Range<size_t>(0, sizeof(aInputCase) / sizeof(aInputCase[0])));
 
 // A refused run gives its input back with the attributes it had: a boss
-// attribute on the faces of a rod that the run cannot approximate still
+// attribute on the faces of a body that the run cannot approximate still
 // names the same faces, under their ids.
 TEST_F(CuboidRunInputTest, ARefusedRunKeepsTheInputsAttributes)
 {
-    for (const bool bSheetMetal : {false, true}) {
-        SCOPED_TRACE(bSheetMetal ? "sheet metal" : "general");
+    const InputCase aRefused[] = {
+        {"Z-bracket sheet, general", [](axtest::BrepBodyBuilder& b) { ZBracketBuilder(b.Body()).Build(0.3, 0.6); },
+         false, 0.3},
+        {"disc with a hole of radius 0.1, sheet metal",
+         [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.1, 0.0); },
+         true, 0.1},
+    };
+    for (const InputCase& c : aRefused) {
+        SCOPED_TRACE(c.acName);
         axtest::BrepBodyBuilder b = NewBuilder();
-        AddRod(b, 0.1, 2.0);
+        c.fBuild(b);
         _AX_BODY* const pzBody = b.Body();
         const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_FACE);
         ASSERT_EQ(0, sp_CreateBossAttr(static_cast<int>(vFace.size()), vFace.data(), nullptr));
@@ -344,7 +362,7 @@ TEST_F(CuboidRunInputTest, ARefusedRunKeepsTheInputsAttributes)
         const BodyState zBefore = StateOf(pzBody);
         ASSERT_EQ(1u, zBefore.anCount[5]);
         QrvErrorLogScope zLog;
-        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(bSheetMetal, 0.05);
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal, c.dTolDeviation);
         _AX_BODY* pzOut = nullptr;
         ASSERT_EQ(99, sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut));
         EXPECT_EQ(zBefore, StateOf(pzBody));
@@ -398,14 +416,18 @@ TEST_F(CuboidRunInputTest, AZBracketRunWithAnotherBodyCurrentKeepsTheHeap)
 }
 
 // The same body run with itself current and with another body current
-// gives the same result and divides its input the same way.
+// answers the same, gives the same result and divides its input the same
+// way. The sheet-metal driver's body for the disc stood 0.59 from its rim
+// at tolerance 0.2 and answered 0; it is refused now, both times.
 const InputCase aCurrentCase[] = {
     {"disc with a boss", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Boss, 0.5, 1.0); },
-     false, 0.2},
+     false, 0.2, true},
     {"disc with a hole", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
-     false, 0.2},
+     false, 0.2, true},
     {"disc with a hole, sheet metal", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
      true, 0.2},
+    {"thin stepped shaft, sheet metal", [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); },
+     true, 0.1, true},
 };
 
 class CuboidRunCurrentBodyTest : public CuboidRunInputTest, public ::testing::WithParamInterface<size_t> {};
@@ -415,6 +437,7 @@ TEST_P(CuboidRunCurrentBodyTest, TheCallersCurrentBodyChangesNothing)
     const InputCase& c = aCurrentCase[GetParam()];
     SCOPED_TRACE(c.acName);
     std::array<BodyState, 2> azInput, azResult;
+    std::array<int, 2> aiRc{};
     for (int iRun = 0; iRun < 2; ++iRun) {
         axtest::BrepBodyBuilder zOther = NewBuilder();
         steptest::AddPolyhedron(zOther, steptest::Prism({{5, 0}, {6, 0}, {6, 1}, {5, 1}}, 1));
@@ -426,11 +449,18 @@ TEST_P(CuboidRunCurrentBodyTest, TheCallersCurrentBodyChangesNothing)
         QrvErrorLogScope zLog;
         const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal, c.dTolDeviation);
         _AX_BODY* pzOut = nullptr;
-        ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
-        ASSERT_NE(nullptr, pzOut);
-        azInput[static_cast<size_t>(iRun)] = StateOf(b.Body());
-        azResult[static_cast<size_t>(iRun)] = StateOf(pzOut);
+        const size_t k = static_cast<size_t>(iRun);
+        aiRc[k] = sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut);
+        if (c.bApproximated) {
+            ASSERT_EQ(0, aiRc[k]);
+        }
+        azInput[k] = StateOf(b.Body());
+        if (aiRc[k] == 0) {
+            ASSERT_NE(nullptr, pzOut);
+            azResult[k] = StateOf(pzOut);
+        }
     }
+    EXPECT_EQ(aiRc[0], aiRc[1]);
     EXPECT_EQ(azInput[0], azInput[1]);
     EXPECT_EQ(azResult[0], azResult[1]);
 }

@@ -15,7 +15,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_record.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "nurbs/zb/zb_types.h"
 #include "vuq_check/items/topology/ck_CheckLoopDirectionAllInBody.h"
 #include "vuq_cleaner/healing_driver/check_repair/qv_CreateSkinOneGroup.h"
@@ -224,6 +226,11 @@ private:
     _AX_BODY* m_pzPrevious = nullptr;
 };
 
+double st_Gap(const double* a, const double* b)
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
 // Whether every point of the approximated body's edges lies within dAllowed
 // of the surfaces of the input body's faces. Its edges lie on axis planes
 // and run straight, so points between the ends are taken on the chord; a
@@ -272,6 +279,64 @@ bool st_EdgesWithinOfBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody, double dAllowed
             if (st_ProjectPointOntoFaces(adPoint, nFace, zFace.Get(), viDir.data(), &iFace, adUv, adFoot, adNormal) !=
                     0 ||
                 !(Gap(adPoint, adFoot) <= dAllowed))
+                return false;
+            iLast = iFace;
+        }
+    }
+    return true;
+}
+
+// Whether every edge of the input body lies within dAllowed of the
+// approximated body's faces, sampled along each edge's curve: the other
+// half of the deviation. A result can keep all its own edges on the input's
+// surfaces (on a top face, say) while a wall of the input stands farther
+// off. Surfaces reach at least as far as their faces, so this never refuses
+// an edge that lies within dAllowed of the faces.
+bool st_BodyEdgesWithinOfApx(AX_ELEMENT* pzBody, AX_ELEMENT* pzApx, double dAllowed)
+{
+    double adTol[3] = {0, 0, 0};
+    if (ax_GetTol(adTol) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetTol", __FILE__, __LINE__);
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    int nFace = 0;
+    KernelArray<AX_ELEMENT*> zFace;
+    if (ax_GetAllElement(pzApx, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    int nEdge = 0;
+    KernelArray<AX_ELEMENT*> zEdge;
+    if (ax_GetAllElement(pzBody, AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    if (nEdge > 0 && nFace == 0)
+        return false;
+    const std::vector<int> viDir(static_cast<size_t>(nFace), 1);
+    int iLast = -1;
+    for (int i = 0; i < nEdge; ++i) {
+        NW_CURVE* pzCurve = nullptr;
+        if (ax_GetEdgeGeometryPtr(zEdge.Get()[i], &pzCurve) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetEdgeGeometryPtr", __FILE__, __LINE__);
+        if (pzCurve == nullptr)
+            continue;  // a degenerate edge: its vertex lies on other edges
+        double t0 = 0.0, t1 = 0.0;
+        if (gm_GetCurveParamRange(pzCurve, &t0, &t1) != 0)
+            throw KxuRuntimeErrorWithMsg("gm_GetCurveParamRange", __FILE__, __LINE__);
+        // A straight piece is told by its ends and middle; a curve by more.
+        const int nStep = pzCurve->mord == 2 && pzCurve->ncpnt == 2 ? 2 : 16;
+        for (int k = 0; k <= nStep; ++k) {
+            double adPoint[3] = {0, 0, 0};
+            if (nwCvDiff(&zTol, 0, t0 + (t1 - t0) * k / nStep, pzCurve, adPoint, nullptr, nullptr) != 0)
+                throw KxuRuntimeErrorWithMsg("nwCvDiff", __FILE__, __LINE__);
+            double adUv[2] = {0, 0}, adFoot[3] = {0, 0, 0}, adNormal[3] = {0, 0, 0};
+            if (iLast >= 0) {
+                int iOne = -1;
+                if (st_ProjectPointOntoFaces(adPoint, 1, zFace.Get() + iLast, viDir.data(), &iOne, adUv, adFoot,
+                                             adNormal) == 0 &&
+                    st_Gap(adPoint, adFoot) <= dAllowed)
+                    continue;
+            }
+            int iFace = -1;
+            if (st_ProjectPointOntoFaces(adPoint, nFace, zFace.Get(), viDir.data(), &iFace, adUv, adFoot, adNormal) !=
+                    0 ||
+                !(st_Gap(adPoint, adFoot) <= dAllowed))
                 return false;
             iLast = iFace;
         }
@@ -666,7 +731,8 @@ public:
         double dAllowed = m_pzOpt->m_dTolDeviation * (1.0 + 1e-9);
         if (m_pzOpt->m_nTrimmedPlaneOption > 0)
             dAllowed += 0.5 * std::sqrt(3.0) * std::pow(10.0, -std::min(m_pzOpt->m_nTrimmedPlaneOption, 15));
-        if (!st_EdgesWithinOfBody(Elem(Apx()), Elem(m_pzBody), dAllowed))
+        if (!st_EdgesWithinOfBody(Elem(Apx()), Elem(m_pzBody), dAllowed) ||
+            !st_BodyEdgesWithinOfApx(Elem(m_pzBody), Elem(Apx()), dAllowed))
             Fatal(kBrokenResult, "the approximated body lies farther from the body than the deviation tolerance",
                   __LINE__);
     }
