@@ -847,92 +847,89 @@ namespace bossribremovaltest {
 // A boss on a rod's wall (RadialRodTestSupport.h), its attributes made as
 // recognition makes them (with the highest root, which takes the saddle
 // root) and grouped, removed at every fix level directly and on a trial
-// body. Levels 0, 1 and 3 leave the plain rod: a closed shell of the rod's
-// volume without the boss's faces or attributes. Level 2 keeps its cap
-// outside the shell when the cap does not merge into its curved neighbour,
-// which leaves the rod open with every edge still used twice: the set is
-// taken back and the rod keeps its boss, its faces and its attributes.
-TEST_F(BossRibRemovalTest, ABossOnACurvedWallGoesWholeOrStays)
+// body. Each leaves the plain rod F3 E3 V2: a closed shell of the rod's
+// volume without the boss's faces or attributes. At levels 2 and 3 the
+// cap over the root lies on the rod's wall and goes into it (level 2 had
+// kept it outside the shell, level 3 beside the wall); bosses of radius
+// 0.6 and 1.2 on taller rods are tried at those levels.
+TEST_F(BossRibRemovalTest, ABossOnACurvedWallLeavesThePlainRod)
 {
     struct Case {
         const char* acName;
         int iFixLevel;
         int iCheckMask;
-        bool bRemoved;
     };
-    const Case aCase[] = {{"direct, level 0", 0, 0, true},
-                          {"trial, level 0", 0, SP_CHECK_FREE_EDGES, true},
-                          {"direct, level 1", 1, 0, true},
-                          {"trial, level 1", 1, SP_CHECK_FREE_EDGES, true},
-                          {"direct, level 2", 2, 0, false},
-                          {"trial, level 2", 2, SP_CHECK_FREE_EDGES, false},
-                          {"direct, level 3", 3, 0, true},
-                          {"trial, level 3", 3, SP_CHECK_FREE_EDGES, true}};
-    radialrod::Size s;
-    s.bBoss = true;
-    s.dEnd = 5.0;
-    s.iOrder = 4;
-    s.nStep = 16;
+    const Case aCase[] = {{"direct, level 0", 0, 0},
+                          {"trial, level 0", 0, SP_CHECK_FREE_EDGES},
+                          {"direct, level 1", 1, 0},
+                          {"trial, level 1", 1, SP_CHECK_FREE_EDGES},
+                          {"direct, level 2", 2, 0},
+                          {"trial, level 2", 2, SP_CHECK_FREE_EDGES},
+                          {"direct, level 3", 3, 0},
+                          {"trial, level 3", 3, SP_CHECK_FREE_EDGES}};
     const double adMeshTol[2] = {0.0002, 5.0};
-    for (const Case& c : aCase) {
-        SCOPED_TRACE(c.acName);
-        m_pzBody = NewBody();
-        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
-        axtest::BrepBodyBuilder b(m_pzBody);
-        const radialrod::Rod z = radialrod::AddRod(b, s);
-        ASSERT_NE(nullptr, z.pzFeatureEnd);
-        {
-            const int iHighest = sp_GetBossRibFlag2();
-            ASSERT_EQ(0, sp_SetBossRibFlag2(1));
-            EXPECT_EQ(0, sp_CheckAllBossInBody(BodyElm(), 0.2, 1.0, 0.1, 10.0));
-            sp_SetBossRibFlag2(iHighest);
-        }
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        ASSERT_EQ(0, sp_GetAllBossAttrInBody(BodyElm(), &n, &apz));
-        Faces vBoss(apz, apz + (apz != nullptr ? n : 0));
-        void* pv = apz;
-        ax_free(&pv);
-        ASSERT_EQ(1u, vBoss.size());
-        AX_ELEMENT* pzGroup = nullptr;
-        ASSERT_EQ(0, sp_CreateBossRibGroupAttr(1, vBoss.data(), 0, nullptr, &pzGroup));
-        ASSERT_EQ(0, sp_SetBossRibRemovalMode(c.iFixLevel));
-        ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(c.iCheckMask));
-        EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
-        erClear();
-        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        EXPECT_EQ(0, ck_CheckEdgeFreeInBody(BodyElm()));
-        EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(BodyElm()));
-        const int nLeft = c.bRemoved ? 0 : 1;
-        EXPECT_EQ(nLeft, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
-        EXPECT_EQ(nLeft, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
-        const double dVolume = c.bRemoved ? radialrod::RodVolume(s) : radialrod::Volume(s);
-        EXPECT_NEAR(dVolume, FreshVolume(adMeshTol), 1e-4 * dVolume);
-        if (c.bRemoved) {
-            EXPECT_GE(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
-        } else {
-            EXPECT_EQ(z.Faces().size(), axtest::BrepListOf(BodyElm(), AX_LIST_BODY_FACE).size());
-            for (AX_ELEMENT* pzFace : {z.pzFeatureWall, z.pzFeatureEnd}) {
-                int nFound = 0;
-                EXPECT_EQ(0, sp_GetRelatedBossAttr(pzFace, &nFound, nullptr));
-                EXPECT_EQ(1, nFound);
+    for (const double r : {0.3, 0.6, 1.2})
+        for (const Case& c : aCase) {
+            if (r > 0.3 && c.iFixLevel < 2)
+                continue;
+            SCOPED_TRACE(std::string(c.acName) + ", radius " + std::to_string(r));
+            radialrod::Size s;
+            s.r = r;
+            s.H = r < 0.5 ? 1.0 : 2.5 * r;
+            s.zc = s.H / 2;
+            s.bBoss = true;
+            s.dEnd = 5.0;
+            s.iOrder = 4;
+            s.nStep = 16;
+            m_pzBody = NewBody();
+            ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+            axtest::BrepBodyBuilder b(m_pzBody);
+            const radialrod::Rod z = radialrod::AddRod(b, s);
+            ASSERT_NE(nullptr, z.pzFeatureEnd);
+            {
+                const int iHighest = sp_GetBossRibFlag2();
+                ASSERT_EQ(0, sp_SetBossRibFlag2(1));
+                EXPECT_EQ(0, sp_CheckAllBossInBody(BodyElm(), 0.2, 1.0, 0.1, 10.0));
+                sp_SetBossRibFlag2(iHighest);
             }
+            int n = 0;
+            AX_ELEMENT** apz = nullptr;
+            ASSERT_EQ(0, sp_GetAllBossAttrInBody(BodyElm(), &n, &apz));
+            Faces vBoss(apz, apz + (apz != nullptr ? n : 0));
+            void* pv = apz;
+            ax_free(&pv);
+            ASSERT_EQ(1u, vBoss.size());
+            AX_ELEMENT* pzGroup = nullptr;
+            ASSERT_EQ(0, sp_CreateBossRibGroupAttr(1, vBoss.data(), 0, nullptr, &pzGroup));
+            ASSERT_EQ(0, sp_SetBossRibRemovalMode(c.iFixLevel));
+            ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(c.iCheckMask));
+            EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+            erClear();
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_EQ(0, ck_CheckEdgeFreeInBody(BodyElm()));
+            EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(BodyElm()));
+            EXPECT_EQ(0, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+            EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+            const double dVolume = radialrod::RodVolume(s);
+            EXPECT_NEAR(dVolume, FreshVolume(adMeshTol), 1e-4 * dVolume);
+            EXPECT_EQ(3, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            EXPECT_EQ(3, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+            EXPECT_EQ(2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+            EXPECT_EQ(0, IsolatedEdges());
         }
-    }
 }
 
 } // namespace bossribremovaltest
 
 namespace bossribremovaltest {
 
-// Bosses of other sizes and places removed at fix levels 0, 1 and 3,
-// directly and on a trial body: a cylinder boss of radius 0.8 up to 2.1
-// off the centre of the plate 5 x 3.5 x 0.7 leaves the plain plate F6 E12
-// V8; a radial boss of radius 0.7 out to x = -4.2 on a rod of radius 3 and
+// Bosses of other sizes and places removed at every fix level, directly
+// and on a trial body: a cylinder boss of radius 0.8 up to 2.1 off the
+// centre of the plate 5 x 3.5 x 0.7 leaves the plain plate F6 E12 V8; a
+// radial boss of radius 0.7 out to x = -4.2 on a rod of radius 3 and
 // height 2 (recognised with the highest root) leaves the plain rod F3 E3
-// V2 (at level 3 with the cap over its root beside the wall). Each is one
-// closed shell without free or isolated edges, of the solid's volume, and
-// keeps no boss, group or working attribute.
+// V2. Each is one closed shell without free or isolated edges, of the
+// solid's volume, and keeps no boss, group or working attribute.
 TEST_F(BossRibRemovalTest, BossesOfOtherSizesLeaveThePlainSolid)
 {
     brplate::Dimensions d;
@@ -955,7 +952,7 @@ TEST_F(BossRibRemovalTest, BossesOfOtherSizesLeaveThePlainSolid)
     const double adMeshTol[2] = {0.0002, 5.0};
     for (const bool bRod : {false, true})
         for (const int iCheckMask : {0, static_cast<int>(SP_CHECK_FREE_EDGES)})
-            for (const int iFixLevel : {0, 1, 3}) {
+            for (const int iFixLevel : {0, 1, 2, 3}) {
                 SCOPED_TRACE(std::string(bRod ? "rod" : "plate") + (iCheckMask != 0 ? ", trial" : ", direct") +
                              ", level " + std::to_string(iFixLevel));
                 m_pzBody = NewBody();
@@ -999,12 +996,9 @@ TEST_F(BossRibRemovalTest, BossesOfOtherSizesLeaveThePlainSolid)
                 for (int iType : {1000003, 1000045})
                     EXPECT_LE(mAfter[iType], mBefore.count(iType) != 0 ? mBefore.at(iType) : 0)
                         << "attribute type " << iType;
-                // At level 3 the rod's root is closed by a cap face of its
-                // own over the saddle loop, which stays beside the wall.
-                const int nCap = bRod && iFixLevel == 3 ? 1 : 0;
-                EXPECT_EQ((bRod ? 3 : 6) + nCap, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
-                EXPECT_EQ((bRod ? 3 : 12) + nCap, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
-                EXPECT_EQ((bRod ? 2 : 8) + nCap, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+                EXPECT_EQ(bRod ? 3 : 6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+                EXPECT_EQ(bRod ? 3 : 12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+                EXPECT_EQ(bRod ? 2 : 8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
                 EXPECT_EQ(0, IsolatedEdges());
                 EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
                 EXPECT_EQ(0, ck_CheckEdgeFreeInBody(BodyElm()));

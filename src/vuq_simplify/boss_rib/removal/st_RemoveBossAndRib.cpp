@@ -9,6 +9,8 @@
 #include "vuq_simplify/framework/sp_EdgeUseCensus.h"
 #include "vuq_simplify/boss_rib/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
+#include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
+#include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
 #include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -22,9 +24,11 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
@@ -35,6 +39,9 @@
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
 #include "vuq_topology/illegal_face/ax_Connect2Curves.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/utility/gm_ProjectPntOntoSrf.h"
+#include "nurbs/nf/nf_eval.h"
 #include "nurbs/zb/er_stack.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -203,6 +210,118 @@ int FacesOutsideShells(_AX_BODY* pzBody)
     return n;
 }
 
+// Whether the face's surface lies on the wall's surface: a grid over its
+// parameter range, every point within the distance tolerance.
+bool LiesOnSurface(const double adTol[3], AX_ELEMENT* pzFace, const NF_SURFACE* pzWall)
+{
+    NF_SURFACE* pzOwn = nullptr;
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzOwn) != 0 || pzOwn == nullptr)
+        AX_RAISE("ax_GetFaceSurfGeometryPtr");
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    if (gm_GetSurfParamRange(pzOwn, &u0, &u1, &v0, &v1) != 0)
+        AX_RAISE("gm_GetSurfParamRange");
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    for (const double a : {0.0, 0.25, 0.5, 0.75, 1.0})
+        for (const double b : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            double adPoint[3] = {0, 0, 0};
+            if (nfGtPtVc(&zTol, 0, u0 + a * (u1 - u0), v0 + b * (v1 - v0), pzOwn, adPoint, nullptr, nullptr) != 0)
+                AX_RAISE("nfGtPtVc");
+            double dDist = 0.0;
+            int iStatus = 0;
+            if (gm_ProjectPntOntoSrf(adTol, adTol[0], pzWall, adPoint, nullptr, nullptr, nullptr, &dDist,
+                                     &iStatus) != 0) {
+                // A point that does not project is off the surface.
+                erClear();
+                return false;
+            }
+            if (!(dDist <= adTol[0]))
+                return false;
+        }
+    return true;
+}
+
+// The faces beside the set across its border, by id. A cap the fix-up
+// makes over the hole the set leaves in one of them, and that lies on its
+// surface, is made part of it again: the general merge leaves a cap in a
+// curved or closed wall apart (at fix level 2 outside the shell).
+std::vector<int32_t> WallsBeside(const st_ElementIdSet& setFeature, const st_IdSet& setBoundaryId,
+                                 _AX_BODY* pzBody)
+{
+    std::vector<int32_t> viWall;
+    for (const int32_t iEdgeId : setBoundaryId) {
+        AX_ELEMENT* pzEdge = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_EDGE, iEdgeId, &pzEdge) != 0 || pzEdge == nullptr) {
+            erClear();
+            continue;
+        }
+        for (AX_ELEMENT* pzFace : st_Collect("ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) {
+                 return ax_GetEdgeAllFace(pzEdge, pn, papz);
+             })) {
+            if (pzFace == nullptr || setFeature.count(pzFace) != 0)
+                continue;
+            const int32_t iId = IdOf(pzFace);
+            if (std::find(viWall.begin(), viWall.end(), iId) == viWall.end())
+                viWall.push_back(iId);
+        }
+    }
+    return viWall;
+}
+
+// Each wall with the new faces next to it that lie on its surface merged
+// into one face on that surface, under an undo point of its own: a merge
+// that fails or leaves an edge used worse than before is taken back.
+void MergeCapsIntoWalls(_AX_BODY* pzBody, const std::vector<int32_t>& viWall, int32_t iMaxFaceId,
+                        const char* acName)
+{
+    AX_ELEMENT* const pzBodyElm = reinterpret_cast<AX_ELEMENT*>(pzBody);
+    double adTol[3] = {};
+    if (ax_GetTol(adTol) != 0)
+        AX_RAISE("ax_GetTol");
+    for (const int32_t iWallId : viWall) {
+        AX_ELEMENT* pzWall = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_FACE, iWallId, &pzWall) != 0 || pzWall == nullptr) {
+            erClear();
+            continue;
+        }
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pzWall, &pzSurface) != 0 || pzSurface == nullptr)
+            AX_RAISE("ax_GetFaceSurfGeometryPtr");
+        std::vector<AX_ELEMENT*> vPiece{pzWall};
+        for (AX_ELEMENT* pzFace : st_Collect("ax_GetFaceAllConnectedFaces", [&](int* pn, AX_ELEMENT*** papz) {
+                 return ax_GetFaceAllConnectedFaces(pzWall, pn, papz);
+             }))
+            if (pzFace != nullptr && IdOf(pzFace) > iMaxFaceId &&
+                std::find(vPiece.begin(), vPiece.end(), pzFace) == vPiece.end() &&
+                LiesOnSurface(adTol, pzFace, pzSurface))
+                vPiece.push_back(pzFace);
+        if (vPiece.size() < 2)
+            continue;
+        KspUndoPoint zPoint(acName);
+        if (!zPoint.Begin())
+            continue;
+        const SpEdgeUseCensus zBefore = sp_CountEdgeUses(pzBodyElm);
+        // The record holds the wall's surface: the merged face is put on it.
+        AX_ELEMENT* pzAttr = nullptr;
+        const int iCreate =
+            sp_CreateMergeableFaces(static_cast<int>(vPiece.size()), vPiece.data(), pzSurface, &pzAttr);
+        bool bMerged = false;
+        if (iCreate != 0 || pzAttr == nullptr) {
+            ax_Warn(acName, 11, "sp_CreateMergeableFaces");
+        } else if (sp_MergeMergeableFaces4(&pzAttr, nullptr, nullptr, 0, 1, 1, 1) != 0) {
+            ax_Warn(acName, 12, "sp_MergeMergeableFaces4");
+            if (pzAttr != nullptr && ax_delatr(&pzAttr) != 0)
+                AX_RAISE("ax_delatr");
+        } else {
+            bMerged = true;
+        }
+        if (bMerged && !sp_CountEdgeUses(pzBodyElm).NoWorseThan(zBefore)) {
+            ax_Warn(acName, 13, "edges used badly");
+            if (!zPoint.TakeBack())
+                AX_RAISE("KspUndoPoint::TakeBack");
+        }
+    }
+}
+
 } // namespace
 
 int st_RemoveFacesOfBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, int32_t iMaxFaceId,
@@ -348,12 +467,10 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             AX_RAISE("ax_GetElementBody");
         // A set whose faces cannot all be read is left whole: removing the
         // readable part would leave a remnant reported as done.
-        {
-            st_ElementIdSet setAll;
-            if (st_CollectAllRelatedFacesInBossRib(vBoss, vRib, st_ElementIdSet(), setAll, false) != 0) {
-                ax_Warn(acName, 6, "st_CollectAllRelatedFacesInBossRib");
-                return -1;
-            }
+        st_ElementIdSet setFeature;
+        if (st_CollectAllRelatedFacesInBossRib(vBoss, vRib, st_ElementIdSet(), setFeature, false) != 0) {
+            ax_Warn(acName, 6, "st_CollectAllRelatedFacesInBossRib");
+            return -1;
         }
         // A set that is not removed whole, or whose removal opens the body
         // or turns a face against its neighbour, is taken back: the body
@@ -385,6 +502,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             setBoundaryId.clear();
         }
         const st_IdSet setBorderVertexId = VertexIdsOfEdges(pzBody, setBoundaryId);
+        const std::vector<int32_t> viWall = WallsBeside(setFeature, setBoundaryId, pzBody);
         const st_ElementIdSet setExcluded;
         if (st_BreakTopFaces4Removal(vBoss, vRib, setExcluded) != 0)
             ax_Warn(acName, 2, "st_BreakTopFaces4Removal");
@@ -454,6 +572,8 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             ax_Warn(acName, 4, "st_RemoveUnnecessaryBoundaryElements");
         if (sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody(pzBody, setModified, iMaxFaceId, iFixLevel == 3) != 0)
             ax_Warn(acName, 5, "sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody");
+        if (iFixLevel >= 2)
+            MergeCapsIntoWalls(pzBody, viWall, iMaxFaceId, acName);
         if (bAllDone)
             JoinEdgesAtFormerCorners(pzBody, setBorderVertexId, acName);
         if (bAllDone && !sp_CountEdgeUses(reinterpret_cast<AX_ELEMENT*>(pzBody)).NoWorseThan(zUsesBefore)) {
