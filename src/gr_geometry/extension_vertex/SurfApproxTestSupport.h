@@ -133,7 +133,7 @@ public:
             const int nFine = 8 * m;
             std::vector<double> vLen(static_cast<size_t>(nFine) + 1, 0.0);
             for (int l = 0; l <= 8; ++l) {
-                const double o = r[2 - 2 * d] + (r[3 - 2 * d] - r[2 - 2 * d]) * l / 8.0;
+                const double o = Step(r[2 - 2 * d], r[3 - 2 * d], l, 8);
                 double adPrev[3];
                 for (int i = 0; i <= nFine; ++i) {
                     const double x = Step(r[2 * d], r[2 * d + 1], i, nFine);

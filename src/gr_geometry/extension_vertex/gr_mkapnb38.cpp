@@ -34,7 +34,12 @@ const char* const NAME = "gr_mkApNb39";
 const double c_dPi = 3.14159265358979323846;
 // Rounds of halving the spans where an approximation leaves its source.
 const int c_nRefineRounds = 6;
-// Pass parameters a refinement may add beyond doubling a direction's count.
+// A refinement may take a direction to twice its pass parameters and a
+// few more; to four times while the rounds bring the result closer fast or
+// it is near the tolerance (halving the spans round a crease of the source
+// takes it only a third closer a round, so a source far out at first needs
+// a few rounds over much of its range).
+const int c_nRefineGrowth = 2, c_nRefineGrowthNear = 4;
 const int c_nRefineSlack = 16;
 
 double st_Dist(const double* a, const double* b)
@@ -341,20 +346,59 @@ int st_MeasureBetweenPasses(const NF_SURFACE* pzSrc, const NF_SURFACE* pzApx, co
     return 0;
 }
 
-// The marked spans of direction d halved: a pass parameter in the middle
-// of each on the source's range, and in the middle of its knot span for the
-// approximation, the other values kept. A linear direction becomes cubic.
-// Non-zero when no memory is left.
-int st_HalveMarkedSpans(int d, const std::vector<char>& vMark, DivSets& z)
+// Where the point at the middle of the source parameters of a span lies
+// along the span, as the knot mode measures it (chords, or their roots for
+// the centripetal mode), averaged over iso-lines at the pass parameters of
+// the other direction: the share of the span before it, in (0, 1).
+double st_ChordShare(const NF_SURFACE* pzSrc, int d, double p0, double p1, const std::vector<double>& vOther,
+                     int iKnotMode)
 {
-    const st_PassLine zOld = st_PassLineOf(z, d);
+    const size_t nLine = vOther.size(), nStep = std::max<size_t>(1, nLine / 8);
+    double dBefore = 0.0, dAll = 0.0;
+    for (size_t l = 0; l < nLine; l += nStep) {
+        double aad[3][3], adSu[3], adSv[3];
+        const double adP[3] = {p0, 0.5 * (p0 + p1), p1};
+        bool bOk = true;
+        for (int k = 0; k < 3 && bOk; ++k)
+            bOk = nfSfVect(pzSrc, d == 0 ? adP[k] : vOther[l], d == 0 ? vOther[l] : adP[k], 0, aad[k], adSu, adSv) ==
+                  0;
+        if (!bOk) {
+            erClear();
+            continue;
+        }
+        double a = st_Dist(aad[0], aad[1]), b = st_Dist(aad[1], aad[2]);
+        if (iKnotMode == 1) {
+            a = std::sqrt(a);
+            b = std::sqrt(b);
+        }
+        dBefore += a;
+        dAll += a + b;
+    }
+    if (!(dAll > 0.0))
+        return 0.5;
+    // Kept off the span's ends, so that no two knots of the
+    // approximation meet.
+    return std::clamp(dBefore / dAll, 0.1, 0.9);
+}
+
+// The marked spans of direction d halved: a pass parameter in the middle
+// of each on the source's range, and for the approximation at the place
+// along its knot span that the knot mode gives that point between the
+// span's ends (the middle of the knot span put the new point off its
+// place among its neighbours where the source's parameters crowd, and the
+// cubic through the points swung out). The other values are kept. A
+// linear direction becomes cubic. Non-zero when no memory is left.
+int st_HalveMarkedSpans(const NF_SURFACE* pzSrc, int d, const std::vector<char>& vMark, int iKnotMode, DivSets& z)
+{
+    const st_PassLine zOld = st_PassLineOf(z, d), zOther = st_PassLineOf(z, 1 - d);
     st_PassLine zNew;
     for (size_t i = 0; i < zOld.vP.size(); ++i) {
         zNew.vP.push_back(zOld.vP[i]);
         zNew.vT.push_back(zOld.vT[i]);
         if (i < vMark.size() && vMark[i] != 0) {
+            const double f = st_ChordShare(pzSrc, d, zOld.vP[i], zOld.vP[i + 1], zOther.vP, iKnotMode);
             zNew.vP.push_back(0.5 * (zOld.vP[i] + zOld.vP[i + 1]));
-            zNew.vT.push_back(0.5 * (zOld.vT[i] + zOld.vT[i + 1]));
+            zNew.vT.push_back(zOld.vT[i] + f * (zOld.vT[i + 1] - zOld.vT[i]));
         }
     }
     const int n = static_cast<int>(zNew.vP.size()), k = n + 6;
@@ -543,6 +587,7 @@ int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double 
         // caller learns it from the within-tolerance flag).
         bool bOut = false;
         const int anInitial[2] = {z.anCount[0] - 2 * z.aiOrder[0] + 2, z.anCount[1] - 2 * z.aiOrder[1] + 2};
+        double dBest = 0.0, dPrev = 0.0;
         for (int iRound = 0;; ++iRound) {
             const st_PassLine azLine[2] = {st_PassLineOf(z, 0), st_PassLineOf(z, 1)};
             std::vector<char> avMark[2];
@@ -553,13 +598,18 @@ int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double 
             }
             if (dMax <= t)
                 break;
-            // A division that needs more than twice its pass parameters (and
-            // a few) does not fit the source; the next try may.
-            bool bGrown = iRound == c_nRefineRounds, bCapped = false;
+            // A division that needs many times its pass parameters, or whose
+            // refinement takes it farther from the source, does not fit the
+            // source; the next try may.
+            const bool bNear = dMax <= 4.0 * t || (iRound > 0 && dMax < 0.5 * dPrev);
+            dBest = iRound == 0 ? dMax : std::min(dBest, dMax);
+            dPrev = dMax;
+            bool bGrown = iRound == c_nRefineRounds || dMax > 2.0 * dBest, bCapped = false;
             for (int d = 0; d < 2; ++d) {
                 const int nNew =
                     static_cast<int>(azLine[d].vP.size() + std::count(avMark[d].begin(), avMark[d].end(), 1));
-                bGrown = bGrown || nNew > 2 * anInitial[d] + c_nRefineSlack;
+                const int nGrowth = bNear ? c_nRefineGrowthNear : c_nRefineGrowth;
+                bGrown = bGrown || nNew > nGrowth * anInitial[d] + c_nRefineSlack;
                 bCapped = bCapped || (nPassCap > 0 && nNew > nPassCap);
             }
             if (bGrown || bCapped) {
@@ -569,7 +619,7 @@ int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double 
             }
             for (int d = 0; d < 2; ++d)
                 if (std::count(avMark[d].begin(), avMark[d].end(), 1) > 0 &&
-                    st_HalveMarkedSpans(d, avMark[d], z) != 0) {
+                    st_HalveMarkedSpans(zWork.p, d, avMark[d], iKnotMode, z) != 0) {
                     iFail = GR_FAIL(NAME, 1, "no memory");
                     break;
                 }

@@ -24,9 +24,10 @@ class GrgGeometryRoutines;
 // Each try's result is measured against the source both ways, between
 // the pass parameters too, and the spans where it leaves the source by more
 // than the tolerance are halved and the result rebuilt, a few rounds and
-// within twice the pass count; a try that stays out of tolerance is
-// rejected (with a pass cap that stopped it, it is kept and *piWithinTol is
-// 0).
+// within twice the pass count (four times while it closes in fast or is
+// near the tolerance), stopping when a round takes it farther off; a try
+// that stays out of tolerance is rejected (with a pass cap that stopped
+// it, it is kept and *piWithinTol is 0).
 // 0 with *ppzResult the accepted surface, or the last rejected one within
 // tolerance when a later try failed; 0 with *piLimitExceeded 1 and no
 // surface; -1 with a copy of the input (the tolerance is below the

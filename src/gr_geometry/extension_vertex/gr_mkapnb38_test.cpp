@@ -195,10 +195,16 @@ TEST(MkApNb39, RandomRationalSurfacesAreApproximatedWithinToleranceOrRefused)
     ts_ErrorClear("test", 0, "", __FILE__, __LINE__);
 }
 
-// Two nets the approximation once got wrong: a rational biquadratic whose
-// first result left it by 0.028 near u = 0.9 of the result's range, and a
+// Nets the approximation once got wrong: a rational biquadratic whose
+// first result left it by 0.028 near u = 0.9 of the result's range; a
 // cubic by quadratic (all weights equal) that was refused though a 5 x 4
-// net approximates it. Poles with u fastest, Cartesian x y z and weight.
+// net approximates it; and two rational nets, cubic by linear and
+// bilinear, whose creases the refinement did not bring within the
+// tolerance (refused with 31): the first stopped at twice its pass
+// parameters while each round took it closer, the second went farther off
+// with every round, its new pass points put in the middle of their knot
+// spans where the source's parameters crowd. Poles with u fastest,
+// Cartesian x y z and weight.
 struct st_Net {
     int iOrdU, iOrdV, nU, nV;
     std::vector<double> vKnotU, vKnotV, vPole;
@@ -254,20 +260,125 @@ const st_Net c_aNet[] = {
          3.0214883348765249, 2.688896428317288, -0.024643902259444992, 0.94999999999999996,
          3.9542895956795872, 2.9972952386494276, -0.30475978679021626, 0.94999999999999996,
      }},
+    {4, 2, 5, 4,
+     {-0.181883000165732, -0.181883000165732, -0.181883000165732, -0.181883000165732, 2.4406456801853169, 2.5026043252097785, 2.5026043252097785, 2.5026043252097785, 2.5026043252097785},
+     {-0.5000054873069133, -0.5000054873069133, -0.48392208947005505, 1.7276326360340799, 1.7702925233789972, 1.7702925233789972},
+     {
+         -0.14326905572098292, -0.17379050060223072, -0.25792867208868331, 0.94507975838544045,
+         0.93412516512593036, -0.010177302295418217, 0.2354116703011967, 0.82128107577642773,
+         1.800650851975981, -0.022037221196364476, -0.22507277581305851, 1.18439571555247,
+         3.0151480013610086, -0.20000471550389151, 0.1503687591970807, 0.77277345957928201,
+         4.0864981723288825, -0.1704791787250361, 0.015263265432161832, 0.87811827219851457,
+         -0.2465007969060794, 0.76162606837254843, -0.31492230774191865, 1.2367304086275661,
+         0.7694621689607376, 1.232342139295582, -0.34766482895813616, 1.2674723453449546,
+         1.9299385634421442, 1.2130815793073486, 0.16888928300852224, 1.0833144435441269,
+         3.1725854106988596, 0.97968083122013039, 0.16916132805115303, 1.0082695756656994,
+         4.0677280668029585, 1.2366458507401878, -0.12036553181926368, 1.2816444763042021,
+         -0.095875887006811544, 2.0152298813910301, 0.26582815386134184, 0.95536709429060096,
+         0.94391339077865555, 1.8960881443474262, -0.35089488966175886, 1.1223720240462993,
+         1.9310636348656289, 2.0972560860945806, 0.004731997804378274, 0.76212967867219872,
+         3.0001180562824601, 1.9032966017484918, -0.0059818066793747016, 0.80021638139337536,
+         4.2321071140877269, 2.1292096329685792, -0.44992523203009427, 0.79173218126078526,
+         0.18319422273248792, 3.0714503878781683, -0.14782772820948153, 1.1550985380734864,
+         1.0118101072083463, 3.0287627595211131, -0.087241627445248049, 0.96435828487029795,
+         1.9603574549524845, 2.8543961804039273, -0.43435660051887431, 0.75029956729279967,
+         3.1809354061048949, 3.0485675616757817, -0.27785881680183189, 1.0261310496465024,
+         3.9817781161001964, 3.0263722240214412, -0.18452884207307413, 1.2763730765418031,
+     }},
+    {2, 2, 5, 4,
+     {-0.084348069301170447, -0.084348069301170447, 1.8130265169086042, 1.8337049655898245, 2.1450506946190102, 2.2797107882033991, 2.2797107882033991},
+     {-0.50247641722971204, -0.50247641722971204, 1.325394426632662, 1.4775529831895744, 2.2207767867902466, 2.2207767867902466},
+     {
+         0.21711166961584671, 0.22948061854047247, -0.34182703459802233, 0.84129005780107668,
+         0.8958403280971885, -0.12486890607493722, -0.29433793125807173, 0.8130331846191422,
+         1.7892137231572967, -0.044408054282605053, 0.050282863659927846, 0.85013529900227303,
+         2.7510970427377615, -0.16535253412173279, -0.35314366575923406, 1.2691183450456316,
+         4.0417114371652536, -0.041033174992889776, 0.47154659649784192, 0.93448639871317019,
+         0.0050159007670248501, 0.96853718921968213, 0.021721476177837151, 1.2084394555712132,
+         0.96079196173067116, 0.79465822442373291, 0.087992151070739877, 0.8368322158161936,
+         1.9023726298825836, 1.0338554192276908, 0.20776190682908624, 1.2288996339332463,
+         3.2150964329609808, 0.84535384925091894, 0.43879014304999187, 1.0641069929601321,
+         4.2413031226340339, 0.87668506059176809, -0.087629027485082112, 1.1355265977110514,
+         0.12099823121362013, 1.8377494748332699, -0.036628039991903616, 1.2186247904338887,
+         0.78225730169147256, 1.9216414432814264, 0.49175534437504598, 1.2410885203322897,
+         2.0323804502162441, 1.9823858523960247, -0.080082141808105411, 1.2214089858907593,
+         3.2361455127055629, 1.9532707354335253, -0.39684389330571901, 1.1529182802533844,
+         3.8410986535526237, 1.7914588242629939, -0.093486585326530702, 0.95465887974908514,
+         0.23387396270329375, 2.8942222545530218, 0.2792953949874647, 0.88850155525178554,
+         0.78547468614252658, 2.9571965480420102, -0.38743819567005849, 1.1880462838131929,
+         2.1898528377315944, 3.1567339347711112, 0.02209740555849049, 0.85905714326549865,
+         2.761439043948231, 2.8139663554187826, -0.29205039379650399, 0.96212209522127501,
+         4.1814389031571846, 3.0859217821867353, 0.30004226475800044, 1.0787775582206809,
+     }},
 };
 
-NF_SURFACE* st_FromNet(const st_Net& n, Range2* pr)
+// How a test hands a net over: its poles as homogeneous quadruples (x w,
+// y w, z w, w) or as given (x y z w, another surface, as a caller that
+// takes the record for Cartesian points builds it), either direction
+// reversed, the directions swapped, the knots mapped onto [0, 1].
+enum st_NetForm : unsigned {
+    NET_AS_GIVEN = 1,
+    NET_REVERSE_U = 2,
+    NET_REVERSE_V = 4,
+    NET_SWAP_UV = 8,
+    NET_UNIT_RANGE = 16,
+};
+
+NF_SURFACE* st_FromNet(const st_Net& n, Range2* pr, unsigned uForm = 0)
 {
-    std::vector<double> vCpt;
-    for (int i = 0; i < n.nU; ++i)
-        for (int j = 0; j < n.nV; ++j) {
-            const double* p = &n.vPole[4 * static_cast<size_t>(j * n.nU + i)];
-            vCpt.insert(vCpt.end(), {p[0] * p[3], p[1] * p[3], p[2] * p[3], p[3]});
+    std::vector<double> vU = n.vKnotU, vV = n.vKnotV;
+    int iOrdU = n.iOrdU, iOrdV = n.iOrdV, nU = n.nU, nV = n.nV;
+    const auto Pole = [&](int i, int j) {
+        if ((uForm & NET_REVERSE_U) != 0)
+            i = n.nU - 1 - i;
+        if ((uForm & NET_REVERSE_V) != 0)
+            j = n.nV - 1 - j;
+        return &n.vPole[4 * static_cast<size_t>(j * n.nU + i)];
+    };
+    const auto Reverse = [](std::vector<double>& v) {
+        const double a = v.front(), b = v.back();
+        std::reverse(v.begin(), v.end());
+        for (double& t : v)
+            t = a + b - t;
+    };
+    if ((uForm & NET_REVERSE_U) != 0)
+        Reverse(vU);
+    if ((uForm & NET_REVERSE_V) != 0)
+        Reverse(vV);
+    if ((uForm & NET_UNIT_RANGE) != 0)
+        for (std::vector<double>* pv : {&vU, &vV}) {
+            const double a = pv->front(), b = pv->back();
+            for (double& t : *pv)
+                t = (t - a) / (b - a);
         }
-    *pr = {n.vKnotU.front(), n.vKnotU.back(), n.vKnotV.front(), n.vKnotV.back()};
+    const bool bSwap = (uForm & NET_SWAP_UV) != 0;
+    std::vector<double> vCpt;
+    // nfStNURB takes the points with the second index running fastest.
+    for (int a = 0; a < (bSwap ? nV : nU); ++a)
+        for (int b = 0; b < (bSwap ? nU : nV); ++b) {
+            const double* p = bSwap ? Pole(b, a) : Pole(a, b);
+            const double w = (uForm & NET_AS_GIVEN) != 0 ? 1.0 : p[3];
+            vCpt.insert(vCpt.end(), {p[0] * w, p[1] * w, p[2] * w, p[3]});
+        }
+    if (bSwap) {
+        std::swap(vU, vV);
+        std::swap(iOrdU, iOrdV);
+        std::swap(nU, nV);
+    }
+    *pr = {vU.front(), vU.back(), vV.front(), vV.back()};
     NF_SURFACE* pz = nullptr;
-    EXPECT_EQ(0, nfStNURB(n.iOrdU, n.iOrdV, n.nU, n.nV, vCpt.data(), n.vKnotU.data(), n.vKnotV.data(), &pz));
+    EXPECT_EQ(0, nfStNURB(iOrdU, iOrdV, nU, nV, vCpt.data(), vU.data(), vV.data(), &pz));
     return pz;
+}
+
+// The result within the tolerance of the source both ways, by nearest
+// points on dense samples of both, each grid ending on its range's ends.
+void st_ExpectWithin(const NF_SURFACE* pzSrc, const Range2& r, const NF_SURFACE* pzApx, double dTol)
+{
+    Range2 rApx{};
+    ASSERT_EQ(0, gn_GetSurfParamRange(pzApx, &rApx.u0, &rApx.u1, &rApx.v0, &rApx.v1));
+    EXPECT_LT(sapxt::DenseSurface(pzSrc, 200).MaxDistFrom(pzApx, rApx, 60, 0.5 * dTol), dTol);
+    EXPECT_LT(sapxt::DenseSurface(pzApx, 200).MaxDistFrom(pzSrc, r, 60, 0.5 * dTol), dTol);
 }
 
 // Each net comes back within the fitting tolerance both ways, measured by
@@ -287,10 +398,63 @@ TEST_F(MkApNb39Model, NetsOnceMissedAreApproximatedWithinTolerance)
         ASSERT_EQ(0, mkApNb38(&zCtx, adTol, 1e-2, 10.0, zSrc.p, &zApx.p));
         ASSERT_NE(nullptr, zApx.p);
         EXPECT_TRUE(st_AllWeightsOne(zApx.p));
-        Range2 rApx{};
-        ASSERT_EQ(0, gn_GetSurfParamRange(zApx.p, &rApx.u0, &rApx.u1, &rApx.v0, &rApx.v1));
-        EXPECT_LT(sapxt::DenseSurface(zSrc.p, 200).MaxDistFrom(zApx.p, rApx, 60, 0.5 * adTol[2]), adTol[2]);
-        EXPECT_LT(sapxt::DenseSurface(zApx.p, 200).MaxDistFrom(zSrc.p, r, 60, 0.5 * adTol[2]), adTol[2]);
+        st_ExpectWithin(zSrc.p, r, zApx.p, adTol[2]);
+    }
+    ts_ErrorClear("test", 0, "", __FILE__, __LINE__);
+}
+
+// The first two nets handed over in other ways and through every entry
+// form and context a caller may use: each call gives a surface within the
+// tolerance it was asked for, or a failure with nothing handed out.
+TEST_F(MkApNb39Model, NetsInEveryFormAndEntryAreWithinToleranceOrRefused)
+{
+    const GrgGeometryRoutines zModel(ax_GetModel());
+    const GrgGeometryRoutines zNoSelfIntCheck = st_Context(0, 0.0, 1);
+    const double adTol[3] = {1e-4, 1e-10, 1e-3}, adFine[3] = {1e-6, 1e-12, 1e-3};
+    enum Entry { SHORT, STRAIGHT_ANGLE, EXPLICIT_TOL_BOUNDARY_CHECK };
+    struct Case {
+        const char* acWhat;
+        size_t iNet;
+        unsigned uForm;
+        const GrgGeometryRoutines* pzCtx;
+        const double* adTol;
+        Entry eEntry;
+        double dTol; // what the result is held to
+    };
+    const Case aCase[] = {
+        {"poles as given, u reversed", 0, NET_AS_GIVEN | NET_REVERSE_U, &zModel, adTol, SHORT, 1e-3},
+        {"swapped and reversed on [0, 1]", 1, NET_SWAP_UV | NET_REVERSE_V | NET_UNIT_RANGE, &zModel, adTol, SHORT, 1e-3},
+        {"no context, finer point tolerances", 0, 0, nullptr, adFine, SHORT, 1e-3},
+        {"no self-intersection check, straightness angle", 0, 0, &zNoSelfIntCheck, adTol, STRAIGHT_ANGLE, 1e-3},
+        {"explicit tolerance, boundary check", 1, 0, &zModel, adTol, EXPLICIT_TOL_BOUNDARY_CHECK, 3e-4},
+    };
+    for (const Case& c : aCase) {
+        const size_t k = c.iNet;
+        SCOPED_TRACE(testing::Message() << "net " << k << ", " << c.acWhat);
+        Range2 r{};
+        grh::SurfaceHolder zSrc, zApx;
+        zSrc.p = st_FromNet(c_aNet[k], &r, c.uForm);
+        ASSERT_NE(nullptr, zSrc.p);
+        int iRc = -1;
+        switch (c.eEntry) {
+        case SHORT:
+            iRc = mkApNb38(c.pzCtx, c.adTol, 1e-2, 10.0, zSrc.p, &zApx.p);
+            break;
+        case STRAIGHT_ANGLE:
+            iRc = mkApNb38(c.pzCtx, c.adTol, 1e-2, 10.0, 10.0, zSrc.p, &zApx.p);
+            break;
+        case EXPLICIT_TOL_BOUNDARY_CHECK:
+            iRc = gr_mkApNb39(c.pzCtx, c.adTol, 1e-2, 10.0, c.dTol, -1.0, 0, 0, -1, zSrc.p, &zApx.p, nullptr,
+                              nullptr);
+            break;
+        }
+        if (iRc != 0) {
+            EXPECT_GT(iRc, 0);
+            EXPECT_EQ(nullptr, zApx.p);
+            continue;
+        }
+        ASSERT_NE(nullptr, zApx.p);
+        st_ExpectWithin(zSrc.p, r, zApx.p, c.dTol);
     }
     ts_ErrorClear("test", 0, "", __FILE__, __LINE__);
 }
@@ -340,3 +504,4 @@ TEST(MkApNb39, LowerBoundLimitCountLimitAndBadArguments)
 }
 
 } // namespace
+

@@ -11,6 +11,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "nurbs/ac/ac_surface.h"
@@ -614,6 +615,66 @@ TEST_F(SurfSurfIntersect, IllegalInputIsRefused)
     EXPECT_TRUE(m_zLog.Has("int_SurfSurfIntersect2", "Illegal input"));
     EXPECT_EQ(11, int_SurfSurfIntersect(nullptr, kSsiTol, a.get(), a.get(), nullptr, nullptr));
     erClear();
+}
+
+// Radius 1 about z and 0.5 about x at right angles, made by each of the
+// kernel's cylinder constructors (the geometry layer's with either sweep
+// direction and normal flag, and the model-tolerance entry), in placements
+// where the curves cross the seams or end exactly on the other cylinder's
+// boundary, with other point tolerances: every curve lies on both
+// cylinders within the intersection tolerance, by their implicit
+// equations.
+TEST_F(SurfSurfIntersect, CylindersAtRightAnglesByEveryConstructorLieOnBoth)
+{
+    enum Maker { GR_U, GR_V_FLIPPED, GM_MODEL };
+    struct Case {
+        const char* acWhat;
+        Maker eMaker;
+        P3 oA, uA;
+        double a0, a1;
+        P3 oB, uB;
+        double b0, b1, g0, g1;
+        const double* adTol;
+        double dTol;
+    };
+    const double adCalc[3] = {1e-7, 0.0, 1e-7}, adCoarse[3] = {1e-4, 1e-10, 1e-3};
+    const Case aCase[] = {
+        {"through, seams apart", GR_U, {0, 0, -2}, kX, 0, 4, {-2, 0, 0}, kY, 0, 4, 0, 2 * M_PI, kTol, kSsiTol},
+        {"sweep along v, normal flipped", GR_V_FLIPPED, {0, 0, -2}, kX, 0, 4, {-2, 0, 0}, kY, 0, 4, 0, 2 * M_PI, kTol,
+         kSsiTol},
+        {"model tolerances", GM_MODEL, {0, 0, 0}, kX, -1, 1, {0, 0, 0}, kY, -2, 2, 0, 2 * M_PI, adCalc, kSsiTol},
+        {"seams facing, angles from -pi", GM_MODEL, {0, 0, 0}, {-1, 0, 0}, -2, 2, {0, 0, 0}, {0, 0, -1}, -2, 2, -M_PI,
+         M_PI, kTol, kSsiTol},
+        {"big one ends on the thin one's top", GR_U, {0, 0, -0.5}, kY, 0, 1, {-2, 0, 0}, kZ, 0, 4, 0, 2 * M_PI, kTol,
+         kSsiTol},
+        {"thin one ends on the big one", GM_MODEL, {0, 0, -2}, kX, 0, 4, {-1, 0, 0}, kY, 0, 2, 0, 2 * M_PI, adCoarse,
+         kSsiTol},
+        {"coarse tolerance", GR_U, {0, 0, 0}, kX, -1, 1, {0, 0, 0}, kY, -2, 2, 0, 2 * M_PI, kTol, 1e-2},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acWhat);
+        const NF_CYLINDER zA = aptest::Cylinder(c.oA, kZ, c.uA, 1.0, c.a0, c.a1, c.g0, c.g1);
+        const NF_CYLINDER zB = aptest::Cylinder(c.oB, kX, c.uB, 0.5, c.b0, c.b1, c.g0, c.g1);
+        NF_SURFACE *pzA = nullptr, *pzB = nullptr;
+        if (c.eMaker == GM_MODEL) {
+            ASSERT_EQ(0, gm_CnvCylinderToNURB(0, 1, &zA, &pzA));
+            ASSERT_EQ(0, gm_CnvCylinderToNURB(0, 1, &zB, &pzB));
+        } else {
+            const int iRot = c.eMaker == GR_V_FLIPPED ? 1 : 0, iNrm = iRot;
+            ASSERT_EQ(0, gr_CnvCylinderToNURB(kTol, kTol[0], iRot, iNrm, &zA, &pzA));
+            ASSERT_EQ(0, gr_CnvCylinderToNURB(kTol, kTol[0], iRot, iNrm, &zB, &pzB));
+        }
+        Surface sA(pzA), sB(pzB);
+        Result r;
+        r.iRc = int_SurfSurfIntersect(c.adTol, c.dTol, sA.get(), sB.get(), &r.ap, &r.n, &r.zStatus);
+        ASSERT_EQ(0, r.iRc);
+        EXPECT_GE(r.n, 2);
+        for (int k = 0; k < r.n; ++k)
+            for (const P3& p : Samples(r.ap[k], 200)) {
+                EXPECT_LT(std::fabs(std::hypot(p[0], p[1]) - 1.0), c.dTol) << "curve " << k;
+                EXPECT_LT(std::fabs(std::hypot(p[1], p[2]) - 0.5), c.dTol) << "curve " << k;
+            }
+    }
 }
 
 } // namespace
