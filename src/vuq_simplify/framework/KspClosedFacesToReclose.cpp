@@ -45,37 +45,6 @@ int32_t st_Id(AX_ELEMENT* pz)
     return iId;
 }
 
-// Whether the face's own surface lies on the recorded one: a grid over its
-// parameter range, every point within the distance tolerance.
-bool st_LiesOnSurface(const double adTol[3], AX_ELEMENT* pzFace, const NF_SURFACE* pzRecorded)
-{
-    NF_SURFACE* pzOwn = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzOwn) != 0 || pzOwn == nullptr)
-        AX_RAISE("ax_GetFaceSurfGeometryPtr");
-    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-    if (gm_GetSurfParamRange(pzOwn, &u0, &u1, &v0, &v1) != 0)
-        AX_RAISE("gm_GetSurfParamRange");
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    for (const double a : {0.0, 0.25, 0.5, 0.75, 1.0}) {
-        for (const double b : {0.0, 0.25, 0.5, 0.75, 1.0}) {
-            double adPoint[3] = {0, 0, 0};
-            if (nfGtPtVc(&zTol, 0, u0 + a * (u1 - u0), v0 + b * (v1 - v0), pzOwn, adPoint, nullptr, nullptr) != 0)
-                AX_RAISE("nfGtPtVc");
-            double dDist = 0.0;
-            int iStatus = 0;
-            if (gm_ProjectPntOntoSrf(adTol, adTol[0], pzRecorded, adPoint, nullptr, nullptr, nullptr, &dDist,
-                                     &iStatus) != 0) {
-                // A point that does not project is off the surface: not an error of the run.
-                ax_ErrorClear("st_LiesOnSurface", 0, "gm_ProjectPntOntoSrf", __FILE__, __LINE__);
-                return false;
-            }
-            if (!(dDist <= adTol[0]))
-                return false;
-        }
-    }
-    return true;
-}
-
 // A copy of the surface extended by dLength beyond the boundaries of its
 // open direction: the removal extends the faces around a fillet there.
 NF_SURFACE* st_ExtendedCopy(const double adTol[3], double dTol0, NF_SURFACE* pzSurface, double dLength)
@@ -156,6 +125,55 @@ bool st_OnlyFaceAtVertex(AX_ELEMENT* pzVertex, const std::vector<AX_ELEMENT*>& v
 
 } // namespace
 
+bool sp_FaceLiesOnSurface(const double adTol[3], AX_ELEMENT* pzFace, const NF_SURFACE* pzSurface)
+{
+    NF_SURFACE* pzOwn = nullptr;
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzOwn) != 0 || pzOwn == nullptr)
+        AX_RAISE("ax_GetFaceSurfGeometryPtr");
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    if (gm_GetSurfParamRange(pzOwn, &u0, &u1, &v0, &v1) != 0)
+        AX_RAISE("gm_GetSurfParamRange");
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    for (const double a : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+        for (const double b : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            double adPoint[3] = {0, 0, 0};
+            if (nfGtPtVc(&zTol, 0, u0 + a * (u1 - u0), v0 + b * (v1 - v0), pzOwn, adPoint, nullptr, nullptr) != 0)
+                AX_RAISE("nfGtPtVc");
+            double dDist = 0.0;
+            int iStatus = 0;
+            if (gm_ProjectPntOntoSrf(adTol, adTol[0], pzSurface, adPoint, nullptr, nullptr, nullptr, &dDist,
+                                     &iStatus) != 0) {
+                // A point that does not project is off the surface: not an error of the run.
+                ax_ErrorClear("sp_FaceLiesOnSurface", 0, "gm_ProjectPntOntoSrf", __FILE__, __LINE__);
+                return false;
+            }
+            if (!(dDist <= adTol[0]))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool sp_MergeFacesOntoSurface(std::vector<AX_ELEMENT*>* pvpzFace, NF_SURFACE* pzSurface, const char* acCaller)
+{
+    AX_ELEMENT* pzAttr = nullptr;
+    if (sp_CreateMergeableFaces(static_cast<int>(pvpzFace->size()), pvpzFace->data(), pzSurface, &pzAttr) != 0 ||
+        pzAttr == nullptr) {
+        ax_ErrorClear(acCaller, 0, "sp_CreateMergeableFaces", __FILE__, __LINE__);
+        return false;
+    }
+    int nMerged = 0;
+    AX_ELEMENT** apzMerged = nullptr;
+    if (sp_MergeMergeableFaces4(&pzAttr, &nMerged, &apzMerged, 0, 1, 1, 1) != 0) {
+        ax_ErrorClear(acCaller, 0, "sp_MergeMergeableFaces4", __FILE__, __LINE__);
+        if (pzAttr != nullptr && ax_delatr(&pzAttr) != 0)
+            AX_RAISE("ax_delatr");
+        return false;
+    }
+    *pvpzFace = st_Take(nMerged, apzMerged);
+    return true;
+}
+
 KspClosedFacesToReclose::~KspClosedFacesToReclose() { Clear(); }
 
 void KspClosedFacesToReclose::Clear()
@@ -209,7 +227,7 @@ int KspClosedFacesToReclose::Record(_AX_BODY* pzBody, double dLength, const std:
             if (IsRecorded(iId))
                 continue;
             const auto it = std::find_if(m_vEntry.begin(), m_vEntry.end(),
-                                         [&](const Entry& z) { return st_LiesOnSurface(adTol, pzFace, z.pzSurface); });
+                                         [&](const Entry& z) { return sp_FaceLiesOnSurface(adTol, pzFace, z.pzSurface); });
             if (it != m_vEntry.end()) {
                 m_viAlso.push_back(iId);
                 continue;
@@ -235,26 +253,11 @@ void KspClosedFacesToReclose::RecloseOne(_AX_BODY* pzBody, const Entry& z, const
     std::vector<AX_ELEMENT*> vpzPiece;
     for (AX_ELEMENT* pzFace : st_List(pzBodyElm, AX_LIST_BODY_FACE, "ax_GetAllElement")) {
         const int32_t iId = st_Id(pzFace);
-        if ((IsRecorded(iId) || iId > m_iMaxFaceId) && st_LiesOnSurface(adTol, pzFace, z.pzSurface))
+        if ((IsRecorded(iId) || iId > m_iMaxFaceId) && sp_FaceLiesOnSurface(adTol, pzFace, z.pzSurface))
             vpzPiece.push_back(pzFace);
     }
-    if (vpzPiece.size() >= 2) {
-        AX_ELEMENT* pzAttr = nullptr;
-        if (sp_CreateMergeableFaces(static_cast<int>(vpzPiece.size()), vpzPiece.data(), z.pzSurface,
-                                    &pzAttr) != 0) {
-            ax_ErrorClear(acName, 0, "sp_CreateMergeableFaces", __FILE__, __LINE__);
-            return;
-        }
-        int nMerged = 0;
-        AX_ELEMENT** apzMerged = nullptr;
-        if (sp_MergeMergeableFaces4(&pzAttr, &nMerged, &apzMerged, 0, 1, 1, 1) != 0) {
-            ax_ErrorClear(acName, 0, "sp_MergeMergeableFaces4", __FILE__, __LINE__);
-            if (pzAttr != nullptr && ax_delatr(&pzAttr) != 0)
-                AX_RAISE("ax_delatr");
-            return;
-        }
-        vpzPiece = st_Take(nMerged, apzMerged);
-    }
+    if (vpzPiece.size() >= 2 && !sp_MergeFacesOntoSurface(&vpzPiece, z.pzSurface, acName))
+        return;
     // The vertices the run made on the face, and those inside it (on its
     // seam), that join two edges continuing each other.
     std::vector<int32_t> viVertex;

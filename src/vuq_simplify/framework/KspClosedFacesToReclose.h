@@ -12,6 +12,17 @@
 // surface become one closed face on it again, seam included, and the edges
 // split at the new vertices of that face are joined. Only these faces may
 // give a closed result; the general face merge refuses one.
+// Whether the face's own surface lies on pzSurface: a grid over its
+// parameter range, every point within the distance tolerance. Raises when
+// the face's surface cannot be read.
+bool sp_FaceLiesOnSurface(const double adTol[3], AX_ELEMENT* pzFace, const NF_SURFACE* pzSurface);
+
+// The faces merged into one face (or faces, where they do not all touch)
+// on pzSurface through a mergeable-faces record, seam kept and tangent
+// edges joined. True with the merged faces in *pvpzFace; false, logged
+// under acCaller and the record gone, when the record or the merge fails.
+bool sp_MergeFacesOntoSurface(std::vector<AX_ELEMENT*>* pvpzFace, NF_SURFACE* pzSurface, const char* acCaller);
+
 class KspClosedFacesToReclose {
 public:
     KspClosedFacesToReclose() = default;

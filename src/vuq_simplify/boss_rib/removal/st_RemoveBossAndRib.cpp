@@ -10,6 +10,7 @@
 #include "vuq_simplify/boss_rib/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
+#include "vuq_simplify/framework/KspClosedFacesToReclose.h"
 #include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
 #include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
@@ -210,36 +211,6 @@ int FacesOutsideShells(_AX_BODY* pzBody)
     return n;
 }
 
-// Whether the face's surface lies on the wall's surface: a grid over its
-// parameter range, every point within the distance tolerance.
-bool LiesOnSurface(const double adTol[3], AX_ELEMENT* pzFace, const NF_SURFACE* pzWall)
-{
-    NF_SURFACE* pzOwn = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzOwn) != 0 || pzOwn == nullptr)
-        AX_RAISE("ax_GetFaceSurfGeometryPtr");
-    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-    if (gm_GetSurfParamRange(pzOwn, &u0, &u1, &v0, &v1) != 0)
-        AX_RAISE("gm_GetSurfParamRange");
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    for (const double a : {0.0, 0.25, 0.5, 0.75, 1.0})
-        for (const double b : {0.0, 0.25, 0.5, 0.75, 1.0}) {
-            double adPoint[3] = {0, 0, 0};
-            if (nfGtPtVc(&zTol, 0, u0 + a * (u1 - u0), v0 + b * (v1 - v0), pzOwn, adPoint, nullptr, nullptr) != 0)
-                AX_RAISE("nfGtPtVc");
-            double dDist = 0.0;
-            int iStatus = 0;
-            if (gm_ProjectPntOntoSrf(adTol, adTol[0], pzWall, adPoint, nullptr, nullptr, nullptr, &dDist,
-                                     &iStatus) != 0) {
-                // A point that does not project is off the surface.
-                erClear();
-                return false;
-            }
-            if (!(dDist <= adTol[0]))
-                return false;
-        }
-    return true;
-}
-
 // The faces beside the set across its border, by id. A cap the fix-up
 // makes over the hole the set leaves in one of them, and that lies on its
 // surface, is made part of it again: the general merge leaves a cap in a
@@ -292,7 +263,7 @@ void MergeCapsIntoWalls(_AX_BODY* pzBody, const std::vector<int32_t>& viWall, in
              }))
             if (pzFace != nullptr && IdOf(pzFace) > iMaxFaceId &&
                 std::find(vPiece.begin(), vPiece.end(), pzFace) == vPiece.end() &&
-                LiesOnSurface(adTol, pzFace, pzSurface))
+                sp_FaceLiesOnSurface(adTol, pzFace, pzSurface))
                 vPiece.push_back(pzFace);
         if (vPiece.size() < 2)
             continue;
@@ -300,20 +271,8 @@ void MergeCapsIntoWalls(_AX_BODY* pzBody, const std::vector<int32_t>& viWall, in
         if (!zPoint.Begin())
             continue;
         const SpEdgeUseCensus zBefore = sp_CountEdgeUses(pzBodyElm);
-        // The record holds the wall's surface: the merged face is put on it.
-        AX_ELEMENT* pzAttr = nullptr;
-        const int iCreate =
-            sp_CreateMergeableFaces(static_cast<int>(vPiece.size()), vPiece.data(), pzSurface, &pzAttr);
-        bool bMerged = false;
-        if (iCreate != 0 || pzAttr == nullptr) {
-            ax_Warn(acName, 11, "sp_CreateMergeableFaces");
-        } else if (sp_MergeMergeableFaces4(&pzAttr, nullptr, nullptr, 0, 1, 1, 1) != 0) {
-            ax_Warn(acName, 12, "sp_MergeMergeableFaces4");
-            if (pzAttr != nullptr && ax_delatr(&pzAttr) != 0)
-                AX_RAISE("ax_delatr");
-        } else {
-            bMerged = true;
-        }
+        // The merged face is put on the wall's surface.
+        const bool bMerged = sp_MergeFacesOntoSurface(&vPiece, pzSurface, acName);
         if (bMerged && !sp_CountEdgeUses(pzBodyElm).NoWorseThan(zBefore)) {
             ax_Warn(acName, 13, "edges used badly");
             if (!zPoint.TakeBack())
