@@ -573,7 +573,9 @@ TEST_F(RemoveAllStepTest, AShaftsGrooveLeavesItsWallInOneFace)
 // driver in the body and by the driver on trial bodies. Where the wall's
 // parts carry the cylinder type, as parts read from a file do, the whole
 // cylinder they close round is known from it; untyped parts are NURBS
-// pieces whose cylinder is told from their geometry.
+// pieces whose cylinder is told from their geometry. The driver leaves the
+// deep step's wall in two halves whose edges miss the whole cylinder's
+// seam, at the step's corner.
 TEST_F(RemoveAllStepTest, AStepInAShaftsEndLeavesItsWallInOneFace)
 {
     struct Case {
@@ -590,6 +592,8 @@ TEST_F(RemoveAllStepTest, AStepInAShaftsEndLeavesItsWallInOneFace)
         {"driver", Way::DRIVER, zStep},
         {"trial", Way::TRIAL, zStep},
         {"deep step in a slimmer end, one", Way::ONE, zDeep},
+        {"deep step in a slimmer end, driver", Way::DRIVER, zDeep},
+        {"deep step in a slimmer end, trial", Way::TRIAL, zDeep},
         {"wide step in a wider end, driver", Way::DRIVER, zWide},
         {"wide step in a wider end, trial", Way::TRIAL, zWide},
         {"untyped wall parts, one", Way::ONE, zUntyped},
