@@ -7,13 +7,8 @@
 #include "vuq_simplify/step_removal/st_FitCylinderToFaces.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
-#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
-#include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
-#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
-#include "nurbs/analysis/na_create_forms.h"
-#include "nurbs/zb/zb_forms.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
