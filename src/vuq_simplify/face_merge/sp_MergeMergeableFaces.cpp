@@ -12,6 +12,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
@@ -42,7 +43,9 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/gm_CheckNbfOpnClsForDiv.h"
 #include "vuq_geometry/check/mcCkBdTl2.h"
+#include "vuq_geometry/check/gm_RotateNbf.h"
 #include "vuq_geometry/check/surface_patch/ax_CheckSurfaceCrease.h"
+#include "vuq_geometry/interface/utility/gm_ProjectPntOntoSrf.h"
 #include "vuq_geometry/interface/query/analytic/gm_RecalcNurbsSurfFromAnalytic.h"
 #include "vuq_geometry/interface/query/surface/gm_GetNbfContinuity.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
@@ -55,6 +58,7 @@
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
 #include "vuq_topology/illegal_face/ax_Connect2Curves.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_ConnectTrimmingVertices.h"
 #include "vuq_topology/seam_pole/ax_CheckAndTrimBaseSurfOfFace.h"
 #include "vuq_topology/shell_path_extrusion/ax_DivideFaceBySpikeEdge.h"
 #include "vuq_uv/ax_AdjustLoopDirection.h"
@@ -349,6 +353,95 @@ bool st_IsEdgeSurvive(AX_ELEMENT* pzEdge, const OrientationMap& mOrient, const S
         }
     }
     return m >= 3 || k == 1 || sSeam.count(pzEdge) != 0;
+}
+
+// The faces' boundary crosses the seam of the closed surface and no edge
+// runs along it: the merged face's loops would not close on the surface
+// (each would end a period away from its start). Where an edge inside the
+// merged region runs along the closed direction, the surface is
+// re-parameterised with its seam on that edge, which then stays as the
+// merged face's seam. The geometry is the same. 0; 99.
+int st_MoveSeamOntoInnerEdge(const double adTol[3], const std::vector<AX_ELEMENT*>& vFace, AX_ELEMENT* pzTSur,
+                             NF_SURFACE** ppzSurface, SeamSet* psSeam)
+{
+    return KXU_GUARD_RC("st_MoveSeamOntoInnerEdge", 99, [&] {
+        NF_SURFACE* const pzSurface = *ppzSurface;
+        int iU = -1, iV = -1;
+        if (gm_CheckNbfOpnClsForDiv_opt(adTol, pzSurface, 1, &iU, &iV) != 0)
+            AX_RAISE("gm_CheckNbfOpnClsForDiv_opt");
+        const bool bClosedU = iU == 1 || iU == 2;
+        if (!bClosedU && iV != 1 && iV != 2)
+            return 0;
+        const int iDir = bClosedU ? 0 : 1;
+        int nCode = 0;
+        int aiCode[10] = {};
+        if (st_PrepareCandidateBoundaryFlag(bClosedU ? iU : 0, bClosedU ? 0 : iV, &nCode, aiCode) != 0)
+            AX_RAISE("st_PrepareCandidateBoundaryFlag");
+        OrientationMap mFace;
+        for (AX_ELEMENT* pzFace : vFace)
+            mFace[pzFace] = 0;
+        bool bCrossing = false;
+        std::vector<AX_ELEMENT*> vInner;
+        for (AX_ELEMENT* pzEdge : st_EdgesOfFaces(vFace)) {
+            std::vector<AX_ELEMENT*> vUvc;
+            const bool bSurvive = st_IsEdgeSurvive(pzEdge, mFace, SeamSet(), &vUvc);
+            NW_CURVE* pzCurve = nullptr;
+            if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+                AX_RAISE("ax_GetEdgeGeometryPtr");
+            if (!bSurvive) {
+                if (vUvc.size() == 2)
+                    vInner.push_back(pzEdge);
+                continue;
+            }
+            bool b = false;
+            if (ax_IsCurveCrossingSeamOfNbf(adTol, pzSurface, pzCurve, &b) != 0)
+                AX_RAISE("ax_IsCurveCrossingSeamOfNbf");
+            bCrossing = bCrossing || b;
+        }
+        if (!bCrossing)
+            return 0;
+        for (AX_ELEMENT* pzEdge : vInner) {
+            NW_CURVE* pzCurve = nullptr;
+            AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+            if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr ||
+                ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd) != 0 || pzStart == nullptr)
+                AX_RAISE("ax_GetEdgeVertices");
+            double adPoint[3] = {0, 0, 0}, adUv[2] = {0, 0}, dDist = 0;
+            int iStatus = 0;
+            if (ax_GetVertexGeometry(pzStart, adPoint) != 0)
+                AX_RAISE("ax_GetVertexGeometry");
+            if (gm_ProjectPntOntoSrf(adTol, adTol[0], pzSurface, adPoint, nullptr, nullptr, adUv, &dDist, &iStatus) !=
+                0) {
+                // A start that does not project gives no seam here.
+                erClear();
+                continue;
+            }
+            NF_SURFACE* pzTurned = nullptr;
+            if (gm_RotateNbf(iDir, adUv[iDir], pzSurface, &pzTurned) != 0 || pzTurned == nullptr) {
+                // At the old seam already, or a surface that does not turn.
+                erClear();
+                continue;
+            }
+            const st_Surface zTurned(pzTurned);
+            int iCode = -1;
+            if (mcCkBdTl2_opt(adTol, adTol[2], 10.0 * adTol[2], pzTurned, pzCurve, 1, &iCode) != 0)
+                AX_RAISE("mcCkBdTl2_opt");
+            if (std::find(aiCode, aiCode + nCode, iCode) == aiCode + nCode)
+                continue;
+            AX_ELEMENT* pzSurfElem = nullptr;
+            if (ax_GetTSurSurface(pzTSur, &pzSurfElem) != 0 || pzSurfElem == nullptr)
+                AX_RAISE("ax_GetTSurSurface");
+            if (ax_ReplaceSurfaceGeometry(pzSurfElem, pzTurned) != 0)
+                AX_RAISE("ax_ReplaceSurfaceGeometry");
+            if (ax_GetTSurGeometryPtr(pzTSur, ppzSurface) != 0 || *ppzSurface == nullptr)
+                AX_RAISE("ax_GetTSurGeometryPtr");
+            psSeam->clear();
+            if (st_CollectSeamEdgesInFaces(adTol, vFace, *ppzSurface, psSeam) != 0)
+                AX_RAISE("st_CollectSeamEdgesInFaces");
+            return 0;
+        }
+        return 0;
+    });
 }
 
 // Whether the edge joins two merged faces (and no third); bConsistent when
@@ -1038,6 +1131,8 @@ int st_MergeMergeableFaces(const double adTol[3], const std::vector<AX_ELEMENT*>
     SeamSet sSeam;
     if (st_CollectSeamEdgesInFaces(adTol, vFace, pzNewSurface, &sSeam) != 0)
         return ax_Fail(acName, 17, "st_CollectSeamEdgesInFaces");
+    if (sSeam.empty() && st_MoveSeamOntoInnerEdge(adTol, vFace, pzTSur, &pzNewSurface, &sSeam) != 0)
+        return ax_Fail(acName, 17, "st_MoveSeamOntoInnerEdge");
     if (bGroup != 0 || !sSeam.empty()) {
         if (st_CreateEdgeLoopsFromFaces(vFace, sSeam, zFace.Get()) != 0)
             return ax_Fail(acName, 12, "st_CreateEdgeLoopsFromFaces");

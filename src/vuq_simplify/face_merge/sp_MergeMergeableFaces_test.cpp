@@ -12,6 +12,7 @@
 #include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_geometry/check/gm_RotateNbf.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -52,6 +53,12 @@ std::vector<TopTile> Strips(int n)
     return v;
 }
 
+#define MERGE_ATTRIBUTE_OR_SKIP(faces, surface, attr)                                                          \
+    do {                                                                                                       \
+        if (!Attribute((faces), (surface), (attr)))                                                            \
+            GTEST_SKIP() << "the mergeable-faces attribute is not built in this tree";                        \
+    } while (0)
+
 class MergeMergeableFacesTest : public degentest::DegenerateRepairFixture {
 protected:
     degentest::TiledTopBox Box(const std::vector<TopTile>& vTile)
@@ -85,13 +92,86 @@ protected:
         ax_free(&pv);
         return n;
     }
+    // The two half cylinders merged onto the full cylinder whose u starts
+    // at dSeam; the checks of HalfCylindersBecomeOneSeamedCylinder.
+    void HalfCylindersMerged(double dSeam)
+    {
+        const double R = 2.0;
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* p0 = b.AddVertex({R, 0, 0});
+        AX_ELEMENT* p1 = b.AddVertex({-R, 0, 0});
+        AX_ELEMENT* q0 = b.AddVertex({R, 0, 1});
+        AX_ELEMENT* q1 = b.AddVertex({-R, 0, 1});
+        AX_ELEMENT* s0 = b.AddLineEdge(p0, q0);
+        AX_ELEMENT* s1 = b.AddLineEdge(p1, q1);
+        AX_ELEMENT* bA = b.AddLineEdge(p0, p1);
+        AX_ELEMENT* bB = b.AddLineEdge(p1, p0);
+        AX_ELEMENT* tA = b.AddLineEdge(q0, q1);
+        AX_ELEMENT* tB = b.AddLineEdge(q1, q0);
+        fptest::SetEdgeCurve(bA, geotest::Arc({0, 0, 0}, R, 0, M_PI, 2));
+        fptest::SetEdgeCurve(bB, geotest::Arc({0, 0, 0}, R, M_PI, 2 * M_PI, 2));
+        fptest::SetEdgeCurve(tA, geotest::Arc({0, 0, 1}, R, 0, M_PI, 2));
+        fptest::SetEdgeCurve(tB, geotest::Arc({0, 0, 1}, R, M_PI, 2 * M_PI, 2));
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        AX_ELEMENT* pA = fptest::AddFaceOnSurface(b, pShell, geotest::CylinderPatch({0, 0, 0}, R, 0, M_PI, 0, 1),
+                                                  {{bA, 1, {0, 0}, {1, 0}, 1},
+                                                   {s1, 1, {1, 0}, {1, 1}, 4},
+                                                   {tA, -1, {0, 1}, {1, 1}, 2},
+                                                   {s0, -1, {0, 0}, {0, 1}, 3}});
+        AX_ELEMENT* pB = fptest::AddFaceOnSurface(b, pShell, geotest::CylinderPatch({0, 0, 0}, R, M_PI, 2 * M_PI, 0, 1),
+                                                  {{bB, 1, {0, 0}, {1, 0}, 1},
+                                                   {s0, 1, {1, 0}, {1, 1}, 4},
+                                                   {tB, -1, {0, 1}, {1, 1}, 2},
+                                                   {s1, -1, {0, 0}, {0, 1}, 3}});
+        // The discs: normal -z below, +z above.
+        fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-R, -R, 0}, {0, 2 * R, 0}, {2 * R, 0, 0}),
+                                 {{bB, -1, {0.5, 0}, {0.5, 1}, 0}, {bA, -1, {0.5, 1}, {0.5, 0}, 0}});
+        fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-R, -R, 1}, {2 * R, 0, 0}, {0, 2 * R, 0}),
+                                 {{tA, 1, {1, 0.5}, {0, 0.5}, 0}, {tB, 1, {0, 0.5}, {1, 0.5}, 0}});
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        const double adMesh[2] = {0.1, 20.0};
+        double dA = 0.0, dB = 0.0;
+        ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pA, &dA));
+        ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pB, &dB));
+        EXPECT_NEAR(2 * M_PI * R, dA + dB, 1e-2 * 2 * M_PI * R);
+
+        geotest::SurfacePtr pzFull = geotest::FullCylinder({0, 0, 0}, R, 0, 1);
+        if (dSeam != 0.0) {
+            NF_SURFACE* pzTurned = nullptr;
+            ASSERT_EQ(0, gm_RotateNbf(0, dSeam, pzFull.get(), &pzTurned));
+            pzFull.reset(pzTurned);
+        }
+        AX_ELEMENT* pzAttr = nullptr;
+        MERGE_ATTRIBUTE_OR_SKIP((std::vector<AX_ELEMENT*>{pA, pB}), pzFull.get(), &pzAttr);
+        AX_ELEMENT* pzMerged = nullptr;
+        ASSERT_EQ(0, sp_MergeMergeableFaces2(pzAttr, 0, &pzMerged));
+        EXPECT_EQ(0, TakeErrors());
+        ASSERT_NE(nullptr, pzMerged);
+        EXPECT_EQ(3, Count(AX_LIST_BODY_FACE));
+        EXPECT_EQ(3, Count(AX_LIST_BODY_EDGE));
+        EXPECT_EQ(2, Count(AX_LIST_BODY_VERTEX));
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzMerged, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        int nSeamUse0 = 0, nSeamUse1 = 0;
+        for (AX_ELEMENT* pUvc : axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC)) {
+            AX_ELEMENT* pEdge = nullptr;
+            ASSERT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
+            nSeamUse0 += pEdge == s0 ? 1 : 0;
+            nSeamUse1 += pEdge == s1 ? 1 : 0;
+        }
+        EXPECT_EQ(2, nSeamUse0 + nSeamUse1);
+        EXPECT_EQ(0, nSeamUse0 * nSeamUse1);
+        EXPECT_EQ(4u, axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        double dMerged = 0.0;
+        ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pzMerged, &dMerged));
+        // The area comes from a mesh of the face: within 1 % of 2 pi R h.
+        EXPECT_NEAR(2 * M_PI * R, dMerged, 1e-2 * 2 * M_PI * R);
+        EXPECT_EQ(std::vector<int32_t>{}, CheckFindings());
+    }
 };
 
-#define MERGE_ATTRIBUTE_OR_SKIP(faces, surface, attr)                                                          \
-    do {                                                                                                       \
-        if (!Attribute((faces), (surface), (attr)))                                                            \
-            GTEST_SKIP() << "the mergeable-faces attribute is not built in this tree";                        \
-    } while (0)
 
 // Two, three and four coplanar strips become one plane face, area 1; the
 // shared edges go, and the collinear edges that met at their vertices are
@@ -274,78 +354,26 @@ TEST_F(MergeMergeableFacesTest, FailingLaterGroupLeavesNothingBehind)
 
 // A closed cylinder of radius 2 and height 1 whose side is two half
 // cylinders (seams at angles 0 and pi): merged onto the full cylinder, closed
-// in u with its seam at angle 0, the side is one face whose single loop runs
-// along the seam edge twice; the edge at pi goes, the half circles that met
+// in u, the side is one face whose single loop runs along one of the two
+// edges twice, its seam; the other edge goes, the half circles that met
 // there are joined, and the body is the seamed cylinder: 3 faces, 3 edges, 2
-// vertices, the shell closed and the side's area 2 pi R h.
+// vertices, the shell closed and the side's area 2 pi R h. The full
+// cylinder's seam lies on the edge at angle 0, or inside a half, where no
+// edge runs: the merge then moves it onto an edge between the halves.
 TEST_F(MergeMergeableFacesTest, HalfCylindersBecomeOneSeamedCylinder)
 {
-    const double R = 2.0;
-    m_pzBody = NewBody();
-    axtest::BrepBodyBuilder b(m_pzBody);
-    AX_ELEMENT* p0 = b.AddVertex({R, 0, 0});
-    AX_ELEMENT* p1 = b.AddVertex({-R, 0, 0});
-    AX_ELEMENT* q0 = b.AddVertex({R, 0, 1});
-    AX_ELEMENT* q1 = b.AddVertex({-R, 0, 1});
-    AX_ELEMENT* s0 = b.AddLineEdge(p0, q0);
-    AX_ELEMENT* s1 = b.AddLineEdge(p1, q1);
-    AX_ELEMENT* bA = b.AddLineEdge(p0, p1);
-    AX_ELEMENT* bB = b.AddLineEdge(p1, p0);
-    AX_ELEMENT* tA = b.AddLineEdge(q0, q1);
-    AX_ELEMENT* tB = b.AddLineEdge(q1, q0);
-    fptest::SetEdgeCurve(bA, geotest::Arc({0, 0, 0}, R, 0, M_PI, 2));
-    fptest::SetEdgeCurve(bB, geotest::Arc({0, 0, 0}, R, M_PI, 2 * M_PI, 2));
-    fptest::SetEdgeCurve(tA, geotest::Arc({0, 0, 1}, R, 0, M_PI, 2));
-    fptest::SetEdgeCurve(tB, geotest::Arc({0, 0, 1}, R, M_PI, 2 * M_PI, 2));
-    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
-    AX_ELEMENT* pA = fptest::AddFaceOnSurface(b, pShell, geotest::CylinderPatch({0, 0, 0}, R, 0, M_PI, 0, 1),
-                                              {{bA, 1, {0, 0}, {1, 0}, 1},
-                                               {s1, 1, {1, 0}, {1, 1}, 4},
-                                               {tA, -1, {0, 1}, {1, 1}, 2},
-                                               {s0, -1, {0, 0}, {0, 1}, 3}});
-    AX_ELEMENT* pB = fptest::AddFaceOnSurface(b, pShell, geotest::CylinderPatch({0, 0, 0}, R, M_PI, 2 * M_PI, 0, 1),
-                                              {{bB, 1, {0, 0}, {1, 0}, 1},
-                                               {s0, 1, {1, 0}, {1, 1}, 4},
-                                               {tB, -1, {0, 1}, {1, 1}, 2},
-                                               {s1, -1, {0, 0}, {0, 1}, 3}});
-    // The discs: normal -z below, +z above.
-    fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-R, -R, 0}, {0, 2 * R, 0}, {2 * R, 0, 0}),
-                             {{bB, -1, {0.5, 0}, {0.5, 1}, 0}, {bA, -1, {0.5, 1}, {0.5, 0}, 0}});
-    fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-R, -R, 1}, {2 * R, 0, 0}, {0, 2 * R, 0}),
-                             {{tA, 1, {1, 0.5}, {0, 0.5}, 0}, {tB, 1, {0, 0.5}, {1, 0.5}, 0}});
-    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
-    const double adMesh[2] = {0.1, 20.0};
-    double dA = 0.0, dB = 0.0;
-    ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pA, &dA));
-    ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pB, &dB));
-    EXPECT_NEAR(2 * M_PI * R, dA + dB, 1e-2 * 2 * M_PI * R);
-
-    geotest::SurfacePtr pzFull = geotest::FullCylinder({0, 0, 0}, R, 0, 1);
-    AX_ELEMENT* pzAttr = nullptr;
-    MERGE_ATTRIBUTE_OR_SKIP((std::vector<AX_ELEMENT*>{pA, pB}), pzFull.get(), &pzAttr);
-    AX_ELEMENT* pzMerged = nullptr;
-    ASSERT_EQ(0, sp_MergeMergeableFaces2(pzAttr, 0, &pzMerged));
-    EXPECT_EQ(0, TakeErrors());
-    ASSERT_NE(nullptr, pzMerged);
-    EXPECT_EQ(3, Count(AX_LIST_BODY_FACE));
-    EXPECT_EQ(3, Count(AX_LIST_BODY_EDGE));
-    EXPECT_EQ(2, Count(AX_LIST_BODY_VERTEX));
-    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzMerged, AX_LIST_FACE_LOOP);
-    ASSERT_EQ(1u, vLoop.size());
-    int nSeamUse = 0;
-    for (AX_ELEMENT* pUvc : axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC)) {
-        AX_ELEMENT* pEdge = nullptr;
-        ASSERT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
-        nSeamUse += pEdge == s0 ? 1 : 0;
+    struct Case {
+        const char* acName;
+        double dSeam; // where the full cylinder's u starts, 0 at angle 0
+    };
+    const Case aCase[] = {
+        {"seam on the edge at angle 0", 0.0},
+        {"seam inside the first half", 0.3},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        HalfCylindersMerged(c.dSeam);
     }
-    EXPECT_EQ(2, nSeamUse);
-    EXPECT_EQ(4u, axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
-    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-    double dMerged = 0.0;
-    ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pzMerged, &dMerged));
-    // The area comes from a mesh of the face: within 1 % of 2 pi R h.
-    EXPECT_NEAR(2 * M_PI * R, dMerged, 1e-2 * 2 * M_PI * R);
-    EXPECT_EQ(std::vector<int32_t>{}, CheckFindings());
 }
 
 // The bicubic patch over the unit square in z = 0 whose four inner control

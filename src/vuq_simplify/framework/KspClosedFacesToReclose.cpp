@@ -4,6 +4,7 @@
 #include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/framework/sp_EdgeUseCensus.h"
+#include "vuq_simplify/step_removal/st_FitCylinderToFaces.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -11,6 +12,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
@@ -80,8 +83,10 @@ struct StFreeSurface {
 };
 
 // The whole surface of rotation (nfFreNbf) behind a face that covers only
-// a part of one, or null.
-NF_SURFACE* st_WholeRevolution(const double adTol[3], AX_ELEMENT* pzFace)
+// a part of one, reaching dLength past the part's ends, or null. A part
+// without a surface type (a NURBS piece read from a file) is recognised
+// as a cylinder from its geometry, within dTol0.
+NF_SURFACE* st_WholeRevolution(const double adTol[3], double dTol0, double dLength, AX_ELEMENT* pzFace)
 {
     int bClosed = 0;
     if (ax_ckfccl2(pzFace, 0, &bClosed) != 0)
@@ -98,16 +103,35 @@ NF_SURFACE* st_WholeRevolution(const double adTol[3], AX_ELEMENT* pzFace)
     NF_SURFACE* pzWhole = nullptr;
     const int iRc = gm_CalcFullRevolution(adTol, pzCopy, &pzWhole);
     nfFreNbf(&pzCopy);
-    if (iRc != 0) {
-        // Not a surface of rotation (-1), or one that cannot be made whole:
-        // the face is left as the run leaves it.
-        if (iRc > 0)
-            ax_ErrorClear("st_WholeRevolution", 0, "gm_CalcFullRevolution", __FILE__, __LINE__);
-        if (pzWhole != nullptr)
-            nfFreNbf(&pzWhole);
+    if (iRc == 0)
+        return st_ExtendedCopy(adTol, dTol0, std::unique_ptr<NF_SURFACE, StFreeSurface>(pzWhole).get(), dLength);
+    if (pzWhole != nullptr)
+        nfFreNbf(&pzWhole);
+    if (iRc > 0) {
+        // A surface of rotation that cannot be made whole: the face is
+        // left as the run leaves it.
+        ax_ErrorClear("st_WholeRevolution", 0, "gm_CalcFullRevolution", __FILE__, __LINE__);
         return nullptr;
     }
-    return pzWhole;
+    ST_CYLINDER_FIT zFit;
+    if (!st_FitCylinderToFaces(1, &pzFace, dTol0, &zFit))
+        return nullptr;
+    // The seam on a corner of the face, as a typed part's whole turn has it.
+    AX_ELEMENT* pzLoop = nullptr;
+    AX_ELEMENT* pzUvc = nullptr;
+    AX_ELEMENT* pzEdge = nullptr;
+    if (ax_GetFaceFirstOuterLoop(pzFace, &pzLoop) != 0 || pzLoop == nullptr || ax_GetLoopFirstUvc(pzLoop, &pzUvc) != 0 ||
+        pzUvc == nullptr || ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
+        AX_RAISE("ax_GetLoopFirstUvc");
+    AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
+    if (ax_GetEdgeVertices(pzEdge, &apzEnd[0], &apzEnd[1]) != 0 || apzEnd[0] == nullptr)
+        AX_RAISE("ax_GetEdgeVertices");
+    ST_VEC3 adCorner{};
+    if (ax_GetVertexGeometry(apzEnd[0], adCorner.data()) != 0)
+        AX_RAISE("ax_GetVertexGeometry");
+    if (!st_TurnCylinderSeamTo(adCorner, &zFit))
+        return nullptr;
+    return st_FullCylinderSurface(zFit, dLength);
 }
 
 // Whether every face at the vertex is one of the faces.
@@ -232,12 +256,11 @@ int KspClosedFacesToReclose::Record(_AX_BODY* pzBody, double dLength, const std:
                 m_viAlso.push_back(iId);
                 continue;
             }
-            const std::unique_ptr<NF_SURFACE, StFreeSurface> pzWhole(st_WholeRevolution(adTol, pzFace));
-            if (pzWhole == nullptr)
-                continue;
             Entry z;
+            z.pzSurface = st_WholeRevolution(adTol, dTol0, dLength, pzFace);
+            if (z.pzSurface == nullptr)
+                continue;
             z.iId = iId;
-            z.pzSurface = st_ExtendedCopy(adTol, dTol0, pzWhole.get(), dLength);
             m_vEntry.push_back(z);
         }
         return 0;

@@ -32,8 +32,9 @@ public:
 
     // dLength: how far the removal may extend a face beyond its surface.
     // The faces of pvpzAround (optional) that lie on a part of a surface of
-    // rotation are recorded on the whole of it: the removal may close them
-    // round it. 0; 99.
+    // rotation, or of a cylinder told by their geometry where they carry no
+    // surface type, are recorded on the whole of it: the removal may close
+    // them round it. 0; 99.
     int Record(_AX_BODY* pzBody, double dLength, const std::vector<AX_ELEMENT*>* pvpzAround = nullptr);
     // Each face is closed again under an undo point of its own: one that
     // cannot be, or whose merge would leave an edge used worse than before,

@@ -570,9 +570,12 @@ TEST_F(RemoveAllStepTest, AShaftsGrooveLeavesItsWallInOneFace)
 }
 
 // The step in the shaft's end, recognised, removed as one feature, by the
-// driver in the body and by the driver on trial bodies. The wall's parts
-// carry the cylinder type, as parts read from a file do: the whole
-// cylinder they close round is known from it.
+// driver in the body and by the driver on trial bodies. Where the wall's
+// parts carry the cylinder type, as parts read from a file do, the whole
+// cylinder they close round is known from it; untyped parts are NURBS
+// pieces whose cylinder is told from their geometry. The driver leaves the
+// deep step's wall in two halves whose edges miss the whole cylinder's
+// seam, at the step's corner.
 TEST_F(RemoveAllStepTest, AStepInAShaftsEndLeavesItsWallInOneFace)
 {
     struct Case {
@@ -583,13 +586,19 @@ TEST_F(RemoveAllStepTest, AStepInAShaftsEndLeavesItsWallInOneFace)
     const steptest::SteppedShaftEndSize zStep{2, 3, 0.8, 0.8, true};
     const steptest::SteppedShaftEndSize zDeep{1.5, 4, 0.3, 1.2, true};
     const steptest::SteppedShaftEndSize zWide{3, 4, 1.5, 1.0, true};
+    const steptest::SteppedShaftEndSize zUntyped{2, 3, 0.8, 0.8, false};
     const Case aCase[] = {
         {"one", Way::ONE, zStep},
         {"driver", Way::DRIVER, zStep},
         {"trial", Way::TRIAL, zStep},
         {"deep step in a slimmer end, one", Way::ONE, zDeep},
+        {"deep step in a slimmer end, driver", Way::DRIVER, zDeep},
+        {"deep step in a slimmer end, trial", Way::TRIAL, zDeep},
         {"wide step in a wider end, driver", Way::DRIVER, zWide},
         {"wide step in a wider end, trial", Way::TRIAL, zWide},
+        {"untyped wall parts, one", Way::ONE, zUntyped},
+        {"untyped wall parts, driver", Way::DRIVER, zUntyped},
+        {"untyped wall parts, trial", Way::TRIAL, zUntyped},
     };
     const int iSaved514 = sp_GetStepRemovalCheckMask514();
     for (const Case& c : aCase) {

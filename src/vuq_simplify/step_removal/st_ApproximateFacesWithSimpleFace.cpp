@@ -4,15 +4,11 @@
 #include "vuq_simplify/step_removal/st_CalcPoints4SurfaceCalculation.h"
 #include "vuq_simplify/step_removal/st_CalcSurfaceFromPoints.h"
 #include "vuq_simplify/step_removal/st_FaceApproximationSupport.h"
+#include "vuq_simplify/step_removal/st_FitCylinderToFaces.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
-#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
-#include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
-#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
-#include "nurbs/analysis/na_create_forms.h"
-#include "nurbs/zb/zb_forms.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -88,165 +84,16 @@ int CountConnectedGroups(int nFace, AX_ELEMENT* const* apzFace)
 // vertex. Like a fitted sheet it reaches past the faces' boundary by the
 // default extension length, so that the stitch cuts it where the
 // neighbours meet it.
-struct CylinderFit {
-    ST_VEC3 o{}, x{}, y{}, a{};
-    double r = 0, h0 = 0, h1 = 0;
-};
-
-// The unit eigenvector of the smallest eigenvalue of a symmetric 3 x 3
-// matrix, with the eigenvalues ascending (Jacobi rotations).
-void SymmetricEigen(std::array<std::array<double, 3>, 3> m, ST_VEC3* pMin, ST_VEC3* pdValue)
-{
-    std::array<std::array<double, 3>, 3> v{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-    for (int iSweep = 0; iSweep < 50; ++iSweep) {
-        const double dOff = std::fabs(m[0][1]) + std::fabs(m[0][2]) + std::fabs(m[1][2]);
-        if (dOff < 1e-15 * (std::fabs(m[0][0]) + std::fabs(m[1][1]) + std::fabs(m[2][2]) + 1e-300))
-            break;
-        for (int p = 0; p < 2; ++p)
-            for (int q = p + 1; q < 3; ++q) {
-                if (m[p][q] == 0)
-                    continue;
-                const double t = 0.5 * (m[q][q] - m[p][p]) / m[p][q];
-                const double dTan = (t >= 0 ? 1.0 : -1.0) / (std::fabs(t) + std::sqrt(t * t + 1));
-                const double c = 1 / std::sqrt(dTan * dTan + 1), sn = dTan * c;
-                for (int k = 0; k < 3; ++k) {
-                    const double a = m[k][p], b = m[k][q];
-                    m[k][p] = c * a - sn * b;
-                    m[k][q] = sn * a + c * b;
-                }
-                for (int k = 0; k < 3; ++k) {
-                    const double a = m[p][k], b = m[q][k];
-                    m[p][k] = c * a - sn * b;
-                    m[q][k] = sn * a + c * b;
-                }
-                for (int k = 0; k < 3; ++k) {
-                    const double a = v[k][p], b = v[k][q];
-                    v[k][p] = c * a - sn * b;
-                    v[k][q] = sn * a + c * b;
-                }
-            }
-    }
-    std::array<int, 3> ai{0, 1, 2};
-    std::sort(ai.begin(), ai.end(), [&](int i, int j) { return m[i][i] < m[j][j]; });
-    for (int k = 0; k < 3; ++k)
-        (*pdValue)[static_cast<size_t>(k)] = m[ai[static_cast<size_t>(k)]][ai[static_cast<size_t>(k)]];
-    *pMin = {v[0][ai[0]], v[1][ai[0]], v[2][ai[0]]};
-}
-
-// Points of an edge's curve, from its start to its end.
-std::vector<ST_VEC3> EdgePoints(const apx::Tol& zTol, AX_ELEMENT* pzEdge, int nPoint)
-{
-    NW_CURVE* pzCurve = nullptr;
-    Must(ax_GetEdgeGeometryPtr(pzEdge, &pzCurve), "ax_GetEdgeGeometryPtr");
-    AX_CHECK(pzCurve != nullptr);
-    double t0 = 0, t1 = 0;
-    Must(gm_GetCurveParamRange(pzCurve, &t0, &t1), "gm_GetCurveParamRange");
-    std::vector<ST_VEC3> v;
-    for (int i = 0; i <= nPoint; ++i) {
-        ST_VEC3 p{};
-        Must(ax_gtptvc(zTol.ad, 0, t0 + (t1 - t0) * i / nPoint, pzCurve, p.data(), nullptr, nullptr), "ax_gtptvc");
-        v.push_back(p);
-    }
-    return v;
-}
-
+//
 // The cylinder that every point of the faces lies on within dTol, when one
 // of their boundary loops turns once round its axis; false otherwise.
-bool FitCylinderRoundAxis(int nFace, AX_ELEMENT* const* apzFace, double dTol, CylinderFit* pzFit)
+bool FitCylinderRoundAxis(int nFace, AX_ELEMENT* const* apzFace, double dTol, ST_CYLINDER_FIT* pzFit)
 {
-    const apx::Tol zTol;
-    // Points inside the faces with their normals out of the body.
-    constexpr int kPointsPerFace = 16;
-    std::vector<ST_VEC3> vP, vN;
-    for (int i = 0; i < nFace; ++i) {
-        std::vector<double> adP(3 * kPointsPerFace), adUv(2 * kPointsPerFace);
-        int nPoint = 0;
-        const int iRc = ax_GenerateSamplingPointsOnFace2(apzFace[i], kPointsPerFace, adP.data(), adUv.data(), &nPoint);
-        if ((iRc != 0 && iRc != -1) || nPoint <= 0)
-            return false;
-        NF_SURFACE* pzSurf = nullptr;
-        Must(ax_GetFaceSurfGeometryPtr(apzFace[i], &pzSurf), "ax_GetFaceSurfGeometryPtr");
-        int eDir = 0;
-        Must(st_GetFaceDirInShell(apzFace[i], &eDir), "st_GetFaceDirInShell");
-        for (int k = 0; k < std::min(nPoint, kPointsPerFace); ++k) {
-            ST_VEC3 p{}, n{};
-            if (gm_GetVectorsOnSrf(zTol.ad, pzSurf, &adUv[static_cast<size_t>(2 * k)], p.data(), nullptr, nullptr,
-                                   n.data()) != 0 ||
-                !apx::Unit(zTol.Zero(), n, &n))
-                return false;
-            vP.push_back(p);
-            vN.push_back(eDir == -1 ? apx::Neg(n) : n);
-        }
-    }
-    // The axis is the direction the normals do not turn into; they must
-    // turn round it, not keep to one direction as on a plane.
-    std::array<std::array<double, 3>, 3> m{};
-    for (const ST_VEC3& n : vN)
-        for (size_t r = 0; r < 3; ++r)
-            for (size_t c = 0; c < 3; ++c)
-                m[r][c] += n[r] * n[c];
-    ST_VEC3 a{}, dValue{};
-    SymmetricEigen(m, &a, &dValue);
-    const double nPoint = static_cast<double>(vN.size());
-    if (dValue[1] < 0.05 * nPoint || !apx::Unit(zTol.Zero(), a, &a))
+    ST_CYLINDER_FIT zFit;
+    if (!st_FitCylinderToFaces(nFace, apzFace, dTol, &zFit))
         return false;
-    ST_VEC3 x = std::fabs(a[0]) < 0.9 ? ST_VEC3{1, 0, 0} : ST_VEC3{0, 1, 0};
-    x = apx::Sub(x, apx::Mul(apx::Dot(x, a), a));
-    if (!apx::Unit(zTol.Zero(), x, &x))
-        return false;
-    ST_VEC3 y = apx::Cross(a, x);
-    // The centre c and the radius r of p = c + r n across the axis, in the
-    // least squares: r < 0 for a wall whose normals face the axis.
-    std::array<std::array<double, 4>, 3> e{};
-    for (size_t i = 0; i < vP.size(); ++i) {
-        const double px = apx::Dot(vP[i], x), py = apx::Dot(vP[i], y);
-        const double nx = apx::Dot(vN[i], x), ny = apx::Dot(vN[i], y);
-        const std::array<std::array<double, 4>, 2> aRow{{{1, 0, nx, px}, {0, 1, ny, py}}};
-        for (const std::array<double, 4>& w : aRow)
-            for (size_t r = 0; r < 3; ++r)
-                for (size_t c = 0; c < 4; ++c)
-                    e[r][c] += w[r] * w[c];
-    }
-    for (size_t k = 0; k < 3; ++k) {
-        size_t iPivot = k;
-        for (size_t r = k + 1; r < 3; ++r)
-            if (std::fabs(e[r][k]) > std::fabs(e[iPivot][k]))
-                iPivot = r;
-        std::swap(e[k], e[iPivot]);
-        if (std::fabs(e[k][k]) < 1e-12 * nPoint)
-            return false;
-        for (size_t r = 0; r < 3; ++r)
-            if (r != k) {
-                const double f = e[r][k] / e[k][k];
-                for (size_t c = k; c < 4; ++c)
-                    e[r][c] -= f * e[k][c];
-            }
-    }
-    const double cx = e[0][3] / e[0][0], cy = e[1][3] / e[1][1], r = std::fabs(e[2][3] / e[2][2]);
-    if (!(r > dTol))
-        return false;
-    const ST_VEC3 o = apx::Add(apx::Mul(cx, x), apx::Mul(cy, y));
-    // Every point on the cylinder, and the height range along the axis.
-    double h0 = std::numeric_limits<double>::max(), h1 = -h0;
-    const auto OnCylinder = [&](const ST_VEC3& p) {
-        const ST_VEC3 d = apx::Sub(p, o);
-        const double h = apx::Dot(d, a);
-        h0 = std::min(h0, h);
-        h1 = std::max(h1, h);
-        return std::fabs(apx::Len(apx::Sub(d, apx::Mul(h, a))) - r) <= dTol;
-    };
-    for (const ST_VEC3& p : vP)
-        if (!OnCylinder(p))
-            return false;
+    const ST_VEC3 &o = zFit.o, &x = zFit.x, &y = zFit.y;
     constexpr int kPointsPerEdge = 16;
-    for (AX_ELEMENT* pzEdge : st_Collect("ax_CollectAllEdgeInFaces", [&](int* pn, AX_ELEMENT*** papz) {
-             return ax_CollectAllEdgeInFaces(nFace, apzFace, pn, papz);
-         }))
-        for (const ST_VEC3& p : EdgePoints(zTol, pzEdge, kPointsPerEdge))
-            if (!OnCylinder(p))
-                return false;
-    if (!(h1 - h0 > dTol))
-        return false;
     // A boundary loop that winds once round the axis: the faces close round
     // it. Each edge is walked from the end of the one before.
     std::vector<AX_ELEMENT*> vFace(apzFace, apzFace + nFace);
@@ -265,7 +112,7 @@ bool FitCylinderRoundAxis(int nFace, AX_ELEMENT* const* apzFace, double dTol, Cy
     for (const std::vector<AX_ELEMENT*>& vLoop : vvLoop) {
         std::vector<ST_VEC3> vPath;
         for (AX_ELEMENT* pzEdge : vLoop) {
-            std::vector<ST_VEC3> v = EdgePoints(zTol, pzEdge, kPointsPerEdge);
+            std::vector<ST_VEC3> v = st_EdgePoints(pzEdge, kPointsPerEdge);
             if (!vPath.empty() &&
                 apx::Len(apx::Sub(v.back(), vPath.back())) < apx::Len(apx::Sub(v.front(), vPath.back())))
                 std::reverse(v.begin(), v.end());
@@ -288,30 +135,10 @@ bool FitCylinderRoundAxis(int nFace, AX_ELEMENT* const* apzFace, double dTol, Cy
     if (!bRound)
         return false;
     // The seam at the start of that loop.
-    x = apx::Sub(apx::Sub(seam, o), apx::Mul(apx::Dot(apx::Sub(seam, o), a), a));
-    if (!apx::Unit(zTol.Zero(), x, &x))
+    if (!st_TurnCylinderSeamTo(seam, &zFit))
         return false;
-    y = apx::Cross(a, x);
-    *pzFit = {o, x, y, a, r, h0, h1};
+    *pzFit = zFit;
     return true;
-}
-
-// The NURBS surface of the full turn of the cylinder, reaching dMargin
-// past both ends.
-NF_SURFACE* CylinderSurface(const CylinderFit& z, double dMargin)
-{
-    NF_CYLINDER* pzForm = nullptr;
-    Must(ac_CreateCylinder(z.o.data(), z.x.data(), z.y.data(), z.a.data(), z.r, 0.0, 2 * M_PI, z.h0 - dMargin,
-                           z.h1 + dMargin, &pzForm),
-         "ac_CreateCylinder");
-    std::unique_ptr<NF_CYLINDER, void (*)(NF_CYLINDER*)> zForm(pzForm, [](NF_CYLINDER* p) {
-        void* pv = p;
-        nfFreGeo(&pv);
-    });
-    NF_SURFACE* pzSurf = nullptr;
-    Must(gm_CnvCylinderToNURB(0, 1, zForm.get(), &pzSurf), "gm_CnvCylinderToNURB");
-    AX_CHECK(pzSurf != nullptr);
-    return pzSurf;
 }
 
 // The (u, v) of each point on the surface, started from the nearest point
@@ -601,11 +428,11 @@ int st_ApproximateFacesWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* 
         // Model tolerance 0, the gap of a point on a surface, bounds how far
         // the faces may lie from their cylinder.
         constexpr int kRoundTolIndex = 0;
-        CylinderFit zCylinder;
+        ST_CYLINDER_FIT zCylinder;
         double dRoundTol = 0;
         Must(ax_GetTolByIndex(kRoundTolIndex, &dRoundTol), "ax_GetTolByIndex");
         if (nGroup == 1 && FitCylinderRoundAxis(nFace, apzFace, dRoundTol, &zCylinder)) {
-            zSurface.Reset(CylinderSurface(zCylinder, dDefaultExtension));
+            zSurface.Reset(st_FullCylinderSurface(zCylinder, dDefaultExtension));
             vUv = ParametersOnSurface(zSurface.p, vPoint);
         } else {
             // 4. A reference frame for a region that wraps far round an axis.
