@@ -4,7 +4,7 @@
 #include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/framework/sp_EdgeUseCensus.h"
-#include "vuq_simplify/step_removal/st_FitCylinderToFaces.h"
+#include "vuq_simplify/framework/st_FitCylinderToFaces.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"

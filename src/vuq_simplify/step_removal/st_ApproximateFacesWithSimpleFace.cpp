@@ -4,7 +4,7 @@
 #include "vuq_simplify/step_removal/st_CalcPoints4SurfaceCalculation.h"
 #include "vuq_simplify/step_removal/st_CalcSurfaceFromPoints.h"
 #include "vuq_simplify/step_removal/st_FaceApproximationSupport.h"
-#include "vuq_simplify/step_removal/st_FitCylinderToFaces.h"
+#include "vuq_simplify/framework/st_FitCylinderToFaces.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"

@@ -1,4 +1,4 @@
-#include "vuq_simplify/step_removal/st_FitCylinderToFaces.h"
+#include "vuq_simplify/framework/st_FitCylinderToFaces.h"
 
 #include "vuq_simplify/step_removal/st_FaceApproximationSupport.h"
 
