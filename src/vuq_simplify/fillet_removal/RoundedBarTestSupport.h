@@ -102,52 +102,6 @@ public:
         PlaneFace({0, 0, 0}, {0, 0, 1}, {0, 1, 0}, vEnd);
         return apFillet;
     }
-
-private:
-    // A circle of the (y, z) section and the angles its fillet spans.
-    struct Circle {
-        double cy, cz, r, a0, a1;
-    };
-    static void Net(double cu, double cv, double r, double a0, double a1, std::vector<std::array<double, 3>>* pvNet,
-                    std::vector<double>* pvKnot)
-    {
-        geotest::ArcNet({cu, cv, 0}, r, a0, a1, 1, pvNet, pvKnot);
-    }
-    AX_ELEMENT* ArcEdge(const Circle& z, double x, const P3& a, const P3& b)
-    {
-        std::vector<std::array<double, 3>> vNet;
-        std::vector<double> vKnot;
-        Net(z.cy, z.cz, z.r, z.a0, z.a1, &vNet, &vKnot);
-        std::vector<double> v;
-        for (const auto& p : vNet)
-            v.insert(v.end(), {x * p[2], p[0], p[1], p[2]});
-        NW_CURVE* pz = nullptr;
-        EXPECT_EQ(0, nwStNURB2(3, static_cast<int32_t>(vNet.size()), v.data(), vKnot.data(), 3, 1, &pz));
-        AX_ELEMENT* pEdge = m_zFactory.CreateEdge(pz, Vertex(a), Vertex(b), nullptr);
-        nwFreNbs(&pz);
-        return pEdge;
-    }
-    // The arc's UV curve on an end face, running as the edge does: in
-    // (z, y) (iDirection -1) the section angle t is the UV angle 90 - t.
-    static Use PlaneArc(AX_ELEMENT* pArc, int iDirection, const Circle& z)
-    {
-        std::vector<std::array<double, 3>> vNet;
-        Use u{pArc, iDirection, 3, {}, {}};
-        if (iDirection < 0)
-            Net(z.cz, z.cy, z.r, 0.5 * M_PI - z.a0, 0.5 * M_PI - z.a1, &vNet, &u.vKnot);
-        else
-            Net(z.cy, z.cz, z.r, z.a0, z.a1, &vNet, &u.vKnot);
-        for (const auto& p : vNet)
-            u.vCpnt.insert(u.vCpnt.end(), {p[0], p[1], 0.0, p[2]});
-        return u;
-    }
-    static geotest::SurfacePtr CylinderOf(const Circle& z)
-    {
-        std::vector<std::array<double, 3>> vNet;
-        std::vector<double> vKnot;
-        Net(z.cy, z.cz, z.r, z.a0, z.a1, &vNet, &vKnot);
-        return geotest::SweptAlongX(vNet, vKnot, 0.0, L);
-    }
 };
 
 } // namespace roundbar
