@@ -14,6 +14,7 @@
 #include "vuq_simplify/boss_rib/attributes/sp_GetInfoBossAttr.h"
 #include "vuq_simplify/boss_rib/attributes/sp_GetInfoRibAttr.h"
 #include "vuq_simplify/boss_rib/attributes/sp_GetRelatedBossAttr.h"
+#include "vuq_simplify/boss_rib/recognition/sp_CheckBoss.h"
 #include "vuq_simplify/boss_rib/attributes/sp_HandleBossRibGroup.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
@@ -137,6 +138,25 @@ protected:
             vGroup.push_back(pzGroup);
         }
         return vGroup;
+    }
+    // The body's one recognised boss made a boss-rib group. A boss on a
+    // rod's wall stands on a saddle root, which the highest-root setting
+    // takes.
+    void GroupTheRodsBoss()
+    {
+        const int iHighest = sp_GetBossRibFlag2();
+        ASSERT_EQ(0, sp_SetBossRibFlag2(1));
+        EXPECT_EQ(0, sp_CheckAllBossInBody(BodyElm(), 0.2, 1.0, 0.1, 10.0));
+        sp_SetBossRibFlag2(iHighest);
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, sp_GetAllBossAttrInBody(BodyElm(), &n, &apz));
+        Faces vBoss(apz, apz + (apz != nullptr ? n : 0));
+        void* pv = apz;
+        ax_free(&pv);
+        ASSERT_EQ(1u, vBoss.size());
+        AX_ELEMENT* pzGroup = nullptr;
+        ASSERT_EQ(0, sp_CreateBossRibGroupAttr(1, vBoss.data(), 0, nullptr, &pzGroup));
     }
     void ExpectPlainPlate(int nBoss)
     {

@@ -886,21 +886,7 @@ TEST_F(BossRibRemovalTest, ABossOnACurvedWallLeavesThePlainRod)
             axtest::BrepBodyBuilder b(m_pzBody);
             const radialrod::Rod z = radialrod::AddRod(b, s);
             ASSERT_NE(nullptr, z.pzFeatureEnd);
-            {
-                const int iHighest = sp_GetBossRibFlag2();
-                ASSERT_EQ(0, sp_SetBossRibFlag2(1));
-                EXPECT_EQ(0, sp_CheckAllBossInBody(BodyElm(), 0.2, 1.0, 0.1, 10.0));
-                sp_SetBossRibFlag2(iHighest);
-            }
-            int n = 0;
-            AX_ELEMENT** apz = nullptr;
-            ASSERT_EQ(0, sp_GetAllBossAttrInBody(BodyElm(), &n, &apz));
-            Faces vBoss(apz, apz + (apz != nullptr ? n : 0));
-            void* pv = apz;
-            ax_free(&pv);
-            ASSERT_EQ(1u, vBoss.size());
-            AX_ELEMENT* pzGroup = nullptr;
-            ASSERT_EQ(0, sp_CreateBossRibGroupAttr(1, vBoss.data(), 0, nullptr, &pzGroup));
+            ASSERT_NO_FATAL_FAILURE(GroupTheRodsBoss());
             ASSERT_EQ(0, sp_SetBossRibRemovalMode(c.iFixLevel));
             ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(c.iCheckMask));
             EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
@@ -961,19 +947,7 @@ TEST_F(BossRibRemovalTest, BossesOfOtherSizesLeaveThePlainSolid)
                 if (bRod) {
                     axtest::BrepBodyBuilder b(m_pzBody);
                     ASSERT_NE(nullptr, radialrod::AddRod(b, s).pzFeatureEnd);
-                    const int iHighest = sp_GetBossRibFlag2();
-                    ASSERT_EQ(0, sp_SetBossRibFlag2(1));
-                    EXPECT_EQ(0, sp_CheckAllBossInBody(BodyElm(), 0.2, 1.0, 0.1, 10.0));
-                    sp_SetBossRibFlag2(iHighest);
-                    int n = 0;
-                    AX_ELEMENT** apz = nullptr;
-                    ASSERT_EQ(0, sp_GetAllBossAttrInBody(BodyElm(), &n, &apz));
-                    Faces vBoss(apz, apz + (apz != nullptr ? n : 0));
-                    void* pv = apz;
-                    ax_free(&pv);
-                    ASSERT_EQ(1u, vBoss.size());
-                    AX_ELEMENT* pzGroup = nullptr;
-                    ASSERT_EQ(0, sp_CreateBossRibGroupAttr(1, vBoss.data(), 0, nullptr, &pzGroup));
+                    ASSERT_NO_FATAL_FAILURE(GroupTheRodsBoss());
                     dVolume = radialrod::RodVolume(s);
                 } else {
                     brplate::Features f;
