@@ -690,4 +690,35 @@ TEST_F(SurfSurfIntersect, CylindersAtRightAnglesByEveryConstructorLieOnBoth)
     }
 }
 
+// Asked for curves closer than it can fit them, the intersection answers a
+// failure with no curve rather than curves off the surfaces: the big
+// cylinder ends on the thin one's top, where the fit through the traced
+// points under the point tolerances strays past 3e-5.
+TEST_F(SurfSurfIntersect, CurvesThatCannotBeHeldToTheToleranceAreAFailure)
+{
+    const NF_CYLINDER zA = aptest::Cylinder({0, 0, -0.5}, kZ, kY, 1.0, 0.0, 1.0, 0.0, 2 * M_PI);
+    const NF_CYLINDER zB = aptest::Cylinder({-2, 0, 0}, kX, kZ, 0.5, 0.0, 4.0, 0.0, 2 * M_PI);
+    NF_SURFACE *pzA = nullptr, *pzB = nullptr;
+    ASSERT_EQ(0, gm_CnvCylinderToNURB(0, 1, &zA, &pzA));
+    ASSERT_EQ(0, gm_CnvCylinderToNURB(0, 1, &zB, &pzB));
+    Surface sA(pzA), sB(pzB);
+    const double dTol = 3e-5;
+    Result r;
+    r.iRc = int_SurfSurfIntersect(kTol, dTol, sA.get(), sB.get(), &r.ap, &r.n, &r.zStatus);
+    if (r.iRc == 0) {
+        EXPECT_GE(r.n, 2);
+        for (int k = 0; k < r.n; ++k)
+            for (const P3& p : Samples(r.ap[k], 200)) {
+                EXPECT_LT(std::fabs(std::hypot(p[0], p[1]) - 1.0), dTol) << "curve " << k;
+                EXPECT_LT(std::fabs(std::hypot(p[1], p[2]) - 0.5), dTol) << "curve " << k;
+            }
+    } else {
+        EXPECT_EQ(INT_SSI_ABANDON_TRACE, r.iRc);
+        EXPECT_EQ(0, r.n);
+        EXPECT_EQ(nullptr, r.ap);
+        EXPECT_TRUE(m_zLog.Has("int_SurfSurfIntersect2", "abandoned"));
+    }
+    erClear();
+}
+
 } // namespace
