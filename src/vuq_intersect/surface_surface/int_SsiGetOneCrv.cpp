@@ -497,7 +497,7 @@ struct st_FitContext {
 // gives the curve the recomputation would, at a few evaluations a span;
 // false (nothing kept) when a common point cannot be found or the points
 // keep growing, which leaves the curve to the recomputation.
-bool st_VerifiedFit(const st_FitContext& c, const std::vector<SSIPoint>& vRun, st_Curve* pzOut)
+bool st_VerifiedFit(const st_FitContext& c, const std::vector<SSIPoint>& vRun, st_Curve* pzOut, int nPass = 8)
 {
     const double* adTol = c.adTol;
     if (c.pzBox == nullptr || vRun.size() < 2)
@@ -517,7 +517,7 @@ bool st_VerifiedFit(const st_FitContext& c, const std::vector<SSIPoint>& vRun, s
     const size_t nMax = 4 * vRun.size() + 100;
     int32_t nKeep = 0;
     erGetNum(&nKeep);
-    for (int iPass = 0; iPass < 8; ++iPass) {
+    for (int iPass = 0; iPass < nPass; ++iPass) {
         std::vector<double> vXyz;
         for (const SSIPoint& z : v)
             vXyz.insert(vXyz.end(), z.adPnt, z.adPnt + 3);
@@ -571,17 +571,96 @@ bool st_VerifiedFit(const st_FitContext& c, const std::vector<SSIPoint>& vRun, s
     return false;
 }
 
+// A foot point of P on the surface from uv (u, v in, out) by Newton's
+// method on the distance; false when an evaluation fails.
+bool st_FootPoint(const double adTol[3], NF_SURFACE* pzSurf, const double lo[2], const double hi[2],
+                  const double P[3], double uv[2], double* pdDist)
+{
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    double S[3], Su[3], Sv[3];
+    for (int iIter = 0; iIter < 6; ++iIter) {
+        if (nfGtPtVc(&zTol, 3, uv[0], uv[1], pzSurf, S, Su, Sv) != 0)
+            return false;
+        const double r[3] = {P[0] - S[0], P[1] - S[1], P[2] - S[2]};
+        const double a = hx::Dot(Su, Su), b = hx::Dot(Su, Sv), d = hx::Dot(Sv, Sv);
+        const double e = hx::Dot(Su, r), f = hx::Dot(Sv, r), det = a * d - b * b;
+        *pdDist = hx::Len(r);
+        if (!(std::fabs(det) > 1e-30))
+            return true;
+        const double du = (e * d - f * b) / det, dv = (a * f - b * e) / det;
+        uv[0] = std::min(std::max(uv[0] + du, lo[0]), hi[0]);
+        uv[1] = std::min(std::max(uv[1] + dv, lo[1]), hi[1]);
+        if (std::fabs(du) + std::fabs(dv) < 1e-14)
+            break;
+    }
+    if (nfGtPtVc(&zTol, 0, uv[0], uv[1], pzSurf, S, nullptr, nullptr) != 0)
+        return false;
+    *pdDist = st_Dist(P, S);
+    return true;
+}
+
+// The largest distance of the curve from either surface, sampled at the
+// quarters of every span. Each sample starts from the traced point nearest
+// to it: the common point on the plane across the curve there gives the
+// parameters from which its foot points are found. A sample where no common
+// point is found counts as off by its distance to the nearest traced point.
+double st_CurveGap(const st_FitContext& c, NW_CURVE* pz, const std::vector<SSIPoint>& vRun)
+{
+    const double* adTol = c.adTol;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    std::vector<double> vT;
+    for (int k = pz->mord - 1; k <= pz->ncpnt; ++k)
+        if (vT.empty() || pz->knot[k] > vT.back())
+            vT.push_back(pz->knot[k]);
+    const double dInf = 1e300;
+    if (vT.size() < 2 || vRun.empty())
+        return dInf;
+    double dGap = 0.0;
+    size_t j = 0;
+    for (size_t i = 0; i + 1 < vT.size(); ++i)
+        for (int q = 0; q < 4; ++q) {
+            const double t = vT[i] + 0.25 * q * (vT[i + 1] - vT[i]);
+            double C[3], D[3], U[3];
+            if (ax_gtptvc(adTol, 1, t, pz, C, D, nullptr) != 0 ||
+                hxVecUnt(adTol[1], D, U) != 0) {
+                erClearTo(nKeep);
+                return dInf;
+            }
+            while (j + 1 < vRun.size() && st_Dist(C, vRun[j + 1].adPnt) <= st_Dist(C, vRun[j].adPnt))
+                ++j;
+            double uv[4], X[3];
+            std::copy(vRun[j].adUv1, vRun[j].adUv1 + 2, uv);
+            std::copy(vRun[j].adUv2, vRun[j].adUv2 + 2, uv + 2);
+            const double dNear = st_Dist(C, vRun[j].adPnt);
+            const double dSpan = j + 1 < vRun.size() ? st_Dist(vRun[j].adPnt, vRun[j + 1].adPnt)
+                                                     : (j > 0 ? st_Dist(vRun[j].adPnt, vRun[j - 1].adPnt) : 0.0);
+            double d1 = dNear, d2 = dNear;
+            if (int_SsiCommonPointOnPlane(adTol, c.pzSurf1, c.pzSurf2, *c.pzBox, C, U, c.dEps, dNear + dSpan, uv, X) ==
+                    0 &&
+                (!st_FootPoint(adTol, c.pzSurf1, c.pzBox->adLo, c.pzBox->adHi, C, uv, &d1) ||
+                 !st_FootPoint(adTol, c.pzSurf2, c.pzBox->adLo + 2, c.pzBox->adHi + 2, C, uv + 2, &d2))) {
+                erClearTo(nKeep);
+                return dInf;
+            }
+            dGap = std::max({dGap, d1, d2});
+        }
+    return dGap;
+}
+
 // The traced points of one run thinned, interpolated, approximated and
 // recomputed on the surfaces from the run's first point. *piCode: the trace
 // code in, INT_SSI_END_LINE out when the run is a straight line;
-// *pbRecomputed false when the curve is the plain interpolation. 0 or the
+// *pbRecomputed false when the curve is the plain interpolation;
+// *pbChecked true when the fit itself held the curve within dTol. 0 or the
 // trace's failure code.
 int st_FitRun(const st_FitContext& c, const std::vector<SSIPoint>& vRun, int* piCode, st_Curve* pzOut,
-              bool* pbRecomputed)
+              bool* pbRecomputed, bool* pbChecked)
 {
     const double* adTol = c.adTol;
     const int iCode = *piCode;
     *pbRecomputed = true;
+    *pbChecked = false;
     std::vector<double> vXyz;
     for (const SSIPoint& z : vRun)
         vXyz.insert(vXyz.end(), z.adPnt, z.adPnt + 3);
@@ -636,8 +715,10 @@ int st_FitRun(const st_FitContext& c, const std::vector<SSIPoint>& vRun, int* pi
             }
         return 0;
     }
-    if (st_VerifiedFit(c, vRun, &zFit))
+    if (st_VerifiedFit(c, vRun, &zFit)) {
+        *pbChecked = 0.5 * adTol[2] <= c.dTol;
         return 0;
+    }
     NW_CURVE* pzApx = nullptr;
     const int iApx = ax_ApproximateNbc(adTol, adTol[2], -1, zFit.p, &pzApx, nullptr);
     if (iApx == 0 && pzApx != nullptr) {
@@ -692,6 +773,132 @@ int st_FitRun(const st_FitContext& c, const std::vector<SSIPoint>& vRun, int* pi
     }
     *pbRecomputed = false;
     return 0;
+}
+
+// A traced point moved onto both surfaces within dEps, where it lies
+// farther apart: a point the projections stopped at a border, within the
+// fitting tolerance only. At a border its bounded parameter stays and the
+// other three move (S1 = S2); elsewhere it moves on the plane across the
+// chord of its neighbours. False when no such point is found nearby.
+bool st_OntoBoth(const st_FitContext& c, const double adAcross[3], SSIPoint* pz)
+{
+    const IntSsiParamBox& b = *c.pzBox;
+    const ZB_TOL zTol{c.adTol[0], c.adTol[1], c.adTol[2]};
+    double uv[4] = {pz->adUv1[0], pz->adUv1[1], pz->adUv2[0], pz->adUv2[1]};
+    int iFixed = -1;
+    for (int j = 0; j < 4 && iFixed < 0; ++j)
+        if (b.abClosed[j] == 0 && (uv[j] <= b.adLo[j] || uv[j] >= b.adHi[j]))
+            iFixed = j;
+    if (iFixed < 0) {
+        double U[3], X[3];
+        if (hxVecUnt(c.adTol[1], adAcross, U) != 0 ||
+            int_SsiCommonPointOnPlane(c.adTol, c.pzSurf1, c.pzSurf2, b, pz->adPnt, U, c.dEps, 10.0 * c.adTol[2], uv,
+                                      X) != 0)
+            return false;
+        std::copy(X, X + 3, pz->adPnt);
+    } else {
+        bool bDone = false;
+        for (int iIter = 0; iIter < 12 && !bDone; ++iIter) {
+            double P1[3], Su1[3], Sv1[3], P2[3], Su2[3], Sv2[3];
+            if (nfGtPtVc(&zTol, 3, uv[0], uv[1], c.pzSurf1, P1, Su1, Sv1) != 0 ||
+                nfGtPtVc(&zTol, 3, uv[2], uv[3], c.pzSurf2, P2, Su2, Sv2) != 0)
+                return false;
+            const double F[3] = {P2[0] - P1[0], P2[1] - P1[1], P2[2] - P1[2]};
+            if (hx::Len(F) <= c.dEps) {
+                bDone = true;
+                for (int k = 0; k < 3; ++k)
+                    pz->adPnt[k] = 0.5 * (P1[k] + P2[k]);
+                break;
+            }
+            // Columns of the free parameters: S1 moves by +, S2 by -.
+            const double* aCol[4] = {Su1, Sv1, Su2, Sv2};
+            double A[3][3];
+            int aj[3], m = 0;
+            for (int j = 0; j < 4; ++j)
+                if (j != iFixed) {
+                    for (int k = 0; k < 3; ++k)
+                        A[k][m] = j < 2 ? aCol[j][k] : -aCol[j][k];
+                    aj[m++] = j;
+                }
+            const double det = A[0][0] * (A[1][1] * A[2][2] - A[1][2] * A[2][1]) -
+                               A[0][1] * (A[1][0] * A[2][2] - A[1][2] * A[2][0]) +
+                               A[0][2] * (A[1][0] * A[2][1] - A[1][1] * A[2][0]);
+            if (!(std::fabs(det) > 1e-30))
+                return false;
+            for (int q = 0; q < 3; ++q) {
+                double M[3][3];
+                for (int r = 0; r < 3; ++r)
+                    for (int k = 0; k < 3; ++k)
+                        M[r][k] = k == q ? F[r] : A[r][k];
+                const double x = (M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1]) -
+                                  M[0][1] * (M[1][0] * M[2][2] - M[1][2] * M[2][0]) +
+                                  M[0][2] * (M[1][0] * M[2][1] - M[1][1] * M[2][0])) /
+                                 det;
+                const int j = aj[q];
+                uv[j] = std::min(std::max(uv[j] + x, b.adLo[j]), b.adHi[j]);
+            }
+        }
+        if (!bDone)
+            return false;
+    }
+    std::copy(uv, uv + 2, pz->adUv1);
+    std::copy(uv + 2, uv + 4, pz->adUv2);
+    return true;
+}
+
+// The run with every point moved onto both surfaces within dEps; false
+// when a point cannot be.
+bool st_RunOntoBoth(const st_FitContext& c, std::vector<SSIPoint>* pvRun)
+{
+    const ZB_TOL zTol{c.adTol[0], c.adTol[1], c.adTol[2]};
+    std::vector<SSIPoint>& v = *pvRun;
+    for (size_t i = 0; i < v.size(); ++i) {
+        double P1[3], P2[3];
+        if (nfGtPtVc(&zTol, 0, v[i].adUv1[0], v[i].adUv1[1], c.pzSurf1, P1, nullptr, nullptr) != 0 ||
+            nfGtPtVc(&zTol, 0, v[i].adUv2[0], v[i].adUv2[1], c.pzSurf2, P2, nullptr, nullptr) != 0)
+            return false;
+        if (st_Dist(P1, P2) <= c.dEps && st_Dist(P1, v[i].adPnt) <= c.dEps)
+            continue;
+        const double* a = v[i > 0 ? i - 1 : i].adPnt;
+        const double* e = v[i + 1 < v.size() ? i + 1 : i].adPnt;
+        const double adAcross[3] = {e[0] - a[0], e[1] - a[1], e[2] - a[2]};
+        if (!st_OntoBoth(c, adAcross, &v[i]))
+            return false;
+    }
+    return true;
+}
+
+// st_FitRun, and the curve held within dTol of both surfaces: a curve
+// the recomputation left farther off (its last tries are looser than dTol,
+// and under a fitting tolerance far below dTol the fit may find no curve)
+// is fitted again through the traced points at dTol, checked at the middle
+// of every span. A curve that still strays fails the trace (96).
+int st_FitRunWithin(const st_FitContext& c, const std::vector<SSIPoint>& vRun, int* piCode, st_Curve* pzOut,
+                    bool* pbRecomputed)
+{
+    bool bChecked = false;
+    if (const int iRc = st_FitRun(c, vRun, piCode, pzOut, pbRecomputed, &bChecked))
+        return iRc;
+    if (bChecked || *piCode == INT_SSI_END_LINE || c.pzBox == nullptr || !(c.dTol > 0.0))
+        return 0;
+    if (st_CurveGap(c, pzOut->p, vRun) <= c.dTol)
+        return 0;
+    const double adFit[3] = {c.adTol[0], c.adTol[1], c.dTol};
+    st_FitContext zAtTol = c;
+    zAtTol.adTol = adFit;
+    st_Curve zRefit;
+    std::vector<SSIPoint> vOnto = vRun;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    const bool bOnto = st_RunOntoBoth(c, &vOnto);
+    erClearTo(nKeep);
+    const bool bV = bOnto && st_VerifiedFit(zAtTol, vOnto, &zRefit, 24);
+    if (bV && st_CurveGap(c, zRefit.p, vOnto) <= c.dTol) {
+        pzOut->reset(zRefit.release());
+        *pbRecomputed = true;
+        return 0;
+    }
+    return ax_Fail(c_acName, INT_SSI_RC_OFF_SURFACES, "curve off the surfaces");
 }
 
 } // namespace
@@ -1052,7 +1259,7 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
         st_Curve zRun;
         int iRunCode = iCode;
         bool bRunRecomputed = true;
-        if (const int iRc = st_FitRun(zFitCtx, vRuns[r], &iRunCode, &zRun, &bRunRecomputed))
+        if (const int iRc = st_FitRunWithin(zFitCtx, vRuns[r], &iRunCode, &zRun, &bRunRecomputed))
             return iRc;
         bRecomputed = bRecomputed && bRunRecomputed;
         if (vRuns.size() == 1) {

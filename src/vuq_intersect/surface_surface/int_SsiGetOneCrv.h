@@ -23,6 +23,7 @@ enum : int {
     INT_SSI_END_LINE = 13,
     INT_SSI_END_NOT_RECOMPUTED = 100,
     INT_SSI_END_STEP_FAILURE = 1000,
+    INT_SSI_RC_OFF_SURFACES = 96,    // no curve through the points lies within dTol of both surfaces
     INT_SSI_RC_TANGENT = 10000,      // normals parallel at the start
     INT_SSI_RC_NEAR_TANGENT = 10001, // normals within dAngle at the start
 };
@@ -45,7 +46,8 @@ const double c_dSsiNearTangentCos = 0.97;
 // "int_SsiTreeMarkSweptPairs"; 67 "ax_calloc"; 69 "int_SsiOptimizeCurve1";
 // 71 "int_SsiOptimizeCurve2"; 81 "gm_InterpolPntsByBsplineCrv"; 91, 92
 // "ac_GetNbcNumCpt"; 94 "gm_CheckNbcOpnCls"; 95 "join_two_cv" (the pieces
-// between seams). A failed self-intersection check of the approximation
+// between seams); 96 "curve off the surfaces" (every curve handed out lies
+// within dTol of both surfaces). A failed self-intersection check of the approximation
 // (93) is logged and keeps the fitted curve.
 int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
                      SSIPair* pzPairs, int nPair, int iCurve, int* piResume, const SSIPoint* pzStart,

@@ -550,8 +550,18 @@ int st_TraceLoop(const double adTol[3], double dTol, double dAngle, NF_SURFACE* 
                     }
                 }
             } else {
-                vFailed.push_back(zStart);
-                ++pzS->nFailed;
+                // A trace that wandered where the surfaces only touch may
+                // find no curve within the tolerance: still a contact.
+                st_Contact zContact{};
+                std::copy(zStart.adPnt, zStart.adPnt + 3, zContact.adPnt);
+                if (iTrace == INT_SSI_RC_OFF_SURFACES && st_IsNearTangent(adTol, pzSurf1, pzSurf2, zStart) &&
+                    st_IsIsolatedContact(adTol, dTol, pzSurf1, pzSurf2, zStart, &zContact.dRadius)) {
+                    vContact.push_back(zContact);
+                    ++pzS->nContact;
+                } else {
+                    vFailed.push_back(zStart);
+                    ++pzS->nFailed;
+                }
             }
         }
         if (iState == INT_SSI_SWEEP_NO_POINT)

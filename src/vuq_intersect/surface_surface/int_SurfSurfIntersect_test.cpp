@@ -558,8 +558,8 @@ TEST_F(SurfSurfIntersect, SeededSheetsMeetAlongTheZerosOfTheirGap)
             const std::vector<P3> v = Samples(r.ap[k], 400);
             vAll.insert(vAll.end(), v.begin(), v.end());
             for (size_t m = 0; m < v.size(); m += 8) {
-                EXPECT_LT(Gap(a.get(), v[m]), adTol[2]) << "curve " << k << " sample " << m;
-                EXPECT_LT(Gap(b.get(), v[m]), adTol[2]) << "curve " << k << " sample " << m;
+                EXPECT_LT(Gap(a.get(), v[m]), dTol) << "curve " << k << " sample " << m;
+                EXPECT_LT(Gap(b.get(), v[m]), dTol) << "curve " << k << " sample " << m;
             }
         }
         EXPECT_NEAR(dZeroLen, dLen, 0.002 * dZeroLen) << r.n << " curves";
@@ -643,6 +643,19 @@ TEST_F(SurfSurfIntersect, CylindersAtRightAnglesByEveryConstructorLieOnBoth)
         {"sweep along v, normal flipped", GR_V_FLIPPED, {0, 0, -2}, kX, 0, 4, {-2, 0, 0}, kY, 0, 4, 0, 2 * M_PI, kTol,
          kSsiTol},
         {"model tolerances", GM_MODEL, {0, 0, 0}, kX, -1, 1, {0, 0, 0}, kY, -2, 2, 0, 2 * M_PI, adCalc, kSsiTol},
+        // Points held far closer than the curve is asked to lie.
+        {"model tolerances, fine", GM_MODEL, {0, 0, 0}, kX, -1, 1, {0, 0, 0}, kY, -2, 2, 0, 2 * M_PI, adCalc, 1e-4},
+        {"model tolerances, centred", GR_U, {0, 0, 0}, kX, -1, 1, {0, 0, 0}, kY, -2, 2, 0, 2 * M_PI, adCalc, kSsiTol},
+        {"model tolerances, centred, fine", GR_U, {0, 0, 0}, kX, -1, 1, {0, 0, 0}, kY, -2, 2, 0, 2 * M_PI, adCalc,
+         1e-4},
+        {"model tolerances, along v, fine", GR_V_FLIPPED, {0, 0, -2}, kX, 0, 4, {-2, 0, 0}, kY, 0, 4, 0, 2 * M_PI,
+         adCalc, 1e-4},
+        {"model tolerances, thin one ends, fine", GR_V_FLIPPED, {0, 0, -2}, kX, 0, 4, {-1, 0, 0}, kY, 0, 2, 0,
+         2 * M_PI, adCalc, 1e-4},
+        // Curves asked closer than the points are held.
+        {"fine curves, seams facing", GR_U, {0, 0, 0}, {-1, 0, 0}, -2, 2, {0, 0, 0}, {0, 0, -1}, -2, 2, -M_PI, M_PI,
+         kTol, 3e-5},
+        {"fine curves, centred", GR_U, {0, 0, 0}, kX, -1, 1, {0, 0, 0}, kY, -2, 2, 0, 2 * M_PI, kTol, 3e-5},
         {"seams facing, angles from -pi", GM_MODEL, {0, 0, 0}, {-1, 0, 0}, -2, 2, {0, 0, 0}, {0, 0, -1}, -2, 2, -M_PI,
          M_PI, kTol, kSsiTol},
         {"big one ends on the thin one's top", GR_U, {0, 0, -0.5}, kY, 0, 1, {-2, 0, 0}, kZ, 0, 4, 0, 2 * M_PI, kTol,
@@ -675,6 +688,37 @@ TEST_F(SurfSurfIntersect, CylindersAtRightAnglesByEveryConstructorLieOnBoth)
                 EXPECT_LT(std::fabs(std::hypot(p[1], p[2]) - 0.5), c.dTol) << "curve " << k;
             }
     }
+}
+
+// Asked for curves closer than it can fit them, the intersection answers a
+// failure with no curve rather than curves off the surfaces: the big
+// cylinder ends on the thin one's top, where the fit through the traced
+// points under the point tolerances strays past 3e-5.
+TEST_F(SurfSurfIntersect, CurvesThatCannotBeHeldToTheToleranceAreAFailure)
+{
+    const NF_CYLINDER zA = aptest::Cylinder({0, 0, -0.5}, kZ, kY, 1.0, 0.0, 1.0, 0.0, 2 * M_PI);
+    const NF_CYLINDER zB = aptest::Cylinder({-2, 0, 0}, kX, kZ, 0.5, 0.0, 4.0, 0.0, 2 * M_PI);
+    NF_SURFACE *pzA = nullptr, *pzB = nullptr;
+    ASSERT_EQ(0, gm_CnvCylinderToNURB(0, 1, &zA, &pzA));
+    ASSERT_EQ(0, gm_CnvCylinderToNURB(0, 1, &zB, &pzB));
+    Surface sA(pzA), sB(pzB);
+    const double dTol = 3e-5;
+    Result r;
+    r.iRc = int_SurfSurfIntersect(kTol, dTol, sA.get(), sB.get(), &r.ap, &r.n, &r.zStatus);
+    if (r.iRc == 0) {
+        EXPECT_GE(r.n, 2);
+        for (int k = 0; k < r.n; ++k)
+            for (const P3& p : Samples(r.ap[k], 200)) {
+                EXPECT_LT(std::fabs(std::hypot(p[0], p[1]) - 1.0), dTol) << "curve " << k;
+                EXPECT_LT(std::fabs(std::hypot(p[1], p[2]) - 0.5), dTol) << "curve " << k;
+            }
+    } else {
+        EXPECT_EQ(INT_SSI_ABANDON_TRACE, r.iRc);
+        EXPECT_EQ(0, r.n);
+        EXPECT_EQ(nullptr, r.ap);
+        EXPECT_TRUE(m_zLog.Has("int_SurfSurfIntersect2", "abandoned"));
+    }
+    erClear();
 }
 
 } // namespace
