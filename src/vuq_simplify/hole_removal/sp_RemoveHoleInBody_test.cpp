@@ -531,6 +531,45 @@ TEST_F(RemoveHoleInBodyTest, EachKindsEntriesRemoveItsFeature)
     }
 }
 
+// EPin holes of other radii in the plate, removed with and without the
+// checks, one hole or every hole of the body: the plain plate is left, V8
+// E12 F6, closed, its faces facing one side, of its volume by hand, with no
+// mark of the run and no record of the hole.
+TEST_F(RemoveHoleInBodyTest, EPinHolesOfOtherRadiiLeaveThePlainPlate)
+{
+    static const double* const ST_NO_COLOUR = nullptr;
+    for (double r : {0.15, 0.7})
+        for (int iFlags : {0, 1})
+            for (bool bOne : {false, true}) {
+                SCOPED_TRACE("radius " + std::to_string(r) + ", flags " + std::to_string(iFlags) +
+                             (bOne ? ", one hole" : ", every hole"));
+                m_pzBody = NewBody();
+                AX_ELEMENT* pzBore = rmdrill::DrilledPlateBuilder(m_pzBody).Build(r);
+                ASSERT_NE(nullptr, pzBore);
+                AX_ELEMENT* pzAttr = nullptr;
+                ASSERT_EQ(0, qf_CreateEPinHoleAttr(1, &pzBore, 2 * r, 2 * r, ST_AXIS, &pzAttr));
+                std::map<int, int> mBefore = rmtest::AttributeTypes(m_pzBody);
+                EXPECT_EQ(0, bOne ? qf_RemoveEPinHole(pzAttr, iFlags, 0, ST_NO_COLOUR)
+                                  : qf_RemoveAllEPinHoleInBody(Body(), iFlags, 0, ST_NO_COLOUR));
+                erClear();
+                int nLeft = -1;
+                AX_ELEMENT** apzLeft = nullptr;
+                EXPECT_EQ(0, qf_GetBodyAllEPinHole(Body(), &nLeft, &apzLeft));
+                ax_free(reinterpret_cast<void**>(&apzLeft));
+                EXPECT_EQ(0, nLeft);
+                EXPECT_EQ(8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+                EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+                EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+                EXPECT_EQ(0, FreeEdges());
+                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());
+                EXPECT_NEAR(4.0, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
+                std::map<int, int> mAfter = rmtest::AttributeTypes(m_pzBody);
+                for (int iType : {1000003, 1000045})
+                    EXPECT_LE(mAfter[iType], mBefore[iType]) << "attribute type " << iType;
+            }
+}
+
 // Filling a through slot extends the tops, the end faces and the bottom
 // edges' faces over it: each old edge and its extension between the same
 // two faces become one edge, and the block is the plain one, directly and
