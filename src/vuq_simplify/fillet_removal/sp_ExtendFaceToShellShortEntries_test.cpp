@@ -5,6 +5,8 @@
 #include "vuq_simplify/fillet_removal/sp_ExtendFaceToShellIncludingNonFreeEdge.h"
 
 #include "vuq_simplify/extension_bridge/OpenBoxTestSupport.h"
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
+#include "vuq_simplify/step_removal/OrientationTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "testing/ErrorLogScope.h"
@@ -54,6 +56,54 @@ TEST_F(ExtendFaceToShellShortEntryTest, FacesGivenPerEdgeGrowToTheLid)
     pv = apzFace1;
     ax_free(&pv);
     ExpectClosed();
+}
+
+// Walls leaning in or out (the open frustum of a unit square at z = 0 whose
+// top square is t inside it at z = 1) grow to the lid at z = 1.5 that their
+// planes meet at its edges: the shell closes in six faces, its faces facing
+// one side, with the frustum's volume up to the lid.
+TEST_F(ExtendFaceToShellShortEntryTest, LeaningWallsGrowToTheLid)
+{
+    for (double t : {0.2, -0.15}) {
+        SCOPED_TRACE(t);
+        m_v.clear();
+        m_eBottom.clear();
+        m_eTop.clear();
+        m_eUp.clear();
+        m_eLid.clear();
+        m_vpzWall.clear();
+        m_pzBody = NewBody();
+        m_pzBuilder.reset(new axtest::BrepBodyBuilder(m_pzBody));
+        for (int i = 0; i < 12; ++i) {
+            const int j = i % 4;
+            const double lo = i < 4 ? 0.0 : i < 8 ? t : bridgetest::kLid * t, hi = 1.0 - lo;
+            const double z = i < 4 ? 0.0 : i < 8 ? 1.0 : bridgetest::kLid;
+            m_v.push_back(Vertex({(j == 1 || j == 2) ? hi : lo, j >= 2 ? hi : lo, z}));
+        }
+        for (int i = 0; i < 4; ++i) {
+            m_eBottom.push_back(Edge(m_v[i], m_v[(i + 1) % 4]));
+            m_eTop.push_back(Edge(m_v[4 + i], m_v[4 + (i + 1) % 4]));
+            m_eUp.push_back(Edge(m_v[i], m_v[4 + i]));
+            m_eLid.push_back(Edge(m_v[8 + i], m_v[8 + (i + 1) % 4]));
+        }
+        AX_ELEMENT* pzShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+        PlanarFace({{m_eBottom[3], -1}, {m_eBottom[2], -1}, {m_eBottom[1], -1}, {m_eBottom[0], -1}}, pzShell);
+        for (int i = 0; i < 4; ++i)
+            m_vpzWall.push_back(PlanarFace(
+                {{m_eBottom[i], 1}, {m_eUp[(i + 1) % 4], 1}, {m_eTop[i], -1}, {m_eUp[i], -1}}, pzShell));
+        m_pzLid = PlanarFace({{m_eLid[0], 1}, {m_eLid[1], 1}, {m_eLid[2], 1}, {m_eLid[3], 1}}, pzShell);
+        int iNoInt = 7;
+        ASSERT_EQ(0, sp_ExtendFaceToShell(4, m_eTop.data(), 1, &m_pzLid, -1.0, 1, 0, &iNoInt));
+        EXPECT_EQ(0, iNoInt);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());
+        // Side a at z = 0, b = 1 - 3 t at the lid: h (a^2 + a b + b^2) / 3.
+        const double b = 1.0 - 2 * bridgetest::kLid * t;
+        EXPECT_NEAR(bridgetest::kLid * (1 + b + b * b) / 3, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
+    }
 }
 
 TEST_F(ExtendFaceToShellShortEntryTest, RefusalsComeBackUnchanged)

@@ -5,11 +5,15 @@
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
+#include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -277,4 +281,26 @@ AX_ELEMENT* ksp_BodyOfElement(AX_ELEMENT* pzElement)
         return nullptr;
     }
     return reinterpret_cast<AX_ELEMENT*>(pzBody);
+}
+
+int32_t ksp_MaxAttributeId(AX_ELEMENT* pzBody)
+{
+    _AX_BODY* const pzAsBody = reinterpret_cast<_AX_BODY*>(pzBody);
+    int32_t iMax = 0;
+    if (!ksp_IsBodyOfModel(ax_GetModel(), pzAsBody))
+        return 0;
+    if (ax_GetBodyMaxElementIndex(pzAsBody, AX_TYPE_ATTRIBUTE, &iMax) != 0) {
+        erClear();
+        return 0;
+    }
+    return iMax;
+}
+
+void ksp_DeleteWorkingMarksMadeAfter(AX_ELEMENT* pzBody, int32_t iMaxIdBefore, const char* acName)
+{
+    _AX_BODY* const pzAsBody = reinterpret_cast<_AX_BODY*>(pzBody);
+    if (!ksp_IsBodyOfModel(ax_GetModel(), pzAsBody))
+        return;
+    sp_DeleteMarksMadeAfter(pzAsBody, iMaxIdBefore, {AX_ATTR_TYPE_VERTEX_SURF_GAP, AX_ATTR_TYPE_NO_SELF_INT_LEVEL},
+                            acName);
 }

@@ -24,6 +24,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_FindNonFiniteGeometry.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace mox {
@@ -150,10 +151,18 @@ AX_ELEMENT* ksp_BodyOfElement(AX_ELEMENT* pzElement);
 // of a body it took away, so the handle is compared, never read.
 bool ksp_IsBodyOfModel(_AX_MODEL* pzModel, _AX_BODY* pzBody);
 
+// The body's largest attribute id, 0 for a null body or one that cannot be
+// read.
+int32_t ksp_MaxAttributeId(AX_ELEMENT* pzBody);
+// The vertex-surface gap and no-self-intersection marks made on the body
+// after iMaxIdBefore: what the steps of a run cached and did not take away.
+void ksp_DeleteWorkingMarksMadeAfter(AX_ELEMENT* pzBody, int32_t iMaxIdBefore, const char* acName);
+
 // An entry's body under the rule: a body with geometry that is not finite
 // is refused with iNonFiniteCode before anything changes (pzBody may be
-// null: nothing to check), then fnRun() runs under a KspAutoTakeBackRun.
-// Nested runs skip the check: the outer one made it.
+// null: nothing to check), then fnRun() runs under a KspAutoTakeBackRun. A
+// run that answers 0 leaves no working mark it made on the body. Nested
+// runs skip the check: the outer one made it.
 template <class F>
 int ksp_RunOrTakeBack(const char* acName, AX_ELEMENT* pzBody, int iNonFiniteCode, F&& fnRun)
 {
@@ -161,7 +170,11 @@ int ksp_RunOrTakeBack(const char* acName, AX_ELEMENT* pzBody, int iNonFiniteCode
     if (zRun.IsOuter() && pzBody != nullptr)
         if (const int iRc = ax_RefuseNonFiniteBody(acName, pzBody, iNonFiniteCode))
             return zRun.Finish(iRc);
-    return zRun.Finish(std::forward<F>(fnRun)());
+    const int32_t iMaxAttrId = ksp_MaxAttributeId(pzBody);
+    const int iRc = std::forward<F>(fnRun)();
+    if (iRc == 0)
+        ksp_DeleteWorkingMarksMadeAfter(pzBody, iMaxAttrId, acName);
+    return zRun.Finish(iRc);
 }
 
 #endif

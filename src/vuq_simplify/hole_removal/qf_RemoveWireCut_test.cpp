@@ -12,6 +12,7 @@
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 #include "vuq_simplify/free_edge_filling/ax_SetFillFreeEdgeCallback.h"
 #include "vuq_simplify/hole_removal/sp_CreateEdgeConnectingVertices.h"
+#include "vuq_simplify/step_removal/OrientationTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
@@ -200,6 +201,30 @@ TEST_F(WireCutRemovalTest, AnOpenSlotIsBridgedAtItsMouthAndClosed)
     EXPECT_NEAR(z.dSlotVolume, steptest::PlanarBodyVolume(z.pzBody) - z.dVolume, 1e-9);
     EXPECT_EQ(1, CapFaceCount(z.pzBody));
     EXPECT_EQ(8u, FaceCount(z.pzBody));
+}
+
+// Open slots of other sizes and places, bridged at their mouths and closed:
+// the block is whole again, its faces facing one side, of its volume by
+// hand, with one cap face.
+TEST_F(WireCutRemovalTest, OpenSlotsOfOtherSizesAreClosed)
+{
+    const OpenSlotSize aSize[] = {{7, 5, 1.5, 1, 2.5, 4}, {12, 3, 4, 8, 11.5, 1}};
+    for (const OpenSlotSize& s : aSize) {
+        SCOPED_TRACE(s.L);
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const OpenSlotBlock z = AddOpenSlotBlock(b, s);
+        ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody(z.pzBody, 0.01, 1.0, 5.0));
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, qf_CreateWireCutAttr(3, z.vWall.data(), &pzAttr));
+        const double adColor[3] = {0, 0, 0};
+        ASSERT_EQ(0, qf_RemoveWireCut(pzAttr, 1, 0, adColor));
+        EXPECT_EQ(0, BadEdgeCount(z.pzBody));
+        EXPECT_TRUE(axtest::CheckClosedShell(z.pzBody));
+        EXPECT_TRUE(steptest::EdgesAgainstTheirShell(z.pzBody).empty());
+        EXPECT_NEAR(s.L * s.D * s.H, steptest::PlanarBodyVolume(z.pzBody), 1e-9);
+        EXPECT_EQ(1, CapFaceCount(z.pzBody));
+        EXPECT_EQ(8u, FaceCount(z.pzBody));
+    }
 }
 
 // A square cut whose top rim runs over a step of the block. With the

@@ -21,6 +21,7 @@
 #include "vuq_simplify/hole_removal/sp_RemoveHoleKinds.h"
 #include "vuq_simplify/hole_removal/st_RemoveHole.h"
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
+#include "vuq_simplify/step_removal/OrientationTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
@@ -530,6 +531,45 @@ TEST_F(RemoveHoleInBodyTest, EachKindsEntriesRemoveItsFeature)
     }
 }
 
+// EPin holes of other radii in the plate, removed with and without the
+// checks, one hole or every hole of the body: the plain plate is left, V8
+// E12 F6, closed, its faces facing one side, of its volume by hand, with no
+// mark of the run and no record of the hole.
+TEST_F(RemoveHoleInBodyTest, EPinHolesOfOtherRadiiLeaveThePlainPlate)
+{
+    static const double* const ST_NO_COLOUR = nullptr;
+    for (double r : {0.15, 0.7})
+        for (int iFlags : {0, 1})
+            for (bool bOne : {false, true}) {
+                SCOPED_TRACE("radius " + std::to_string(r) + ", flags " + std::to_string(iFlags) +
+                             (bOne ? ", one hole" : ", every hole"));
+                m_pzBody = NewBody();
+                AX_ELEMENT* pzBore = rmdrill::DrilledPlateBuilder(m_pzBody).Build(r);
+                ASSERT_NE(nullptr, pzBore);
+                AX_ELEMENT* pzAttr = nullptr;
+                ASSERT_EQ(0, qf_CreateEPinHoleAttr(1, &pzBore, 2 * r, 2 * r, ST_AXIS, &pzAttr));
+                std::map<int, int> mBefore = rmtest::AttributeTypes(m_pzBody);
+                EXPECT_EQ(0, bOne ? qf_RemoveEPinHole(pzAttr, iFlags, 0, ST_NO_COLOUR)
+                                  : qf_RemoveAllEPinHoleInBody(Body(), iFlags, 0, ST_NO_COLOUR));
+                erClear();
+                int nLeft = -1;
+                AX_ELEMENT** apzLeft = nullptr;
+                EXPECT_EQ(0, qf_GetBodyAllEPinHole(Body(), &nLeft, &apzLeft));
+                ax_free(reinterpret_cast<void**>(&apzLeft));
+                EXPECT_EQ(0, nLeft);
+                EXPECT_EQ(8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+                EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+                EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+                EXPECT_EQ(0, FreeEdges());
+                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());
+                EXPECT_NEAR(4.0, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
+                std::map<int, int> mAfter = rmtest::AttributeTypes(m_pzBody);
+                for (int iType : {1000003, 1000045})
+                    EXPECT_LE(mAfter[iType], mBefore[iType]) << "attribute type " << iType;
+            }
+}
+
 // Filling a through slot extends the tops, the end faces and the bottom
 // edges' faces over it: each old edge and its extension between the same
 // two faces become one edge, and the block is the plain one, directly and
@@ -555,6 +595,71 @@ TEST_F(RemoveHoleInBodyTest, ThroughSlotLeavesThePlainBlockWithoutSplitEdges)
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(s.L * s.d * s.H, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
     }
+}
+
+// Through slots of other sizes and places, some built with their faces the
+// other way round, removed directly and through trial bodies while the host
+// stops the run at its n-th poll: a stopped run answers a failure and leaves
+// the body stored as before, attributes and all; the run the stop does not
+// reach leaves the plain block, its faces facing one side, without the
+// slot's record or a working mark.
+TEST_F(RemoveHoleInBodyTest, ThroughSlotsOfOtherSizesStoppedOrNot)
+{
+    struct Case {
+        const char* acName;
+        steptest::SlottedBlockSize s;
+        bool bReverse;
+    };
+    const Case aCase[] = {
+        {"wide shallow slot", {8, 3, 2, 1, 6, 0.5}, false},
+        {"narrow deep slot near the end", {5, 1.5, 4, 3.5, 4.25, 3}, true},
+    };
+    for (int iFlags : {0, static_cast<int>(SP_CHECK_FREE_EDGES)})
+        for (const Case& c : aCase) {
+            SCOPED_TRACE(std::string(c.acName) + (iFlags == 0 ? ", direct" : ", on trial bodies"));
+            ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(iFlags));
+            sptest::ForEachStop(sptest::StopAt::POLL, [&](int n) {
+                m_pzBody = NewBody();
+                EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+                axtest::BrepBodyBuilder b(m_pzBody);
+                const steptest::SlottedBlock z = steptest::AddSlottedBlock(b, c.s, c.bReverse);
+                AX_ELEMENT* apzSlot[3] = {z.apzWall[0], z.pzFloor, z.apzWall[1]};
+                AX_ELEMENT* pzSlot = nullptr;
+                EXPECT_EQ(0, sp_CreateGeneralThroughSlotAttr(3, apzSlot, 0, nullptr, z.dWidth, &pzSlot));
+                int iSlotType = 0;
+                EXPECT_EQ(0, ax_GetAttrType(pzSlot, &iSlotType));
+                const std::map<int, int> mBefore = rmtest::AttributeTypes(m_pzBody);
+                const std::string strBefore = Archive("before.qox");
+                int iRc = -1;
+                bool bStopped = false;
+                {
+                    sptest::ScopedStop zStop(sptest::StopAt::POLL, n);
+                    iRc = sp_RemoveGeneralThroughSlotInBody(Body());
+                    bStopped = zStop.Stopped();
+                }
+                erClear();
+                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                if (bStopped) {
+                    EXPECT_NE(0, iRc);
+                    EXPECT_EQ(strBefore, Archive("after.qox"));
+                } else {
+                    EXPECT_EQ(0, iRc);
+                    EXPECT_EQ(8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+                    EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+                    EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+                    EXPECT_EQ(0, FreeEdges());
+                    EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());
+                    EXPECT_NEAR(c.s.L * c.s.d * c.s.H, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
+                    // Only what was there before may be left, the slot's
+                    // record gone.
+                    const std::map<int, int> mAfter = rmtest::AttributeTypes(m_pzBody);
+                    for (const auto& e : mAfter)
+                        EXPECT_EQ(1u, mBefore.count(e.first)) << "attribute type " << e.first;
+                    EXPECT_EQ(0u, mAfter.count(iSlotType));
+                }
+                return bStopped;
+            });
+        }
 }
 
 // A quick-feature entry sets the check flags, the fill method and, with

@@ -1,6 +1,7 @@
 #include "vuq_simplify/step_removal/sp_ApproximateFacesWithSimpleFace.h"
 
 #include "vuq_simplify/step_removal/FaceApproximationTestSupport.h"
+#include "vuq_simplify/step_removal/OrientationTestSupport.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 #include "vuq_simplify/step_recognition/StepShaftTestSupport.h"
 
@@ -695,6 +696,77 @@ TEST_F(FaceApproximation, AWholeWallApproximatedAloneGivesTheFullCylinder)
             setUse.insert(e.second);
         EXPECT_EQ((std::multiset<int>{1, 1, 2}), setUse);
         EXPECT_EQ(1u, Shells());
+    }
+}
+
+// A half turn of a cylinder in two faces (two sides of four, or one side in
+// two rows) and a block's top cut into four faces about an inner corner,
+// each replaced by one face: the body is left with the plain shape's faces,
+// closed, its faces facing one side, of its volume, and with no mark of the
+// run; or the replace fails and leaves the faces and the marks as they
+// were. (The rows' stitch read a merged edge's id after the merge freed it.)
+TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
+{
+    struct Case {
+        const char* acName;
+        std::function<std::vector<AX_ELEMENT*>()> Build;
+        int nVertex, nEdge, nFace;
+        double dVolume, dVolumeTol;
+    };
+    const double r = 3.0, h = 1.5;
+    const double dCylTol = 2 * 0.001 * 2 * M_PI * r * h;
+    const double L = 4, d = 3, H = 1, x = 1.5, y = 1;
+    const Case azCase[] = {
+        {"two sides of four", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
+             return std::vector<AX_ELEMENT*>{z.vpzSide[0], z.vpzSide[1]};
+         },
+         6, 9, 5, M_PI * r * r * h, dCylTol},
+        {"a half turn in two rows", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(2, h, r, 2);
+             return std::vector<AX_ELEMENT*>{z.vpzSide[0], z.vpzSide[2]};
+         },
+         6, 9, 5, M_PI * r * r * h, dCylTol},
+        {"a block's top in four", [&] {
+             m_pzBody = NewBody();
+             axtest::BrepBodyBuilder b(m_pzBody);
+             // Corners: bottom 0-3, top corners 4-7, top edge middles 8-11
+             // (front, right, back, left), the inner corner 12.
+             steptest::Polyhedron zP;
+             zP.vCorner = {{0, 0, 0}, {L, 0, 0}, {L, d, 0}, {0, d, 0}, {0, 0, H}, {L, 0, H}, {L, d, H},
+                           {0, d, H}, {x, 0, H}, {L, y, H}, {x, d, H}, {0, y, H}, {x, y, H}};
+             zP.vFace = {{{0, 3, 2, 1}, {}},     {{0, 1, 5, 8, 4}, {}},  {{1, 2, 6, 9, 5}, {}},
+                         {{2, 3, 7, 10, 6}, {}}, {{3, 0, 4, 11, 7}, {}}, {{4, 8, 12, 11}, {}},
+                         {{8, 5, 9, 12}, {}},    {{12, 9, 6, 10}, {}},   {{11, 12, 10, 7}, {}}};
+             const steptest::BuiltBody z = steptest::AddPolyhedron(b, zP);
+             EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+             return std::vector<AX_ELEMENT*>{z.Face(5), z.Face(6), z.Face(7), z.Face(8)};
+         },
+         8, 12, 6, L * d * H, 1e-6},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        std::vector<AX_ELEMENT*> vFace = c.Build();
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        const std::set<int32_t> setBefore = FaceIds();
+        const std::map<int, int> mAttrBefore = AttributeTypes();
+        const int iRc = sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr,
+                                                          1, 1.0);
+        EXPECT_TRUE(iRc == 0 || iRc == -1 || iRc == 99) << iRc;
+        EXPECT_EQ(1u, Shells());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());
+        if (iRc == 0) {
+            EXPECT_EQ((std::vector<AX_ELEMENT*>(vFace.size(), nullptr)), vFace);
+            EXPECT_EQ(c.nVertex, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+            EXPECT_EQ(c.nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+            EXPECT_EQ(c.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            EXPECT_EQ(mAttrBefore, AttributeTypes());
+            EXPECT_NEAR(c.dVolume, MeshVolume(), c.dVolumeTol);
+        } else {
+            EXPECT_EQ(setBefore, FaceIds());
+            EXPECT_EQ(mAttrBefore, AttributeTypes());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/framework/TakeBackTestSupport.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
@@ -14,14 +15,18 @@
 #include "vuq_simplify/step_removal/sp_RemoveGeneralStep.h"
 #include "vuq_simplify/step_removal/sp_RemoveGroove.h"
 #include "vuq_simplify/step_removal/sp_StepRemovalRecord.h"
+#include "vuq_simplify/step_removal/OrientationTestSupport.h"
 #include "vuq_simplify/step_removal/st_GetRemovalCheckMode.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
 #include "vuq_element/trial_body/KelElementMarkerAttr.h"
 #include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
+#include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -33,7 +38,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -614,6 +622,221 @@ TEST_F(RemoveAllStepTest, AStepInAShaftsEndLeavesItsWallInOneFace)
         EXPECT_EQ(0, c.eWay == Way::ONE ? sp_RemoveGeneralStep(vStep[0], nullptr, 1)
                                         : sp_RemoveAllGeneralStepInBody(b.Body(), &dHeight, 1));
         ExpectPlainShaft(b.Body(), c.s.R, c.s.Z);
+    }
+    sp_SetStepRemovalCheckMask514(iSaved514);
+}
+
+// A block or shaft of other sizes with one step-like feature, recorded as
+// recognition records it, and how removing it must leave the body.
+enum class Shape { STEP, SLOT, URIB, SHAFT_GROOVE, SHAFT_END_STEP };
+struct FeatureCase {
+    const char* acName;
+    Shape eShape;
+    Way eWay;
+    bool bReverse;     // the block's faces made the other way round
+    double adSize[7];  // as the fixture's size, in its order
+};
+struct BuiltFeature {
+    AX_ELEMENT* pzAttr = nullptr;
+    bool bGroove = false;
+    bool bShaft = false;
+    double dVolumeAfter = 0; // by hand
+    double R = 0, Z = 0;     // the shaft's
+};
+
+BuiltFeature AddFeature(axtest::BrepBodyBuilder& b, const FeatureCase& c)
+{
+    const double* v = c.adSize;
+    AX_ELEMENT* const pzBody = reinterpret_cast<AX_ELEMENT*>(b.Body());
+    BuiltFeature r;
+    switch (c.eShape) {
+    case Shape::STEP: {
+        const steptest::SteppedBlockSize s{v[0], v[1], v[2], v[3], v[4]};
+        const steptest::SteppedBlock z = steptest::AddSteppedBlock(b, s, c.bReverse);
+        const double aadLoc[2][3] = {{s.a, 0.5 * s.d, s.H}, {s.a, 0.5 * s.d, s.h}};
+        EXPECT_EQ(0, sp_CreateGeneralStepAttr(1, &z.pzWall, 1, &z.pzUpperTop, 1, &z.pzLowerTop, z.dStepHeight,
+                                              aadLoc, &r.pzAttr));
+        r.dVolumeAfter = s.L * s.d * s.H;
+        break;
+    }
+    case Shape::SLOT: {
+        const steptest::SlottedBlockSize s{v[0], v[1], v[2], v[3], v[4], v[5]};
+        const steptest::SlottedBlock z = steptest::AddSlottedBlock(b, s, c.bReverse);
+        const double x = 0.5 * (s.a + s.b);
+        const double aadLoc[2][3] = {{x, 0.5 * s.d, s.H}, {x, 0.5 * s.d, s.H - s.s}};
+        EXPECT_EQ(0, sp_CreateGrooveAttr(2, z.apzWall.data(), 1, &z.pzFloor, 2, z.apzTop.data(), z.dDepth, aadLoc,
+                                         z.dWidth, aadLoc, &r.pzAttr));
+        r.bGroove = true;
+        r.dVolumeAfter = s.L * s.d * s.H;
+        break;
+    }
+    case Shape::URIB: {
+        const steptest::URibSize s{v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
+        steptest::AddURibPlate(b, s, c.bReverse);
+        EXPECT_EQ(0, sp_CheckAllGeneralStepInBody(pzBody, 10.0));
+        const std::vector<AX_ELEMENT*> vStep = steptest::AttrsOfType(pzBody, ST_STEP_TYPE_GENERAL_STEP);
+        EXPECT_EQ(1u, vStep.size());
+        r.pzAttr = vStep.empty() ? nullptr : vStep[0];
+        // Toward the lower side the plate is filled up to the rib's top.
+        r.dVolumeAfter = s.L * s.d * (s.h + s.r);
+        break;
+    }
+    case Shape::SHAFT_GROOVE: {
+        const steptest::GroovedShaftSize s{v[0], v[1], v[2], v[3], v[4]};
+        const GroovedShaft z = steptest::AddGroovedShaft(b, s);
+        const double dMid = s.z0 + 0.5 * s.w;
+        const double aadLoc[2][3] = {{s.R, 0, dMid}, {s.r, 0, dMid}};
+        EXPECT_EQ(0, sp_CreateGrooveAttr(2, z.apzWall.data(), 1, &z.pzBottom, 2, z.apzTop.data(), z.dGrooveHeight,
+                                         aadLoc, z.dGrooveWidth, aadLoc, &r.pzAttr));
+        r.bGroove = r.bShaft = true;
+        r.R = s.R;
+        r.Z = s.Z;
+        r.dVolumeAfter = M_PI * s.R * s.R * s.Z;
+        break;
+    }
+    case Shape::SHAFT_END_STEP: {
+        const steptest::SteppedShaftEndSize s{v[0], v[1], v[2], v[3], true};
+        steptest::AddSteppedShaftEnd(b, s);
+        EXPECT_EQ(0, sp_CheckAllGeneralStepInBody(pzBody, -1.0));
+        const std::vector<AX_ELEMENT*> vStep = steptest::AttrsOfType(pzBody, ST_STEP_TYPE_GENERAL_STEP);
+        EXPECT_EQ(1u, vStep.size());
+        r.pzAttr = vStep.empty() ? nullptr : vStep[0];
+        r.bShaft = true;
+        r.R = s.R;
+        r.Z = s.Z;
+        r.dVolumeAfter = M_PI * s.R * s.R * s.Z;
+        break;
+    }
+    }
+    return r;
+}
+
+int RemoveFeature(_AX_BODY* pzBody, const BuiltFeature& f, Way eWay)
+{
+    const double dHeight = 10.0;
+    if (eWay == Way::ONE)
+        return f.bGroove ? sp_RemoveGroove(f.pzAttr) : sp_RemoveGeneralStep(f.pzAttr, nullptr, 1);
+    return f.bGroove ? sp_RemoveAllGrooveInBody(pzBody) : sp_RemoveAllGeneralStepInBody(pzBody, &dHeight, 1);
+}
+
+const FeatureCase kBlockCases[] = {
+    {"step on a long block's edge, one", Shape::STEP, Way::ONE, false, {5, 3, 1.5, 3.5, 0.5}},
+    {"step on a long block's edge, driver", Shape::STEP, Way::DRIVER, true, {5, 3, 1.5, 3.5, 0.5}},
+    {"high step on a thin block, trial", Shape::STEP, Way::TRIAL, true, {2, 0.5, 3, 1.5, 0.25}},
+    {"deep groove across a block's top, one", Shape::SLOT, Way::ONE, true, {7, 1.5, 2, 1, 4, 1.5}},
+    {"deep groove across a block's top, driver", Shape::SLOT, Way::DRIVER, false, {7, 1.5, 2, 1, 4, 1.5}},
+    {"narrow groove near a block's end, trial", Shape::SLOT, Way::TRIAL, true, {4, 3, 1, 3, 3.5, 0.25}},
+    {"U-rib, one", Shape::URIB, Way::ONE, false, {5, 3, 0.5, 1, 2.5, 2, 0.75}},
+    {"U-rib, driver", Shape::URIB, Way::DRIVER, true, {5, 3, 0.5, 1, 2.5, 2, 0.75}},
+    {"U-rib, trial", Shape::URIB, Way::TRIAL, false, {5, 3, 0.5, 1, 2.5, 2, 0.75}},
+};
+
+void SetCheckModes(Way eWay)
+{
+    const int iMode = eWay == Way::TRIAL ? static_cast<int>(ST_STEP_CHECK_FREE_EDGE) : 0;
+    EXPECT_EQ(0, sp_SetStepRemovalCheckMask514(iMode));
+    EXPECT_EQ(0, sp_SetStepRemovalCheckMask515(iMode));
+}
+
+// No working mark beyond those the body had before the removal (recognition
+// and meshing leave some), and no feature record.
+void ExpectNoWorkingMark(_AX_BODY* pzBody, const std::map<int, int>& mBefore)
+{
+    std::map<int, int> mAfter = rmtest::AttributeTypes(pzBody);
+    const auto Before = [&](int iType) {
+        const auto it = mBefore.find(iType);
+        return it == mBefore.end() ? 0 : it->second;
+    };
+    for (int iType : {3, static_cast<int>(AX_ATTR_TYPE_VERTEX_SURF_GAP), static_cast<int>(AX_ATTR_TYPE_NO_SELF_INT_LEVEL),
+                      static_cast<int>(AX_ATTR_FFI_EDGE), static_cast<int>(SP_ATTR_TYPE_INTRUDED_FILLET_FACE),
+                      static_cast<int>(SP_ATTR_TYPE_MERGEABLE_FACES), static_cast<int>(AX_ATTR_TYPE_FACE_GROUP_BORDER),
+                      static_cast<int>(AX_EDGE_SEQUENCE), static_cast<int>(AX_TEMP_ELEMENT_GROUP),
+                      static_cast<int>(KEL_MARKER_FAILED_ELEMENT)})
+        EXPECT_LE(mAfter[iType], Before(iType)) << "attribute type " << iType;
+    for (int iType : {static_cast<int>(ST_STEP_TYPE_GENERAL_STEP), static_cast<int>(ST_STEP_TYPE_GROOVE)})
+        EXPECT_EQ(0, mAfter[iType]) << "attribute type " << iType;
+}
+
+// Each leaves the plain block: V8 E12 F6, closed, consistently oriented,
+// of its volume by hand, without the feature's record or a working mark.
+TEST_F(RemoveAllStepTest, BlocksOfOtherSizesBecomeThePlainBlock)
+{
+    const int iSaved514 = sp_GetStepRemovalCheckMask514();
+    for (const FeatureCase& c : kBlockCases) {
+        SCOPED_TRACE(c.acName);
+        SetCheckModes(c.eWay);
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const BuiltFeature f = AddFeature(b, c);
+        ASSERT_NE(nullptr, f.pzAttr);
+        const std::map<int, int> mBefore = rmtest::AttributeTypes(b.Body());
+        EXPECT_EQ(0, RemoveFeature(b.Body(), f, c.eWay));
+        erClear();
+        EXPECT_EQ(8, axtest::BrepCount(b.Body(), AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(12, axtest::BrepCount(b.Body(), AX_LIST_BODY_EDGE));
+        EXPECT_EQ(6, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+        EXPECT_TRUE(steptest::EdgesAgainstTheirShell(b.Body()).empty());
+        EXPECT_EQ(0, CheckItemFindings(b.Body()));
+        EXPECT_NEAR(f.dVolumeAfter, steptest::PlanarBodyVolume(b.Body()), 1e-9);
+        ExpectNoWorkingMark(b.Body(), mBefore);
+    }
+    sp_SetStepRemovalCheckMask514(iSaved514);
+}
+
+// The features above and the shaft's groove and end step (whose wall is
+// closed again after the removal) on shafts of other sizes, while the host
+// stops the run at its n-th poll: a stopped run answers a failure and leaves
+// the body as before (counts, closed and consistently oriented, volume,
+// attributes); the run the stop does not reach removes the feature.
+TEST_F(RemoveAllStepTest, StoppedRemovalOfOtherSizesLeavesTheBodyAsItWas)
+{
+    std::vector<FeatureCase> vCase(std::begin(kBlockCases), std::end(kBlockCases));
+    vCase.push_back({"groove in a slimmer shaft, trial", Shape::SHAFT_GROOVE, Way::TRIAL, false, {2.5, 6, 1.8, 1, 2}});
+    vCase.push_back({"step in a shaft's end, one", Shape::SHAFT_END_STEP, Way::ONE, false, {2.5, 4, 1.0, 0.6}});
+    vCase.push_back({"step in a shaft's end, driver", Shape::SHAFT_END_STEP, Way::DRIVER, false, {2.5, 4, 1.0, 0.6}});
+    vCase.push_back({"step in a shaft's end, trial", Shape::SHAFT_END_STEP, Way::TRIAL, false, {2.5, 4, 1.0, 0.6}});
+    const int iSaved514 = sp_GetStepRemovalCheckMask514();
+    for (const FeatureCase& c : vCase) {
+        SCOPED_TRACE(c.acName);
+        SetCheckModes(c.eWay);
+        sptest::ForEachStop(sptest::StopAt::POLL, [&](int n) {
+            axtest::BrepBodyBuilder b = NewBuilder();
+            const BuiltFeature f = AddFeature(b, c);
+            EXPECT_NE(nullptr, f.pzAttr);
+            const int nVertex = axtest::BrepCount(b.Body(), AX_LIST_BODY_VERTEX);
+            const int nEdge = axtest::BrepCount(b.Body(), AX_LIST_BODY_EDGE);
+            const int nFace = axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE);
+            const double dBefore = MeshVolume(b.Body());
+            const std::map<int, int> mAttr = rmtest::AttributeTypes(b.Body());
+            int iRc = -1;
+            bool bStopped = false;
+            {
+                sptest::ScopedStop zStop(sptest::StopAt::POLL, n);
+                iRc = RemoveFeature(b.Body(), f, c.eWay);
+                bStopped = zStop.Stopped();
+            }
+            erClear();
+            if (bStopped) {
+                EXPECT_NE(0, iRc);
+                EXPECT_EQ(nVertex, axtest::BrepCount(b.Body(), AX_LIST_BODY_VERTEX));
+                EXPECT_EQ(nEdge, axtest::BrepCount(b.Body(), AX_LIST_BODY_EDGE));
+                EXPECT_EQ(nFace, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
+                EXPECT_EQ(mAttr, rmtest::AttributeTypes(b.Body()));
+                EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+                EXPECT_TRUE(steptest::EdgesAgainstTheirShell(b.Body()).empty());
+                EXPECT_NEAR(dBefore, MeshVolume(b.Body()), 1e-6 * dBefore);
+            } else {
+                EXPECT_EQ(0, iRc);
+                EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+                EXPECT_TRUE(steptest::EdgesAgainstTheirShell(b.Body()).empty());
+                ExpectNoWorkingMark(b.Body(), mAttr);
+                if (f.bShaft)
+                    ExpectPlainShaft(b.Body(), f.R, f.Z);
+                else
+                    EXPECT_NEAR(f.dVolumeAfter, steptest::PlanarBodyVolume(b.Body()), 1e-9);
+            }
+            return bStopped;
+        });
     }
     sp_SetStepRemovalCheckMask514(iSaved514);
 }

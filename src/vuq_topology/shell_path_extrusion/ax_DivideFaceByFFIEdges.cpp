@@ -712,8 +712,10 @@ int st_MergeIdenticalFFIEdgeAndExistingEdgeInFace(const double adTol[3], double 
         NF_SURFACE* pzSurface = nullptr;
         if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
             AX_RAISE("ax_GetFaceSurfGeometryPtr");
-        const std::vector<AX_ELEMENT*> vFFI = st_FFIEdgesOf(pzFace);
-        const st_ElementIdSet zFFI(vFFI.begin(), vFFI.end());
+        // By id: a merge deletes an edge, which may be one of these, and a
+        // set of elements would read its id in a later group's look-up.
+        const std::vector<int32_t> viFFI = st_IdsOf(st_FFIEdgesOf(pzFace));
+        const std::set<int32_t> setFFI(viFFI.begin(), viFFI.end());
         const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
 
         for (auto& z : zByEnds) {
@@ -729,7 +731,7 @@ int st_MergeIdenticalFFIEdgeAndExistingEdgeInFace(const double adTol[3], double 
                     AX_RAISE("ax_GetEdgeGeometryPtr");
                 if (nwBoxNbs2(&zTol, vCurve[i], 3, vBox[i].data(), vBox[i].data() + 3) != 0)
                     AX_RAISE("nwBoxNbs2");
-                vUv[i].p = st_UvCurveOf(adTol, pzFace, pzSurface, vGroup[i], vCurve[i], zFFI.count(vGroup[i]) != 0);
+                vUv[i].p = st_UvCurveOf(adTol, pzFace, pzSurface, vGroup[i], vCurve[i], setFFI.count(st_IdOf(vGroup[i])) != 0);
             }
             std::vector<bool> vGone(n, false);
             for (size_t k = 0; k < n; ++k)

@@ -7,6 +7,9 @@
 #include "vuq_simplify/boss_rib/removal/BossRibRemovalTestSupport.h"
 #include "vuq_simplify/boss_rib/BossRibPlateTestSupport.h"
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
+#include "vuq_simplify/step_removal/OrientationTestSupport.h"
+#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_simplify/hole_recognition/RadialRodTestSupport.h"
 #include "vuq_simplify/boss_rib/recognition/sp_CheckBoss.h"
 #include "vuq_simplify/framework/TakeBackTestSupport.h"
@@ -18,6 +21,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 
+#include <map>
 #include <string>
 
 namespace bossribremovaltest {
@@ -650,6 +654,46 @@ TEST_F(BossRibRemovalTest, ARibFromTheFrontLeavesNoCornerOnTheFrontEdge)
         EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(s.L * s.d * s.h, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
+    }
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// A longer, lower rib from the front of a thinner plate, built with its
+// faces the other way round, removed at fix levels 0 and 3: the plain plate
+// is left (V8 E12 F6), closed, its faces facing one side, of its volume by
+// hand, and no vertex-gap or self-intersection mark is added.
+TEST_F(BossRibRemovalTest, ARibOfOtherSizeLeavesThePlainPlate)
+{
+    const steptest::URibSize s{8, 5, 0.5, 2.5, 3.25, 4, 0.4};
+    for (const int iFixLevel : {0, 3}) {
+        SCOPED_TRACE("level " + std::to_string(iFixLevel));
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const steptest::URibPlate z = steptest::AddURibPlate(b, s, true);
+        AX_ELEMENT* apzTop[1] = {z.pzRibTop};
+        AX_ELEMENT* apzWall0[1] = {z.apzWall[0]};
+        AX_ELEMENT* apzWall1[1] = {z.apzWall[2]};
+        AX_ELEMENT* apzEnd[1] = {z.apzWall[1]};
+        const double adDraft[3] = {0.0, 0.0, 1.0};
+        AX_ELEMENT* pzRib = nullptr;
+        ASSERT_EQ(0, sp_CreateRibAttr2(1, apzTop, 0, nullptr, 1, apzWall0, 1, apzWall1, 1, apzEnd, 0, nullptr,
+                                       s.b - s.a, s.b - s.a, s.r, 0.0, adDraft, &pzRib));
+        std::map<int, int> mBefore = rmtest::AttributeTypes(m_pzBody);
+        ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
+        EXPECT_EQ(0, sp_RemoveRib(pzRib));
+        erClear();
+        EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());
+        EXPECT_NEAR(s.L * s.d * s.h, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
+        std::map<int, int> mAfter = rmtest::AttributeTypes(m_pzBody);
+        for (int iType : {static_cast<int>(AX_ATTR_TYPE_VERTEX_SURF_GAP), static_cast<int>(AX_ATTR_TYPE_NO_SELF_INT_LEVEL)})
+            EXPECT_LE(mAfter[iType], mBefore[iType]) << "attribute type " << iType;
     }
 }
 
