@@ -222,6 +222,10 @@ const ShapeCase kSound[] = {
     // corner came out 0.203 off.
     {"TiltedBoxInSteps", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, kTiltY); }, 0.2, 6.0,
      [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); }, 0.0, {}},
+    // At 0.1 some of its step faces lie on planes whose surfaces carry a
+    // rational flag with all weights equal: planes all the same.
+    {"TiltedBoxInFineSteps", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, kTiltY); }, 0.1, 6.0,
+     [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); }, 0.0, {}},
     // A cone becomes rings stepping up its axis, each wall in the middle
     // of the bow of its quarter arcs. At 0.5 the whole height had been one
     // ring, its walls on the chords of the arcs, 0.71 off.

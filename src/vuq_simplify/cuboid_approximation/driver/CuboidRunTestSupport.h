@@ -64,18 +64,34 @@ using Triangle = std::array<P3, 3>;
 
 inline AX_ELEMENT* ElementOf(_AX_BODY* pzBody) { return reinterpret_cast<AX_ELEMENT*>(pzBody); }
 
-// Every control point on one coordinate: a plane across that axis.
+// The coordinates of control point i of a surface: weights divided out
+// when it is rational.
+inline P3 ControlPointOf(const NF_SURFACE* pzSurf, int i)
+{
+    const double* a = pzSurf->cpnt + 4 * static_cast<ptrdiff_t>(i);
+    const double w = pzSurf->uratflg != 0 || pzSurf->vratflg != 0 ? a[3] : 1.0;
+    return {a[0] / w, a[1] / w, a[2] / w};
+}
+
+// Every control point on one coordinate: a plane across that axis. A
+// rational surface is a plane too when its weights are all equal; unequal
+// ones make it none here.
 inline int AxisPlaneOf(AX_ELEMENT* pzFace)
 {
     NF_SURFACE* pzSurf = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf) != 0 || pzSurf == nullptr || pzSurf->uratflg != 0 ||
-        pzSurf->vratflg != 0)
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf) != 0 || pzSurf == nullptr)
         return -1;
     const int n = pzSurf->ucpnt * pzSurf->vcpnt;
+    if (pzSurf->uratflg != 0 || pzSurf->vratflg != 0) {
+        const double w = pzSurf->cpnt[3];
+        for (int i = 0; i < n; ++i)
+            if (!(w > 0.0) || std::fabs(pzSurf->cpnt[4 * i + 3] - w) > 1e-12 * w)
+                return -1;
+    }
     for (int k = 0; k < 3; ++k) {
         bool bFlat = n > 0;
         for (int i = 1; i < n && bFlat; ++i)
-            bFlat = std::fabs(pzSurf->cpnt[4 * i + k] - pzSurf->cpnt[k]) < 1e-9;
+            bFlat = std::fabs(ControlPointOf(pzSurf, i)[k] - ControlPointOf(pzSurf, 0)[k]) < 1e-9;
         if (bFlat)
             return k;
     }
@@ -89,7 +105,7 @@ inline double PlanePositionOf(AX_ELEMENT* pzFace, int k)
     EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf));
     if (pzSurf == nullptr || k < 0 || k > 2)
         return std::numeric_limits<double>::quiet_NaN();
-    return pzSurf->cpnt[k];
+    return ControlPointOf(pzSurf, 0)[static_cast<size_t>(k)];
 }
 
 inline ::testing::AssertionResult AxisPlaneCounts(_AX_BODY* pzBody, std::array<int, 3>* panAxis)

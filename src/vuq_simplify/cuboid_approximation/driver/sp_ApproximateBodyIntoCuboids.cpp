@@ -100,9 +100,17 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
+#include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
+#include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -339,6 +347,194 @@ bool st_BodyEdgesWithinOfApx(AX_ELEMENT* pzBody, AX_ELEMENT* pzApx, double dAllo
                 !(st_Gap(adPoint, adFoot) <= dAllowed))
                 return false;
             iLast = iFace;
+        }
+    }
+    return true;
+}
+
+// The faces of a cuboid body as polygons on their axis planes, for the
+// distance of a point to the body's surface. A face is bounded by its
+// edges' chords (its edges run straight), so a point is within the face
+// when a ray in its plane crosses them an odd number of times. An edge the
+// face uses twice (a bridge) bounds nothing: it counts for the distance
+// only.
+class CuboidFacePolygons {
+public:
+    explicit CuboidFacePolygons(AX_ELEMENT* pzApx)
+    {
+        int nFace = 0;
+        KernelArray<AX_ELEMENT*> zFace;
+        if (ax_GetAllElement(pzApx, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+        for (int i = 0; i < nFace; ++i)
+            Add(zFace.Get()[i]);
+    }
+    bool Empty() const { return m_vFace.empty(); }
+
+    // Whether the point lies within dAllowed of some face; the face found
+    // last is tried first, as neighbouring points mostly share it.
+    bool Within(const double adPoint[3], double dAllowed)
+    {
+        if (m_iLast < m_vFace.size() && Distance(m_vFace[m_iLast], adPoint, dAllowed) <= dAllowed)
+            return true;
+        for (size_t i = 0; i < m_vFace.size(); ++i) {
+            if (Distance(m_vFace[i], adPoint, dAllowed) <= dAllowed) {
+                m_iLast = i;
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    using P3 = std::array<double, 3>;
+    struct Face {
+        int k = 0;           // the axis the plane lies across
+        double c = 0.0;      // its coordinate
+        struct Side {
+            std::array<P3, 2> a;
+            bool bBounds;
+        };
+        std::vector<Side> vSide;
+        P3 adMin{}, adMax{};
+    };
+
+    void Add(AX_ELEMENT* pzFace)
+    {
+        int nEdge = 0;
+        KernelArray<AX_ELEMENT*> zEdge;
+        KernelArray<int> zUse;
+        if (ax_CollectAllEdgeInFacesWithCounter(1, &pzFace, &nEdge, zEdge.Address(), zUse.Address()) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_CollectAllEdgeInFacesWithCounter", __FILE__, __LINE__);
+        Face z;
+        const double d = std::numeric_limits<double>::infinity();
+        z.adMin = {d, d, d};
+        z.adMax = {-d, -d, -d};
+        for (int i = 0; i < nEdge; ++i) {
+            AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+            std::array<P3, 2> a{};
+            if (ax_GetEdgeVertices(zEdge.Get()[i], &pzStart, &pzEnd) != 0 || pzStart == nullptr || pzEnd == nullptr ||
+                ax_GetVertexGeometry(pzStart, a[0].data()) != 0 || ax_GetVertexGeometry(pzEnd, a[1].data()) != 0)
+                throw KxuRuntimeErrorWithMsg("ax_GetEdgeVertices", __FILE__, __LINE__);
+            for (const P3& p : a)
+                for (int k = 0; k < 3; ++k) {
+                    z.adMin[k] = std::min(z.adMin[k], p[k]);
+                    z.adMax[k] = std::max(z.adMax[k], p[k]);
+                }
+            z.vSide.push_back({a, zUse.Get()[i] % 2 != 0});
+        }
+        if (z.vSide.empty())
+            return;
+        // Its plane is the axis its corners keep.
+        for (int k = 1; k < 3; ++k)
+            if (z.adMax[k] - z.adMin[k] < z.adMax[z.k] - z.adMin[z.k])
+                z.k = k;
+        z.c = 0.5 * (z.adMin[z.k] + z.adMax[z.k]);
+        m_vFace.push_back(std::move(z));
+    }
+
+    // The distance from the point to the face, or a bound above dAllowed
+    // when the face's box is already farther.
+    static double Distance(const Face& z, const double p[3], double dAllowed)
+    {
+        double dBox = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            const double e = std::max({z.adMin[k] - p[k], p[k] - z.adMax[k], 0.0});
+            dBox += e * e;
+        }
+        if (dBox > dAllowed * dAllowed)
+            return std::sqrt(dBox);
+        const int u = (z.k + 1) % 3, v = (z.k + 2) % 3;
+        bool bInside = false;
+        double dSide = std::numeric_limits<double>::infinity();
+        for (const Face::Side& s : z.vSide) {
+            const P3 &a = s.a[0], &b = s.a[1];
+            if (s.bBounds && (a[v] > p[v]) != (b[v] > p[v]) && p[u] < a[u] + (p[v] - a[v]) * (b[u] - a[u]) / (b[v] - a[v]))
+                bInside = !bInside;
+            double dLength = 0.0, t = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                dLength += (b[k] - a[k]) * (b[k] - a[k]);
+                t += (p[k] - a[k]) * (b[k] - a[k]);
+            }
+            t = dLength > 0.0 ? std::min(1.0, std::max(0.0, t / dLength)) : 0.0;
+            double dGap = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                const double e = p[k] - (a[k] + t * (b[k] - a[k]));
+                dGap += e * e;
+            }
+            dSide = std::min(dSide, dGap);
+        }
+        return bInside ? std::fabs(p[z.k] - z.c) : std::sqrt(dSide);
+    }
+
+    std::vector<Face> m_vFace;
+    size_t m_iLast = 0;
+};
+
+// Whether every sample point of the input body's faces and edges lies within
+// dAllowed of the approximated body's faces: a result that leaves out part
+// of its input is no approximation of it. The faces are sampled inside their
+// trims and the edges along their curves, each with its vertices.
+bool st_BodyWithinOfApx(AX_ELEMENT* pzBody, AX_ELEMENT* pzApx, double dAllowed)
+{
+    CuboidFacePolygons zApx(pzApx);
+    double adTol[3] = {0, 0, 0};
+    if (ax_GetTol(adTol) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetTol", __FILE__, __LINE__);
+    int nFace = 0;
+    KernelArray<AX_ELEMENT*> zFace;
+    if (ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    if (nFace > 0 && zApx.Empty())
+        return false;
+    const int nFacePoint = 64;
+    std::vector<double> vdPoint(3 * nFacePoint), vdUv(2 * nFacePoint);
+    for (int i = 0; i < nFace; ++i) {
+        // Strict crossings: a loose count can take an iso line across a hole
+        // for one inside the face. A point the face's loops still put
+        // outside is no point of the input.
+        int nPoint = 0;
+        const int iRc = ax_GenerateSamplingPointsOnFace3(zFace.Get()[i], nFacePoint, 0, 0, 1, 0, vdPoint.data(),
+                                                         vdUv.data(), &nPoint);
+        if (iRc != 0 && iRc != -1)
+            throw KxuRuntimeErrorWithMsg("ax_GenerateSamplingPointsOnFace3", __FILE__, __LINE__);
+        for (int j = 0; j < nPoint; ++j) {
+            if (zApx.Within(vdPoint.data() + 3 * j, dAllowed))
+                continue;
+            int iSide = 0;
+            if (ax_CheckUvPntIsInFace(adTol, adTol[0], vdUv[2 * j], vdUv[2 * j + 1], zFace.Get()[i], &iSide) != 0)
+                throw KxuRuntimeErrorWithMsg("ax_CheckUvPntIsInFace", __FILE__, __LINE__);
+            if (iSide != 1)
+                return false;
+        }
+    }
+    int nEdge = 0;
+    KernelArray<AX_ELEMENT*> zEdge;
+    if (ax_GetAllElement(pzBody, AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    for (int i = 0; i < nEdge; ++i) {
+        AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+        double adA[3] = {0, 0, 0}, adB[3] = {0, 0, 0};
+        if (ax_GetEdgeVertices(zEdge.Get()[i], &pzStart, &pzEnd) != 0 || pzStart == nullptr || pzEnd == nullptr ||
+            ax_GetVertexGeometry(pzStart, adA) != 0 || ax_GetVertexGeometry(pzEnd, adB) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetEdgeVertices", __FILE__, __LINE__);
+        if (!zApx.Within(adA, dAllowed) || !zApx.Within(adB, dAllowed))
+            return false;
+        AX_ELEMENT* pzCurve = nullptr;
+        NW_CURVE* pzGeometry = nullptr;
+        if (ax_GetEdgeCurve(zEdge.Get()[i], &pzCurve) != 0 || pzCurve == nullptr ||
+            ax_GetCurveGeometryPtr(pzCurve, &pzGeometry) != 0 || pzGeometry == nullptr || pzGeometry->dim == 2)
+            continue;
+        int nParam = 0;
+        KernelArray<double> zParam;
+        if (gm_SamplePointsOnCurve(adTol[1], pzGeometry, 8, &nParam, zParam.Address()) != 0)
+            throw KxuRuntimeErrorWithMsg("gm_SamplePointsOnCurve", __FILE__, __LINE__);
+        for (int j = 0; j < nParam; ++j) {
+            double adPoint[3] = {0, 0, 0};
+            if (ax_gtptvc(adTol, 0, zParam.Get()[j], pzGeometry, adPoint, nullptr, nullptr) != 0)
+                throw KxuRuntimeErrorWithMsg("ax_gtptvc", __FILE__, __LINE__);
+            if (!zApx.Within(adPoint, dAllowed))
+                return false;
         }
     }
     return true;
@@ -732,8 +928,16 @@ public:
         if (m_pzOpt->m_nTrimmedPlaneOption > 0)
             dAllowed += 0.5 * std::sqrt(3.0) * std::pow(10.0, -std::min(m_pzOpt->m_nTrimmedPlaneOption, 15));
         if (!st_EdgesWithinOfBody(Elem(Apx()), Elem(m_pzBody), dAllowed) ||
-            !st_BodyEdgesWithinOfApx(Elem(m_pzBody), Elem(Apx()), dAllowed))
+            (m_pzOpt->m_bSheetMetal != 0 && !st_BodyEdgesWithinOfApx(Elem(m_pzBody), Elem(Apx()), dAllowed)))
             Fatal(kBrokenResult, "the approximated body lies farther from the body than the deviation tolerance",
+                  __LINE__);
+        // Nor is one that leaves out part of its input: under the general
+        // driver every face and edge of the input is held to it (the
+        // sheet-metal driver takes hems and walls away on purpose, and its
+        // faces need not be axis planes, so it is held to the input's edges
+        // only, above).
+        if (m_pzOpt->m_bSheetMetal == 0 && !st_BodyWithinOfApx(Elem(m_pzBody), Elem(Apx()), dAllowed))
+            Fatal(kBrokenResult, "the body lies farther from the approximated body than the deviation tolerance",
                   __LINE__);
     }
 
