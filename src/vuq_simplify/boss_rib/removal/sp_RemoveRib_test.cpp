@@ -23,6 +23,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace bossribremovaltest {
 
@@ -701,13 +702,18 @@ TEST_F(BossRibRemovalTest, ARibOfOtherSizeLeavesThePlainPlate)
 
 namespace bossribremovaltest {
 
+// An entry stopped a test a way: directly or on a trial body, at a poll or
+// at a progress report. Each is long under the sanitizers.
+class BossRibStoppedEntryTest : public BossRibRemovalTest,
+                                public ::testing::WithParamInterface<std::tuple<bool, sptest::StopAt>> {};
+
 // The boss of the plate (all groups of the body, or its one group) and the
 // ribs of the rib plate (all ribs of the body, or their rib group),
 // removed directly and on trial bodies, while the host stops the run at any
 // poll or progress report: a stopped run is a failure that leaves the body
 // as it was (faces, closed shell without free edges, volume, every
 // attribute); the run the stop does not reach removes the feature.
-TEST_F(BossRibRemovalTest, StoppedRemovalLeavesTheBodyAsItWas)
+TEST_P(BossRibStoppedEntryTest, StoppedRemovalLeavesTheBodyAsItWas)
 {
     const brplate::Dimensions d;
     const double adMeshTol[2] = {0.0002, 5.0};
@@ -719,73 +725,77 @@ TEST_F(BossRibRemovalTest, StoppedRemovalLeavesTheBodyAsItWas)
                   {"one boss-rib group", Entry::ONE_GROUP},
                   {"all ribs", Entry::ALL_RIBS},
                   {"one rib group", Entry::RIB_GROUP}};
-    for (int iCheckMask : {0, static_cast<int>(SP_CHECK_FREE_EDGES)})
-        for (const auto& w : aEntry)
-            for (sptest::StopAt eStop : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
-                SCOPED_TRACE(std::string(w.acName) + (iCheckMask == 0 ? ", direct" : ", trial"));
-                ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(iCheckMask));
-                sptest::ForEachStop(eStop, [&](int n) {
-                    const bool bRibs = w.e == Entry::ALL_RIBS || w.e == Entry::RIB_GROUP;
-                    AX_ELEMENT* pzGroup = nullptr;
-                    brplate::Features fAfter;
-                    fAfter.bCylinderBoss = false;
-                    fAfter.bSteppedBoss = false;
-                    fAfter.nRib = 0;
-                    if (bRibs) {
-                        m_pzBody = NewBody();
-                        brplate::Features fRibs = fAfter;
-                        fRibs.nRib = 2;
-                        const brplate::Built z = brplate::BossRibPlateBuilder(m_pzBody, d).Build(fRibs);
-                        EXPECT_TRUE(z.bOk);
-                        std::vector<AX_ELEMENT*> vRib;
-                        for (size_t i = 0; i < z.vRib.size(); ++i)
-                            vRib.push_back(RibOf(z.vRib[i], d.vRib[i], d.dThickness));
-                        EXPECT_EQ(0, sp_CreateRibGroupAttr(static_cast<int>(vRib.size()), vRib.data(), &pzGroup));
-                    } else {
-                        std::vector<Faces> vvBoss = BossPlate(1);
-                        EXPECT_EQ(1u, vvBoss.size());
-                        pzGroup = GroupEachBoss(vvBoss).at(0);
-                    }
-                    const size_t nFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size();
-                    const double dBefore = FreshVolume(adMeshTol);
-                    const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
-                    const State zBefore = Now();
-                    int iRc = -1;
-                    bool bStopped = false;
-                    {
-                        sptest::ScopedStop zStop(eStop, n);
-                        switch (w.e) {
-                        case Entry::ALL_GROUPS: iRc = sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr); break;
-                        case Entry::ONE_GROUP: iRc = sp_RemoveBossRibGroup(&pzGroup); break;
-                        case Entry::ALL_RIBS: iRc = sp_RemoveAllRibInBody(BodyElm()); break;
-                        case Entry::RIB_GROUP: iRc = sp_RemoveRibGroup(&pzGroup); break;
-                        }
-                        bStopped = zStop.Stopped();
-                    }
-                    erClear();
-                    ExpectSame(zBefore, Now());
-                    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-                    EXPECT_EQ(0, ck_CheckEdgeFreeInBody(Body()));
-                    EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(Body()));
-                    if (bStopped) {
-                        EXPECT_NE(0, iRc);
-                        EXPECT_NE(nullptr, pzGroup);
-                        EXPECT_EQ(nFace, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
-                        EXPECT_EQ(mAttr, rmtest::AttributeTypes(m_pzBody));
-                        EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), 1e-6);
-                    } else if (bRibs) {
-                        EXPECT_EQ(0, iRc);
-                        EXPECT_EQ(static_cast<size_t>(brplate::FaceCount(fAfter)),
-                                  axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
-                        EXPECT_NEAR(brplate::Volume(d, fAfter), FreshVolume(adMeshTol), 0.002);
-                    } else {
-                        EXPECT_EQ(0, iRc);
-                        ExpectPlainPlate(1);
-                    }
-                    return bStopped;
-                });
+    const int iCheckMask = std::get<0>(GetParam()) ? static_cast<int>(SP_CHECK_FREE_EDGES) : 0;
+    const sptest::StopAt eStop = std::get<1>(GetParam());
+    for (const auto& w : aEntry) {
+        SCOPED_TRACE(std::string(w.acName) + (iCheckMask == 0 ? ", direct" : ", trial"));
+        ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(iCheckMask));
+        sptest::ForEachStop(eStop, [&](int n) {
+            const bool bRibs = w.e == Entry::ALL_RIBS || w.e == Entry::RIB_GROUP;
+            AX_ELEMENT* pzGroup = nullptr;
+            brplate::Features fAfter;
+            fAfter.bCylinderBoss = false;
+            fAfter.bSteppedBoss = false;
+            fAfter.nRib = 0;
+            if (bRibs) {
+                m_pzBody = NewBody();
+                brplate::Features fRibs = fAfter;
+                fRibs.nRib = 2;
+                const brplate::Built z = brplate::BossRibPlateBuilder(m_pzBody, d).Build(fRibs);
+                EXPECT_TRUE(z.bOk);
+                std::vector<AX_ELEMENT*> vRib;
+                for (size_t i = 0; i < z.vRib.size(); ++i)
+                    vRib.push_back(RibOf(z.vRib[i], d.vRib[i], d.dThickness));
+                EXPECT_EQ(0, sp_CreateRibGroupAttr(static_cast<int>(vRib.size()), vRib.data(), &pzGroup));
+            } else {
+                std::vector<Faces> vvBoss = BossPlate(1);
+                EXPECT_EQ(1u, vvBoss.size());
+                pzGroup = GroupEachBoss(vvBoss).at(0);
             }
+            const size_t nFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size();
+            const double dBefore = FreshVolume(adMeshTol);
+            const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+            const State zBefore = Now();
+            int iRc = -1;
+            bool bStopped = false;
+            {
+                sptest::ScopedStop zStop(eStop, n);
+                switch (w.e) {
+                case Entry::ALL_GROUPS: iRc = sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr); break;
+                case Entry::ONE_GROUP: iRc = sp_RemoveBossRibGroup(&pzGroup); break;
+                case Entry::ALL_RIBS: iRc = sp_RemoveAllRibInBody(BodyElm()); break;
+                case Entry::RIB_GROUP: iRc = sp_RemoveRibGroup(&pzGroup); break;
+                }
+                bStopped = zStop.Stopped();
+            }
+            erClear();
+            ExpectSame(zBefore, Now());
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_EQ(0, ck_CheckEdgeFreeInBody(Body()));
+            EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(Body()));
+            if (bStopped) {
+                EXPECT_NE(0, iRc);
+                EXPECT_NE(nullptr, pzGroup);
+                EXPECT_EQ(nFace, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+                EXPECT_EQ(mAttr, rmtest::AttributeTypes(m_pzBody));
+                EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), 1e-6);
+            } else if (bRibs) {
+                EXPECT_EQ(0, iRc);
+                EXPECT_EQ(static_cast<size_t>(brplate::FaceCount(fAfter)),
+                          axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+                EXPECT_NEAR(brplate::Volume(d, fAfter), FreshVolume(adMeshTol), 0.002);
+            } else {
+                EXPECT_EQ(0, iRc);
+                ExpectPlainPlate(1);
+            }
+            return bStopped;
+        });
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(TrialAndStop, BossRibStoppedEntryTest,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Values(sptest::StopAt::POLL, sptest::StopAt::PROGRESS)));
 
 // A NaN corner far from the features: each entry refuses the body with its
 // code before anything changes.
@@ -820,6 +830,11 @@ int FailSecondFixUp(int iStep)
 
 } // namespace
 
+// A run a test a way: with undo off or on, stopped at a poll or at a
+// progress report. Each is long under the sanitizers.
+class BossRibStopTest : public BossRibRemovalTest,
+                        public ::testing::WithParamInterface<std::tuple<bool, sptest::StopAt>> {};
+
 // The middle set of three fails and is taken back by its own undo point
 // inside the whole-body run, which the host stops at any poll or progress
 // report, or not at all; with undo off, and with undo switched on by the
@@ -829,60 +844,63 @@ int FailSecondFixUp(int iStep)
 // leaves the middle boss alone on the plate. Either way the shell is
 // closed without free or same-way edges and the caller's undo switch is
 // as it was.
-TEST_F(BossRibRemovalTest, ASetTakenBackInsideARunLeavesTheBodyRightWhenTheRunEnds)
+TEST_P(BossRibStopTest, ASetTakenBackInsideARunLeavesTheBodyRightWhenTheRunEnds)
 {
     const double adMeshTol[2] = {0.0002, 5.0};
     const double dOneBoss =
         M_PI * m_d.dRadius * m_d.dRadius * (m_d.dTop - m_d.dThickness) + bossplate::FilletRingVolume(m_d);
-    for (const bool bUndoOn : {false, true})
-        for (const sptest::StopAt eStop : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
-            SCOPED_TRACE(bUndoOn ? "undo on" : "undo off");
-            ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), bUndoOn ? 1 : 0, bUndoOn ? 20 : 0));
-            ASSERT_EQ(0, sp_SetBossRibRemovalMode(1));
-            sptest::ForEachStop(eStop, [&](int n) {
-                std::vector<Faces> vvBoss = BossPlate(3);
-                EXPECT_EQ(3u, vvBoss.size());
-                GroupEachBoss(vvBoss);
-                const double dBefore = FreshVolume(adMeshTol);
-                const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
-                const State zBefore = Now();
-                s_iFailingStep = 0;
-                s_nFixUp = 0;
-                const KspAutoRestoreRemoveFacesStepHook zHook(&FailSecondFixUp);
-                int iRc = -1;
-                bool bStopped = false;
-                {
-                    sptest::ScopedStop zStop(eStop, n);
-                    iRc = sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr);
-                    bStopped = zStop.Stopped();
-                }
-                erClear();
-                ExpectSame(zBefore, Now());
-                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-                EXPECT_EQ(0, ck_CheckEdgeFreeInBody(Body()));
-                EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(Body()));
-                int bEnabled = -1;
-                EXPECT_EQ(0, ax_IsModelUndoEnabled(ax_GetModel(), &bEnabled, nullptr));
-                EXPECT_EQ(bUndoOn ? 1 : 0, bEnabled);
-                if (bStopped) {
-                    EXPECT_NE(0, iRc);
-                    EXPECT_EQ(15u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
-                    EXPECT_EQ(mAttr, rmtest::AttributeTypes(m_pzBody));
-                    EXPECT_EQ(3, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
-                    EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), 1e-6);
-                } else {
-                    EXPECT_EQ(0, iRc);
-                    EXPECT_EQ(3, s_nFixUp);
-                    EXPECT_EQ(9u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
-                    EXPECT_EQ(1, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
-                    EXPECT_EQ(1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
-                    EXPECT_NEAR(3 * m_d.dCell * m_d.dCell * m_d.dThickness + dOneBoss, FreshVolume(adMeshTol), 0.002);
-                }
-                return bStopped;
-            });
+    const bool bUndoOn = std::get<0>(GetParam());
+    const sptest::StopAt eStop = std::get<1>(GetParam());
+    SCOPED_TRACE(bUndoOn ? "undo on" : "undo off");
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), bUndoOn ? 1 : 0, bUndoOn ? 20 : 0));
+    ASSERT_EQ(0, sp_SetBossRibRemovalMode(1));
+    sptest::ForEachStop(eStop, [&](int n) {
+        std::vector<Faces> vvBoss = BossPlate(3);
+        EXPECT_EQ(3u, vvBoss.size());
+        GroupEachBoss(vvBoss);
+        const double dBefore = FreshVolume(adMeshTol);
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        const State zBefore = Now();
+        s_iFailingStep = 0;
+        s_nFixUp = 0;
+        const KspAutoRestoreRemoveFacesStepHook zHook(&FailSecondFixUp);
+        int iRc = -1;
+        bool bStopped = false;
+        {
+            sptest::ScopedStop zStop(eStop, n);
+            iRc = sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr);
+            bStopped = zStop.Stopped();
         }
+        erClear();
+        ExpectSame(zBefore, Now());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0, ck_CheckEdgeFreeInBody(Body()));
+        EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(Body()));
+        int bEnabled = -1;
+        EXPECT_EQ(0, ax_IsModelUndoEnabled(ax_GetModel(), &bEnabled, nullptr));
+        EXPECT_EQ(bUndoOn ? 1 : 0, bEnabled);
+        if (bStopped) {
+            EXPECT_NE(0, iRc);
+            EXPECT_EQ(15u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+            EXPECT_EQ(mAttr, rmtest::AttributeTypes(m_pzBody));
+            EXPECT_EQ(3, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+            EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), 1e-6);
+        } else {
+            EXPECT_EQ(0, iRc);
+            EXPECT_EQ(3, s_nFixUp);
+            EXPECT_EQ(9u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+            EXPECT_EQ(1, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+            EXPECT_EQ(1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+            EXPECT_NEAR(3 * m_d.dCell * m_d.dCell * m_d.dThickness + dOneBoss, FreshVolume(adMeshTol), 0.002);
+        }
+        return bStopped;
+    });
     EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(UndoAndStop, BossRibStopTest,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Values(sptest::StopAt::POLL, sptest::StopAt::PROGRESS)));
 
 } // namespace bossribremovaltest
 
