@@ -11,9 +11,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/face_geometry/ax_GetFaceAllVertex.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
-#include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_element/factory/KelAutoTempElement.h"
-#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/edge_face_removal/st_RemoveFacesArrays.h"
@@ -22,71 +20,34 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
-#include <climits>
 #include <map>
 #include <vector>
 
 namespace {
 
 const char* const s_acName = "ax_RemoveFacesWithFixSafely";
-const int ST_FORCE = 1;
 const int ST_RC_NEW_FREE_EDGE = -1;
 
-// The undo state of one safe removal, put back on every way out: the model
-// rolled back to the undo point when asked, the point removed, the undo
-// switch and the current body as the caller had them.
+// The undo point of one safe removal, put back on every way out: the model
+// taken back to it unless kept, the point let go, the undo switch and the
+// current body as the caller had them.
 struct AutoRollback {
-    AX_UNDO_POINT pzPoint = nullptr;
+    KspUndoScope zScope{s_acName};
     int* pbNormalEnd = nullptr;
-    int bUndoEnabledBefore = 1;
-    bool bRollback = false;
-    _AX_MODEL* pzModel = nullptr;
-    _AX_BODY* pzCurrentBefore = nullptr;
+    bool bHeld = false;
+    bool bKeep = false;
 
-    AutoRollback(_AX_MODEL* pzM, int* pbEnd) : pbNormalEnd(pbEnd), pzModel(pzM)
-    {
-        ax_GetCurrentBody(&pzCurrentBefore);
-    }
+    explicit AutoRollback(int* pbEnd) : pbNormalEnd(pbEnd) {}
     AutoRollback(const AutoRollback&) = delete;
     AutoRollback& operator=(const AutoRollback&) = delete;
     ~AutoRollback()
     {
-        static const char* const acName = "AutoRollback::~AutoRollback";
         // A stopped run is rolled back to its end, and still reads as stopped.
         KspInterruptHold zHold;
-        bool bOk = true;
-        // Undo goes back to the last point: with no change since ours it
-        // would take back what came before it.
-        int bChanged = 0;
-        if (bRollback && pzPoint != nullptr)
-            if (const int iRc = ax_IsModelChangedAfterLastUndoPoint(pzModel, &bChanged)) {
-                ax_Warn(acName, iRc, "ax_IsModelChangedAfterLastUndoPoint");
-                bOk = false;
-            }
-        if (bChanged != 0)
-            if (const int iRc = ax_UndoModel(pzModel, 0)) {
-                ax_Warn(acName, iRc, "ax_UndoModel");
-                bOk = false;
-            }
-        if (pzPoint != nullptr)
-            if (const int iRc = ax_RemoveModelUndoPoint(pzModel, ST_FORCE, pzPoint)) {
-                ax_Warn(acName, iRc, "ax_RemoveModelUndoPoint");
-                bOk = false;
-            }
-        if (bUndoEnabledBefore == 0)
-            if (const int iRc = ax_SetModelUndoEnabled(pzModel, 0, 0)) {
-                ax_Warn(acName, iRc, "ax_SetModelUndoEnabled");
-                bOk = false;
-            }
-        // An undo may retire the record of a body it took away.
-        if (ksp_IsBodyOfModel(pzModel, pzCurrentBefore))
-            if (const int iRc = ax_SetCurrentBody(pzCurrentBefore)) {
-                ax_Warn(acName, iRc, "ax_SetCurrentBody");
-                bOk = false;
-            }
+        const bool bOk = zScope.Finish(bKeep);
         // Before the point existed nothing was removed or restored: not a
         // normal end.
-        if (bOk && pzPoint != nullptr && pbNormalEnd != nullptr)
+        if (bOk && bHeld && pbNormalEnd != nullptr)
             *pbNormalEnd = 1;
     }
 };
@@ -116,21 +77,16 @@ int st_RemoveFacesWithFixSafely(const double adTol[3], int nFace, AX_ELEMENT** a
 {
     if (pbNormalEnd != nullptr)
         *pbNormalEnd = 0;
-    _AX_MODEL* const pzModel = ax_GetModel();
-    AutoRollback zRollback(pzModel, pbNormalEnd);
+    AutoRollback zRollback(pbNormalEnd);
     // The removal below is taken back here, not on its own.
     KspOwnTakeBackMark zOwn;
     // Held after the guard, so that the group goes before any roll-back.
     KelAutoTempElement zOldFree;
     return KXU_GUARD_RC(s_acName, 99, [&] {
         // 2, 3. Undo on, and the point the model goes back to.
-        if (ax_IsModelUndoEnabled(pzModel, &zRollback.bUndoEnabledBefore, nullptr) != 0)
-            AX_RAISE("ax_IsModelUndoEnabled");
-        if (zRollback.bUndoEnabledBefore == 0 && ax_SetModelUndoEnabled(pzModel, 1, INT_MAX) != 0)
-            AX_RAISE("ax_SetModelUndoEnabled");
-        if (ax_AddModelUndoPoint2(pzModel, ST_FORCE, &zRollback.pzPoint) != 0 || zRollback.pzPoint == nullptr)
+        zRollback.bHeld = zRollback.zScope.Begin();
+        if (!zRollback.bHeld)
             AX_RAISE("ax_AddModelUndoPoint2");
-        zRollback.bRollback = true;
         if (pbFailed != nullptr)
             *pbFailed = 1;
 
@@ -224,7 +180,7 @@ int st_RemoveFacesWithFixSafely(const double adTol[3], int nFace, AX_ELEMENT** a
         }
 
         // 9. Done: the changes stay.
-        zRollback.bRollback = false;
+        zRollback.bKeep = true;
         if (pbFailed != nullptr)
             *pbFailed = 0;
         return 0;

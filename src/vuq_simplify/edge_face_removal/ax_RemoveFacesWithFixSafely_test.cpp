@@ -13,6 +13,10 @@
 #include "vuq_simplify/framework/TakeBackTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "mox_model/archive/MogCreateObject.h"
+#include "mox_model/object/KxmComponent.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -68,6 +72,52 @@ int s_iFailingStep = 0;
 int FailAt(int iStep)
 {
     return iStep == s_iFailingStep ? 1 : 0;
+}
+
+// An object let go of at the removal's first step is the run's first
+// change (the kernel's own deletions record their elements first): a
+// removal that then fails at a step before or after the faces went is
+// taken back to the run's own point, and the box made before it stays
+// (undo is on from before the box was made).
+mox::KxmSmartPtr<mox::KxmComponent>* s_pzLoose = nullptr;
+int ReleaseFirstThenFailAt(int iStep)
+{
+    if (s_pzLoose != nullptr) {
+        s_pzLoose->Release();
+        s_pzLoose = nullptr;
+    }
+    return FailAt(iStep);
+}
+
+TEST_F(RemoveFacesWithFixSafelyTest, ADeletionAsTheFirstChangeIsTakenBackToTheRunsPoint)
+{
+    mox::KxmModelSessionPtr pzSession;
+    ASSERT_EQ(0, ax_GetModelQox3Model(ax_GetModel(), &pzSession));
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 1, 50));
+    for (int iStep : {11, 24, 43}) {
+        SCOPED_TRACE(iStep);
+        ASSERT_EQ(0, ax_RemoveModelAllUndoPoints(ax_GetModel()));
+        mox::KxmSmartPtr<mox::KxmComponent> pzLoose =
+            mox::MogCreateObject<mox::KxmComponent>(pzSession->GetObjectFamily());
+        const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
+        const std::string strBefore = degentest::ShapeOf(Body());
+        const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+        s_iFailingStep = iStep;
+        s_pzLoose = &pzLoose;
+        KspAutoRestoreRemoveFacesStepHook zHook(&ReleaseFirstThenFailAt);
+        AX_ELEMENT* apFace[1] = {z.vTile[1]};
+        int bFailed = -1;
+        EXPECT_EQ(0, ax_RemoveFacesWithFixSafely(m_adTol, 1, apFace, 1, 0, &bFailed));
+        erClear();
+        EXPECT_EQ(nullptr, s_pzLoose);
+        EXPECT_EQ(1, bFailed);
+        ASSERT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(1, UndoEnabled());
+    }
+    s_pzLoose = nullptr;
+    EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
 }
 
 // The strip goes into the top: not failed, the changes stay, undo is off

@@ -310,16 +310,6 @@ void KspClosedFacesToReclose::RecloseOne(_AX_BODY* pzBody, const Entry& z, const
         }
         int bConnected = 0;
         if (ax_Connect2Curves(pzVertex, 0.0, AX_CONNECT_KIND_TANGENT_ANY, 0, 0, 0, 0, 0, 1, 1, 0, &bConnected,
-                              nullptr) != 0) {
-            ax_ErrorClear(acName, 0, "ax_Connect2Curves", __FILE__, __LINE__);
-            continue;
-        }
-        // Two pieces of a seam: the face check pairs each use of one with
-        // the first use of the other on the same face, which for a seam
-        // may be the use across it. Where the closed face alone meets the
-        // vertex, that check is not needed.
-        if (bConnected == 0 && st_OnlyFaceAtVertex(pzVertex, vpzPiece) &&
-            ax_Connect2Curves(pzVertex, 0.0, AX_CONNECT_KIND_TANGENT_ANY, 0, 0, 0, 0, 1, 1, 1, 0, &bConnected,
                               nullptr) != 0)
             ax_ErrorClear(acName, 0, "ax_Connect2Curves", __FILE__, __LINE__);
     }

@@ -19,15 +19,31 @@ int sp_UvcSenseInShell(AX_ELEMENT* pzUvc)
     if (ax_GetUvcDirectionFlag(pzUvc, &iFlag) != 0 || ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
         return 0;
     int nUse = 0;
-    if (ax_GetAllElement(pzFace, AX_LIST_FACE_TFACE, &nUse, nullptr) != 0 || nUse > 1)
+    if (ax_GetAllElement(pzFace, AX_LIST_FACE_TFACE, &nUse, nullptr) != 0 || nUse != 1)
         return 0;
-    int iUse = 1;
+    int iUse = 0;
     AX_ELEMENT* pzTFace = nullptr;
-    if (nUse == 1 &&
-        (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0 || pzTFace == nullptr || ax_GetTFaceDirection(pzTFace, &iUse) != 0))
+    if (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0 || pzTFace == nullptr || ax_GetTFaceDirection(pzTFace, &iUse) != 0)
         return 0;
     return iFlag * iUse;
 }
+
+namespace {
+
+// A face in no shell is left as its loops run: no use turns it.
+int st_SenseForCensus(AX_ELEMENT* pzUvc)
+{
+    int iFlag = 0;
+    int nUse = -1;
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_GetUvcFace(pzUvc, &pzFace) == 0 && pzFace != nullptr &&
+        ax_GetAllElement(pzFace, AX_LIST_FACE_TFACE, &nUse, nullptr) == 0 && nUse == 0 &&
+        ax_GetUvcDirectionFlag(pzUvc, &iFlag) == 0)
+        return iFlag;
+    return sp_UvcSenseInShell(pzUvc);
+}
+
+}  // namespace
 
 SpEdgeUseCensus sp_CountEdgeUses(AX_ELEMENT* pzBody)
 {
@@ -49,7 +65,7 @@ SpEdgeUseCensus sp_CountEdgeUses(AX_ELEMENT* pzBody)
             ++z.nFree;
         else if (vUvc.size() > 2u)
             ++z.nOverUsed;
-        else if (sp_UvcSenseInShell(vUvc[0]) * sp_UvcSenseInShell(vUvc[1]) != -1)
+        else if (st_SenseForCensus(vUvc[0]) * st_SenseForCensus(vUvc[1]) != -1)
             ++z.nSameWay;
     }
     return z;

@@ -25,7 +25,8 @@ struct SpEdgeUseCensus {
 int sp_UvcSenseInShell(AX_ELEMENT* pzUvc);
 
 // Degenerate edges are not counted; a seam used twice by one face in
-// opposite senses is sound. Raises when an edge cannot be read.
+// opposite senses is sound; a face in no shell runs as its uv-curves' own
+// flags say. Raises when an edge cannot be read.
 SpEdgeUseCensus sp_CountEdgeUses(AX_ELEMENT* pzBody);
 
 #endif

@@ -253,20 +253,25 @@ int st_CheckFaceCondition(AX_ELEMENT* pzVertex, AX_ELEMENT* pzE0, AX_ELEMENT* pz
     int bCommon = 0;
     for (int i = 0; i < n0; ++i) {
         AX_ELEMENT* pzU0 = zUvc0.p[i];
-        bool bFound = false, bNext = false;
+        AX_ELEMENT* pzPrev = nullptr;
+        AX_ELEMENT* pzAfter = nullptr;
+        bool bFound = false, bMeet = false, bNext = false;
         for (int j = 0; j < n1 && !bNext; ++j) {
             if (zFace1.p[j] != zFace0.p[i])
                 continue;
+            if (!bFound) {
+                if (ax_GetUvcNextInLoop(pzU0, &pzAfter) != 0)
+                    return ax_Fail(NAME_FACE, 25, "ax_GetUvcNextInLoop");
+                if (ax_GetUvcPrevInLoop(pzU0, &pzPrev) != 0)
+                    return ax_Fail(NAME_FACE, 26, "ax_GetUvcPrevInLoop");
+            }
             bFound = true;
             AX_ELEMENT* pzU1 = zUvc1.p[j];
-            AX_ELEMENT* pzPrev = nullptr;
-            AX_ELEMENT* pzAfter = nullptr;
-            if (ax_GetUvcNextInLoop(pzU0, &pzAfter) != 0)
-                return ax_Fail(NAME_FACE, 25, "ax_GetUvcNextInLoop");
-            if (ax_GetUvcPrevInLoop(pzU0, &pzPrev) != 0)
-                return ax_Fail(NAME_FACE, 26, "ax_GetUvcPrevInLoop");
+            // A face that runs along a seam uses each piece twice: the use
+            // across the seam does not meet this one at the vertex.
             if (pzU1 != pzPrev && pzU1 != pzAfter)
-                return 0;
+                continue;
+            bMeet = true;
             int f0 = 0, f1 = 0;
             if (ax_GetUvcBndFlag(pzU0, &f0) != 0)
                 return ax_Fail(NAME_FACE, 27, "ax_GetUvcBndFlag");
@@ -309,7 +314,7 @@ int st_CheckFaceCondition(AX_ELEMENT* pzVertex, AX_ELEMENT* pzE0, AX_ELEMENT* pz
                     return 0;
             }
         }
-        if (!bFound)
+        if (!bFound || !bMeet)
             return 0;
     }
     if (bCommon == 0 && iMode == 0)

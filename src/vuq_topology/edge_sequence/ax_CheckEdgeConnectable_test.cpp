@@ -4,6 +4,7 @@
 #include "vuq_topology/illegal_face/TangentJoinTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
@@ -338,6 +339,60 @@ TEST_F(FaceConditionTest, VertexAtAPole)
     EXPECT_EQ(0, bOn);
     EXPECT_EQ(1, Bad(0, 0, 1, &iRc));
     EXPECT_EQ(0, iRc);
+}
+
+// A cylinder face whose seam is split in two at mid height: each piece is
+// used twice by the face, upwards on one side and downwards on the other,
+// and at the middle vertex each use meets the use of the other piece on
+// its own side. Pieces whose meeting uses lie on one side of the parameter
+// rectangle join into the whole seam; pieces on crossed sides do not.
+TEST_F(FaceConditionTest, SplitSeamJoinsWhereItsUsesMeet)
+{
+    struct Case {
+        const char* acName;
+        int aiLow[2], aiHigh[2];  // flags of each piece's upward, downward use
+        int bBad;
+    };
+    const Case aCase[] = {
+        {"each side its own flag", {2, 4}, {2, 4}, 0},
+        {"pieces on crossed sides", {2, 4}, {4, 2}, 1},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const double r = 1.0, h = 2.0;
+        NewFace(uvtest::FullCylinder(r, h), {{r, 0, 0}, {r, 0, h / 2}, {r, 0, h}},
+                {{0, 0, uvtest::Circle(r, 0)},
+                 {0, 1, uvtest::Line({r, 0, 0}, {r, 0, h / 2})},
+                 {1, 2, uvtest::Line({r, 0, h / 2}, {r, 0, h})},
+                 {2, 2, uvtest::Circle(r, h)}},
+                {{{0, 1}, {1, 1}, {2, 1}, {3, -1}, {2, -1}, {1, -1}}});
+        for (int e : {1, 2})
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(m_vEdge[e], AX_LIST_EDGE_UVC)) {
+                int iDir = 0;
+                ASSERT_EQ(0, ax_GetUvcDirectionFlag(pzUvc, &iDir));
+                const int* aiFlag = e == 1 ? c.aiLow : c.aiHigh;
+                ASSERT_EQ(0, ax_SetUvcBndFlag(pzUvc, aiFlag[iDir > 0 ? 0 : 1]));
+            }
+        AX_ELEMENT* pzStart = nullptr;
+        AX_ELEMENT* pzMiddle = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeVertices(m_vEdge[1], &pzStart, &pzMiddle));
+        int bBad = -1;
+        EXPECT_EQ(0, st_CheckFaceCondition(pzMiddle, m_vEdge[1], m_vEdge[2], 0, 0, 0, &bBad));
+        EXPECT_EQ(c.bBad, bBad);
+        int iType = -1;
+        int32_t aiSide[2] = {0, 0};
+        NW_CURVE* pzJoined = nullptr;
+        EXPECT_EQ(0, Check(pzMiddle, m_vEdge[1], m_vEdge[2], 0, &iType, aiSide, &pzJoined));
+        EXPECT_EQ(c.bBad ? AX_CONNECT_NONE : AX_CONNECT_CONTINUOUS, iType);
+        if (pzJoined != nullptr) {
+            double t0 = 0.0, t1 = 0.0;
+            ASSERT_EQ(0, ac_GetNbcParamRange(pzJoined, &t0, &t1));
+            EXPECT_LT(tjtest::Distance(tjtest::PointAt(pzJoined, t0), {r, 0, 0}), 1e-9);
+            EXPECT_LT(tjtest::Distance(tjtest::PointAt(pzJoined, t1), {r, 0, h}), 1e-9);
+            nwFreNbs(&pzJoined);
+        }
+        erClear();
+    }
 }
 
 } // namespace
