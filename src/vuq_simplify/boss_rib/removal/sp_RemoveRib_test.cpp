@@ -397,9 +397,11 @@ TEST_F(BossRibRemovalTest, TheBossesAndRibsOfThePlateGo)
         ASSERT_EQ(0, sp_SetBossRibRemovalMode(w.iFixLevel));
         ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(w.iCheckMask));
         const State zBefore = Now();
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
         EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
         erClear();
         ExpectSame(zBefore, Now());
+        ExpectNothingStray(mAttr);
         brplate::Features f;
         f.bCylinderBoss = false;
         f.bSteppedBoss = false;
@@ -468,7 +470,7 @@ namespace bossribremovaltest {
 // edges and new faces, and must stay): the
 // plain plate is left, closed, without a free edge or an edge left on no
 // face (a root circle or footprint kept as a wire), its volume the plate's,
-// and no attribute of the feature stays.
+// and no attribute of the feature nor working mark of the run stays.
 TEST_F(BossRibRemovalTest, EveryFeatureGoesAtEveryFixLevel)
 {
     const brplate::Dimensions d;
@@ -502,8 +504,10 @@ TEST_F(BossRibRemovalTest, EveryFeatureGoesAtEveryFixLevel)
                 }
                 ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
                 ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(iCheckMask));
+                const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
                 EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
                 erClear();
+                ExpectNothingStray(mAttr);
                 EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
                 EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
                 EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
@@ -647,8 +651,10 @@ TEST_F(BossRibRemovalTest, ARibFromTheFrontLeavesNoCornerOnTheFrontEdge)
                                            s.b - s.a, s.b - s.a, s.r, 0.0, adDraft, &pzRib));
             ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
             ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(iCheckMask));
+            const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
             EXPECT_EQ(0, sp_RemoveRib(pzRib));
             erClear();
+            ExpectNothingStray(mAttr);
             EXPECT_EQ(0, ck_CheckEdgeFreeInBody(Body()));
             EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
             EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
