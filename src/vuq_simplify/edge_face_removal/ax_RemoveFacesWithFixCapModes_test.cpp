@@ -4,6 +4,7 @@
 // so without an array to take them no copy is made.
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/hole_removal/WireCutTestSupport.h"
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
@@ -86,6 +87,28 @@ TEST_F(RemoveFacesCapModesTest, TheSlotIsClosedAndOnlyCopiesAskedForAreMade)
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(10.0 * 8.0 * 4.0, Volume(), 1e-6);
     }
+}
+
+// A rib that runs out of the block's front face leaves a gap between two
+// faces, the top and the front: mode 2 closes it, and the merges along its
+// old border give back the block with its six faces and its volume.
+TEST_F(RemoveFacesCapModesTest, Mode2ClosesAGapBesideTwoFaces)
+{
+    const steptest::URibSize s;
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const steptest::URibPlate z = steptest::AddURibPlate(b, s);
+    AX_ELEMENT* apzRib[4] = {z.pzRibTop, z.apzWall[0], z.apzWall[1], z.apzWall[2]};
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(0, ax_RemoveFacesWithFix3(adTol, 4, apzRib, 2, 0, 0, 1, 0, nullptr, nullptr));
+    }
+    EXPECT_EQ(0, FreeEdgeCount());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    EXPECT_NEAR(s.L * s.d * s.h, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
 }
 
 } // namespace

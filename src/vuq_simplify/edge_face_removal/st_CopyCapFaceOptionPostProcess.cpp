@@ -31,6 +31,7 @@
 #include "vuq_element/factory/st_ElementIdOrder.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -346,7 +347,10 @@ int st_CopyCapFaceOptionPostProcess(const double*, AX_ELEMENT* pzBody, int nEdge
             }
         }
         // By id, so that the merges run in the same order for the same body.
-        st_ElementIdSet zAttribute;
+        // Ids, not handles: the test of a later edge may replace an attribute
+        // gathered before (caps beside one face share one), and a merge may
+        // take another with it.
+        std::set<int32_t> setAttributeId;
         for (int i = 0; i < nEdge; ++i) {
             if (abBorder == nullptr || abBorder[i] == 0)
                 continue;
@@ -360,12 +364,21 @@ int st_CopyCapFaceOptionPostProcess(const double*, AX_ELEMENT* pzBody, int nEdge
                 ax_Warn(acName, iRc, "sp_CheckMergeableFaceAroundEdge");
                 continue;
             }
-            if (pzAttribute != nullptr)
-                zAttribute.insert(pzAttribute);
+            int32_t iId = 0;
+            if (pzAttribute != nullptr && ax_getidx(pzAttribute, &iId) == 0)
+                setAttributeId.insert(iId);
         }
-        for (AX_ELEMENT* pzAttribute : zAttribute)
+        for (const int32_t iId : setAttributeId) {
+            AX_ELEMENT* pzAttribute = nullptr;
+            if (ax_SearchElementByIdInBody(reinterpret_cast<_AX_BODY*>(pzBody), AX_TYPE_ATTRIBUTE, iId,
+                                           &pzAttribute) != 0 ||
+                pzAttribute == nullptr) {
+                erClear();
+                continue;
+            }
             if (const int iRc = sp_MergeMergeableFaces(pzAttribute))
                 ax_Warn(acName, iRc, "sp_MergeMergeableFaces");
+        }
         return 0;
     });
 }

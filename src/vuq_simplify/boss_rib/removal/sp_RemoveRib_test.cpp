@@ -382,6 +382,8 @@ TEST_F(BossRibRemovalTest, TheBossesAndRibsOfThePlateGo)
                  {"bosses, trial, level 2", false, 2, 0x0F},
                  {"bosses and ribs, direct, level 0", true, 0, 0},
                  {"bosses and ribs, trial, level 0", true, 0, 0x0F},
+                 {"bosses and ribs, direct, level 2", true, 2, 0},
+                 {"bosses and ribs, trial, level 2", true, 2, 0x0F},
                  {"bosses and ribs, direct, level 3", true, 3, 0}};
     for (const auto& w : aCase) {
         SCOPED_TRACE(w.acName);
@@ -400,9 +402,11 @@ TEST_F(BossRibRemovalTest, TheBossesAndRibsOfThePlateGo)
         ASSERT_EQ(0, sp_SetBossRibRemovalMode(w.iFixLevel));
         ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(w.iCheckMask));
         const State zBefore = Now();
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
         EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
         erClear();
         ExpectSame(zBefore, Now());
+        ExpectNothingStray(mAttr);
         brplate::Features f;
         f.bCylinderBoss = false;
         f.bSteppedBoss = false;
@@ -471,7 +475,7 @@ namespace bossribremovaltest {
 // edges and new faces, and must stay): the
 // plain plate is left, closed, without a free edge or an edge left on no
 // face (a root circle or footprint kept as a wire), its volume the plate's,
-// and no attribute of the feature stays.
+// and no attribute of the feature nor working mark of the run stays.
 TEST_F(BossRibRemovalTest, EveryFeatureGoesAtEveryFixLevel)
 {
     const brplate::Dimensions d;
@@ -505,8 +509,10 @@ TEST_F(BossRibRemovalTest, EveryFeatureGoesAtEveryFixLevel)
                 }
                 ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
                 ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(iCheckMask));
+                const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
                 EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
                 erClear();
+                ExpectNothingStray(mAttr);
                 EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
                 EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
                 EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
@@ -628,34 +634,39 @@ namespace bossribremovaltest {
 // A rib that runs out of the plate's front face: its foot corners split the
 // plate's top front edge, and once the rib is gone nothing keeps them. The
 // plain block is left, its edges whole again: eight vertices, twelve
-// edges, six faces, its volume by hand. (At fix level 2 the fix-up leaves
-// this rib's gap unsound and the set is taken back.)
+// edges, six faces, its volume by hand, at every fix level, directly and on
+// a trial body.
 TEST_F(BossRibRemovalTest, ARibFromTheFrontLeavesNoCornerOnTheFrontEdge)
 {
     const steptest::URibSize s;
-    for (const int iFixLevel : {0, 1, 3}) {
-        SCOPED_TRACE("level " + std::to_string(iFixLevel));
-        m_pzBody = NewBody();
-        axtest::BrepBodyBuilder b(m_pzBody);
-        const steptest::URibPlate z = steptest::AddURibPlate(b, s);
-        ASSERT_EQ(16u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
-        AX_ELEMENT* apzTop[1] = {z.pzRibTop};
-        AX_ELEMENT* apzWall0[1] = {z.apzWall[0]};
-        AX_ELEMENT* apzWall1[1] = {z.apzWall[2]};
-        AX_ELEMENT* apzEnd[1] = {z.apzWall[1]};
-        const double adDraft[3] = {0.0, 0.0, 1.0};
-        AX_ELEMENT* pzRib = nullptr;
-        ASSERT_EQ(0, sp_CreateRibAttr2(1, apzTop, 0, nullptr, 1, apzWall0, 1, apzWall1, 1, apzEnd, 0, nullptr,
-                                       s.b - s.a, s.b - s.a, s.r, 0.0, adDraft, &pzRib));
-        ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
-        EXPECT_EQ(0, sp_RemoveRib(pzRib));
-        erClear();
-        EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
-        EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
-        EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
-        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        EXPECT_NEAR(s.L * s.d * s.h, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
-    }
+    for (const int iCheckMask : {0, static_cast<int>(SP_CHECK_FREE_EDGES)})
+        for (int iFixLevel = 0; iFixLevel <= 3; ++iFixLevel) {
+            SCOPED_TRACE(std::string(iCheckMask != 0 ? "trial" : "direct") + ", level " + std::to_string(iFixLevel));
+            m_pzBody = NewBody();
+            axtest::BrepBodyBuilder b(m_pzBody);
+            const steptest::URibPlate z = steptest::AddURibPlate(b, s);
+            ASSERT_EQ(16u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+            AX_ELEMENT* apzTop[1] = {z.pzRibTop};
+            AX_ELEMENT* apzWall0[1] = {z.apzWall[0]};
+            AX_ELEMENT* apzWall1[1] = {z.apzWall[2]};
+            AX_ELEMENT* apzEnd[1] = {z.apzWall[1]};
+            const double adDraft[3] = {0.0, 0.0, 1.0};
+            AX_ELEMENT* pzRib = nullptr;
+            ASSERT_EQ(0, sp_CreateRibAttr2(1, apzTop, 0, nullptr, 1, apzWall0, 1, apzWall1, 1, apzEnd, 0, nullptr,
+                                           s.b - s.a, s.b - s.a, s.r, 0.0, adDraft, &pzRib));
+            ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
+            ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(iCheckMask));
+            const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+            EXPECT_EQ(0, sp_RemoveRib(pzRib));
+            erClear();
+            ExpectNothingStray(mAttr);
+            EXPECT_EQ(0, ck_CheckEdgeFreeInBody(Body()));
+            EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+            EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+            EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_NEAR(s.L * s.d * s.h, steptest::PlanarBodyVolume(m_pzBody), 1e-9);
+        }
 }
 
 } // namespace bossribremovaltest
