@@ -357,21 +357,26 @@ TEST_F(CuboidRunPartsTest, ABentSheetBecomesASheetOfAxisPlanes)
 // the division along fixed S-edges, they moved the bend of radius 0.25
 // (tolerance 0.2) to y = 1 - f, its inner side, and the sheet ran round the
 // bend's axis f off; the bend of radius 0.6 (tolerance 0.3) became a step
-// whose corner sat on its axis, 0.6 off. Both were refused. Each bend now
-// stays within the tolerance, the sheet as sound as a narrow bend's; one
-// whose sharp corner would stand beyond the tolerance (f (sqrt 2 - 1) above
-// it) becomes a staircase of axis planes between its ends on both axes.
+// whose corner sat on its axis, 0.6 off, with fillets handled or not. All
+// were refused. Each bend now stays within the tolerance, the sheet as
+// sound as a narrow bend's; one whose sharp corner would stand beyond the
+// tolerance (f (sqrt 2 - 1) above it) becomes a staircase of axis planes
+// between its ends on both axes.
 TEST_F(CuboidRunPartsTest, AWideBendStaysWithinTheDeviation)
 {
     const struct {
         double f, dTol;
-        bool bStaircase;
-    } aCase[] = {{0.25, 0.2, false}, {0.6, 0.3, false}, {0.45, 0.2, false}, {0.6, 0.2, true}};
+        bool bStaircase, bHandleFillet;
+    } aCase[] = {{0.25, 0.2, false, false}, {0.6, 0.3, false, false}, {0.45, 0.2, false, false},
+                 {0.6, 0.2, true, false}, {0.6, 0.3, false, true}};
     for (const auto& c : aCase) {
-        SCOPED_TRACE(::testing::Message() << "bend radius " << c.f << " at tolerance " << c.dTol);
+        SCOPED_TRACE(::testing::Message() << "bend radius " << c.f << " at tolerance " << c.dTol
+                                          << (c.bHandleFillet ? " with fillets handled" : ""));
         axtest::BrepBodyBuilder b = PartBuilder();
         ASSERT_NE(nullptr, cuboidrun::BentSheetBuilder(b.Body()).Build(c.f));
-        const RunResult z = Run(b.Body(), PartRunOptions(true, c.dTol, 0.2));
+        SP_APPROXIMATE_CUBOID_OPTION zOpt = PartRunOptions(true, c.dTol, 0.2);
+        zOpt.m_bHandleFillet = c.bHandleFillet ? 1 : 0;
+        const RunResult z = Run(b.Body(), zOpt);
         ExpectSoundBentSheet(z, c.dTol);
         if (c.bStaircase) {
             EXPECT_LE(1, z.FacesBetween(1, 1.0 - c.f, 1.0));
