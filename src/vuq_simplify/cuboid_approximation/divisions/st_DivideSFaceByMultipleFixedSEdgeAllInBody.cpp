@@ -1,11 +1,14 @@
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByMultipleFixedSEdgeAllInBody.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
+#include "vuq_element/factory/ax_CheckConvexConcave.h"
 #include "vuq_element/factory/KelAutoTempElement.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
@@ -58,6 +61,35 @@ std::vector<AX_ELEMENT*> STEdgesOf(AX_ELEMENT* pzSLoop)
 {
     return st_Collect("ax_GetSLoopAllSTEdge",
                       [&](int* pn, AX_ELEMENT*** papz) { return ax_GetSLoopAllSTEdge(pzSLoop, pn, papz); });
+}
+
+// Whether every edge of a sharp S-edge joins its two faces tangentially, as
+// a bend meets its flats. Such a join is no corner: it fixes no plane
+// position, and taking it for one moves a wide bend to its inner side. An
+// edge that cannot be judged counts as a corner.
+bool IsTangentJoin(AX_ELEMENT* pzSEdge)
+{
+    double adTol[3] = {0, 0, 0};
+    double dAngle = 0.0;
+    Must(ax_GetTol(adTol), "ax_GetTol");
+    Must(ax_GetTolByIndex(3, &dAngle), "ax_GetTolByIndex");
+    const std::vector<AX_ELEMENT*> vEdge = st_Collect("ax_GetSEdgeAllEdge", [&](int* pn, AX_ELEMENT*** papz) {
+        return ax_GetSEdgeAllEdge(pzSEdge, pn, papz, nullptr, nullptr, nullptr);
+    });
+    if (vEdge.empty())
+        return false;
+    for (AX_ELEMENT* pzEdge : vEdge) {
+        int iConvex = 0, bSmooth = 0;
+        AX_ELEMENT* apzUvc[2] = {nullptr, nullptr};
+        int aiSign[2] = {0, 0};
+        if (ax_CheckConvexConcave2(adTol, dAngle, pzEdge, &iConvex, apzUvc, &bSmooth, aiSign) != 0) {
+            ax_ErrorClear("st_GetConstrainingNeighborPlaneInfo", 99, "ax_CheckConvexConcave2", ST_FILE, __LINE__);
+            return false;
+        }
+        if (bSmooth == 0)
+            return false;
+    }
+    return true;
 }
 
 double BoundaryLength(AX_ELEMENT* pzSFace)
@@ -139,7 +171,7 @@ int st_GetConstrainingNeighborPlaneInfo(AX_ELEMENT* pzSFace, std::set<double> as
                     continue;
                 int eType = -1;
                 Must(ax_GetSEdgeType(pzSEdge, &eType), "ax_GetSEdgeType");
-                if (eType != ST_SEDGE_SHARP)
+                if (eType != ST_SEDGE_SHARP || IsTangentJoin(pzSEdge))
                     continue;
                 const double dInf = std::numeric_limits<double>::infinity();
                 double adEBox[6] = {dInf, dInf, dInf, -dInf, -dInf, -dInf};

@@ -276,10 +276,12 @@ const InputCase aInputCase[] = {
     {"thin stepped shaft at 0.1, sheet metal",
      [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); }, true, 0.1, true},
     // Its result kept every edge on the disc's faces while the disc's rim
-    // stood 0.59 from it; it is refused.
+    // stood 0.59 from it; then it was refused while the tangent joins
+    // between the pieces of its round walls were taken for corners that
+    // fix a depth.
     {"disc with a hole of radius 0.1 at 0.1, sheet metal",
      [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.1, 0.0); },
-     true, 0.1},
+     true, 0.1, true},
 };
 
 // One test a case, so that the shards share the long runs out.
@@ -345,9 +347,7 @@ TEST_F(CuboidRunInputTest, ARefusedRunKeepsTheInputsAttributes)
     const InputCase aRefused[] = {
         {"Z-bracket sheet, general", [](axtest::BrepBodyBuilder& b) { ZBracketBuilder(b.Body()).Build(0.3, 0.6); },
          false, 0.3},
-        {"disc with a hole of radius 0.1, sheet metal",
-         [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.1, 0.0); },
-         true, 0.1},
+        {"rod of radius 0.1 at 0.02, sheet metal", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, true, 0.02},
     };
     for (const InputCase& c : aRefused) {
         SCOPED_TRACE(c.acName);
@@ -418,14 +418,14 @@ TEST_F(CuboidRunInputTest, AZBracketRunWithAnotherBodyCurrentKeepsTheHeap)
 // The same body run with itself current and with another body current
 // answers the same, gives the same result and divides its input the same
 // way. The sheet-metal driver's body for the disc stood 0.59 from its rim
-// at tolerance 0.2 and answered 0; it is refused now, both times.
+// at tolerance 0.2 and answered 0; it now lies within the tolerance.
 const InputCase aCurrentCase[] = {
     {"disc with a boss", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Boss, 0.5, 1.0); },
      false, 0.2, true},
     {"disc with a hole", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
      false, 0.2, true},
     {"disc with a hole, sheet metal", [](axtest::BrepBodyBuilder& b) { rhdisc::AddDisc(b, ElementOf(b.Body()), rhdisc::Kind::Through, 0.5, 0.0); },
-     true, 0.2},
+     true, 0.2, true},
     {"thin stepped shaft, sheet metal", [](axtest::BrepBodyBuilder& b) { AddSteppedShaft(b, 0.4, 0.25, 1.0, 2.0); },
      true, 0.1, true},
 };

@@ -132,6 +132,32 @@ protected:
         return z;
     }
 
+    // The result of the bent sheet: the walls stood on its rim are gone
+    // again (no face on an x plane), the flats stay on z = 1 and y = 1, no
+    // edge has more than two faces or runs against its loop, the free edges
+    // are the sheet's rim (on x = 0, x = 2, y = 0 or z = 0) and the sheet
+    // stays within the deviation tolerance both ways.
+    static void ExpectSoundBentSheet(const RunResult& z, double dTolDeviation)
+    {
+        ASSERT_NE(nullptr, z.pzBody);
+        EXPECT_EQ(0, z.anAxis[0]);
+        EXPECT_LE(1, z.FacesOn(2, 1.0));
+        EXPECT_LE(1, z.FacesOn(1, 1.0));
+        EXPECT_EQ(0, cuboidrun::EdgeCheckFindings(z.pzBody, true));
+        const std::vector<AX_ELEMENT*> vFree = cuboidrun::FreeEdges(z.pzBody);
+        EXPECT_FALSE(vFree.empty());
+        for (AX_ELEMENT* pzEdge : vFree) {
+            const std::array<cuboidrun::P3, 2> a = cuboidrun::EdgeEnds(pzEdge);
+            const auto Both = [&](int k, double d) {
+                return std::fabs(a[0][static_cast<size_t>(k)] - d) < 1e-9 && std::fabs(a[1][static_cast<size_t>(k)] - d) < 1e-9;
+            };
+            EXPECT_TRUE(Both(0, 0.0) || Both(0, rmfillet::L) || Both(1, 0.0) || Both(2, 0.0))
+                << "free edge off the rim from " << a[0][0] << " " << a[0][1] << " " << a[0][2];
+        }
+        EXPECT_LE(z.zDeviation.dResultToInput, dTolDeviation + cuboidrun::kMeshTol[0]);
+        EXPECT_LE(z.zDeviation.dInputToResult, dTolDeviation + cuboidrun::kMeshTol[0]);
+    }
+
     // A closed result of axis planes within the deviation tolerance.
     static void ExpectSoundSolid(const RunResult& z, double dTolDeviation)
     {
@@ -322,53 +348,53 @@ TEST_F(CuboidRunPartsTest, ABentSheetBecomesASheetOfAxisPlanes)
         ASSERT_NE(nullptr, cuboidrun::BentSheetBuilder(b.Body()).Build(f));
         ASSERT_EQ(8, cuboidrun::FreeEdgeCount(b.Body()));
         const RunResult z = Run(b.Body(), PartRunOptions(true, dTol, 0.2));
-        ASSERT_NE(nullptr, z.pzBody);
-        EXPECT_EQ(0, z.anAxis[0]);
-        EXPECT_LE(1, z.FacesOn(2, 1.0));
-        EXPECT_LE(1, z.FacesOn(1, 1.0));
-        EXPECT_EQ(0, cuboidrun::EdgeCheckFindings(z.pzBody, true));
-        const std::vector<AX_ELEMENT*> vFree = cuboidrun::FreeEdges(z.pzBody);
-        EXPECT_FALSE(vFree.empty());
-        for (AX_ELEMENT* pzEdge : vFree) {
-            const std::array<cuboidrun::P3, 2> a = cuboidrun::EdgeEnds(pzEdge);
-            const auto Both = [&](int k, double d) {
-                return std::fabs(a[0][static_cast<size_t>(k)] - d) < 1e-9 && std::fabs(a[1][static_cast<size_t>(k)] - d) < 1e-9;
-            };
-            EXPECT_TRUE(Both(0, 0.0) || Both(0, rmfillet::L) || Both(1, 0.0) || Both(2, 0.0))
-                << "free edge off the rim from " << a[0][0] << " " << a[0][1] << " " << a[0][2];
-        }
-        EXPECT_LE(z.zDeviation.dResultToInput, dTol + cuboidrun::kMeshTol[0]);
-        EXPECT_LE(z.zDeviation.dInputToResult, dTol + cuboidrun::kMeshTol[0]);
+        ExpectSoundBentSheet(z, dTol);
     }
 }
 
-// Wrong: the bend of radius 0.25 (tolerance 0.2), kept whole as a fillet
-// and given the y axis, is moved by the division along fixed S-edges to
-// y = 1 - f, the depth of its junction with the top flat (a sharp S-edge in
-// the topology S-brep); the sheet then runs round the bend's axis, f off it.
-TEST_F(CuboidRunPartsTest, DISABLED_AWideBendStaysWithinTheDeviation)
+// A bend wider than the first fillet value meets its flats along tangent
+// joins, no corners: they fix no plane position. Taken for sharp S-edges by
+// the division along fixed S-edges, they moved the bend of radius 0.25
+// (tolerance 0.2) to y = 1 - f, its inner side, and the sheet ran round the
+// bend's axis f off; the bend of radius 0.6 (tolerance 0.3) became a step
+// whose corner sat on its axis, 0.6 off, with fillets handled or not. All
+// were refused. Each bend now stays within the tolerance, the sheet as
+// sound as a narrow bend's; one whose sharp corner would stand beyond the
+// tolerance (f (sqrt 2 - 1) above it) becomes a staircase of axis planes
+// between its ends on both axes.
+TEST_F(CuboidRunPartsTest, AWideBendStaysWithinTheDeviation)
 {
-    axtest::BrepBodyBuilder b = PartBuilder();
-    ASSERT_NE(nullptr, cuboidrun::BentSheetBuilder(b.Body()).Build(0.25));
-    const RunResult z = Run(b.Body(), PartRunOptions(true, 0.2, 0.2));
-    ASSERT_NE(nullptr, z.pzBody);
-    EXPECT_LE(z.zDeviation.dResultToInput, 0.2 + cuboidrun::kMeshTol[0]);
-    EXPECT_LE(z.zDeviation.dInputToResult, 0.2 + cuboidrun::kMeshTol[0]);
+    const struct {
+        double f, dTol;
+        bool bStaircase, bHandleFillet;
+    } aCase[] = {{0.25, 0.2, false, false}, {0.6, 0.3, false, false}, {0.45, 0.2, false, false},
+                 {0.6, 0.2, true, false}, {0.6, 0.3, false, true}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << "bend radius " << c.f << " at tolerance " << c.dTol
+                                          << (c.bHandleFillet ? " with fillets handled" : ""));
+        axtest::BrepBodyBuilder b = PartBuilder();
+        ASSERT_NE(nullptr, cuboidrun::BentSheetBuilder(b.Body()).Build(c.f));
+        SP_APPROXIMATE_CUBOID_OPTION zOpt = PartRunOptions(true, c.dTol, 0.2);
+        zOpt.m_bHandleFillet = c.bHandleFillet ? 1 : 0;
+        const RunResult z = Run(b.Body(), zOpt);
+        ExpectSoundBentSheet(z, c.dTol);
+        if (c.bStaircase) {
+            EXPECT_LE(1, z.FacesBetween(1, 1.0 - c.f, 1.0));
+            EXPECT_LE(1, z.FacesBetween(2, 1.0 - c.f, 1.0));
+        }
+    }
 }
 
 // A bend a driver cannot keep within the tolerance is refused, not handed
-// back: kept whole and given one axis by the sheet-metal driver, the bend
-// of radius 0.25 (tolerance 0.2) ran round its axis 0.25 off; without
-// fillet handling a bend of radius 0.6 (tolerance 0.3) became a step whose
-// corner sat on its axis, 0.6 off. The general driver left the sheet two
-// flats joined by curved free edges, one bulging past the sheet, no body
-// of axis planes and lines. All came back as successes.
+// back: the general driver left the sheet two flats joined by curved free
+// edges, one bulging past the sheet, no body of axis planes and lines. It
+// came back as a success.
 TEST_F(CuboidRunPartsTest, ABendBeyondTheToleranceIsRefused)
 {
     const struct {
         double f, dTol;
         bool bSheetMetal;
-    } aCase[] = {{0.25, 0.2, true}, {0.6, 0.3, true}, {0.6, 0.3, false}, {0.15, 0.2, false}};
+    } aCase[] = {{0.6, 0.3, false}, {0.15, 0.2, false}};
     for (const auto& c : aCase) {
         SCOPED_TRACE(::testing::Message() << "bend radius " << c.f << " at tolerance " << c.dTol
                                           << (c.bSheetMetal ? " sheet metal" : " general"));
