@@ -25,6 +25,7 @@
 #include "vuq_env/environment/ax_clrall.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -385,6 +387,39 @@ TEST_F(TakeBackRunTest, ABodyDeletedByAFailingRunComesBackWhole)
         EXPECT_NEAR(8.0, degentest::SignedVolume(reinterpret_cast<AX_ELEMENT*>(pzBack)), 1e-9);
         EXPECT_EQ(bUndoOn ? 1 : 0, UndoEnabled());
     }
+    EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
+}
+
+// A failing run that turns every loop of the box to start at its second
+// uv-curve and then removes a face: the roll-back gives each loop its own
+// start again, as the body's store and meshes depend on it.
+TEST_F(TakeBackRunTest, ALoopTurnedByAFailingRunStartsWhereItDid)
+{
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 1, 50));
+    const degentest::TiledTopBox z = Tiled(rmtest::ThreeStrips());
+    const auto Starts = [&] {
+        std::vector<AX_ELEMENT*> v;
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE))
+            for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP))
+                v.push_back(axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC).front());
+        return v;
+    };
+    const std::vector<AX_ELEMENT*> vBefore = Starts();
+    const std::string strBefore = degentest::ShapeOf(Body());
+    const int iRc = ksp_RunOrTakeBack("outer", Body(), 1, [&] {
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE))
+            for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP))
+                EXPECT_EQ(0, ax_SetFirstElement(pzLoop, AX_LIST_LOOP_UVC,
+                                                axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC).at(1)));
+        EXPECT_NE(vBefore, Starts());
+        AX_ELEMENT* apFace[1] = {z.vTile[1]};
+        EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
+        return 3;
+    });
+    erClear();
+    EXPECT_EQ(3, iRc);
+    EXPECT_EQ(vBefore, Starts());
+    EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
     EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
 }
 

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -53,8 +54,12 @@ int FailEveryStep(int iStep)
     return iStep != 0 ? iStep : 1;
 }
 
+struct FeatureCase;
+
 class RemoveAllStepTest : public steptest::StepFixture {
 protected:
+    // Each case removed while the host stops the run (below).
+    void ExpectStoppedRemovalsLeaveTheBodyAsItWas(const std::vector<FeatureCase>& vCase);
     void SetUp() override
     {
         steptest::StepFixture::SetUp();
@@ -783,18 +788,12 @@ TEST_F(RemoveAllStepTest, BlocksOfOtherSizesBecomeThePlainBlock)
     sp_SetStepRemovalCheckMask514(iSaved514);
 }
 
-// The features above and the shaft's groove and end step (whose wall is
-// closed again after the removal) on shafts of other sizes, while the host
-// stops the run at its n-th poll: a stopped run answers a failure and leaves
-// the body as before (counts, closed and consistently oriented, volume,
-// attributes); the run the stop does not reach removes the feature.
-TEST_F(RemoveAllStepTest, StoppedRemovalOfOtherSizesLeavesTheBodyAsItWas)
+// The host stops the run at its n-th poll: a stopped run answers a failure
+// and leaves the body as before (stored byte for byte, counts, closed and
+// consistently oriented, volume, attributes); the run the stop does not
+// reach removes the feature.
+void RemoveAllStepTest::ExpectStoppedRemovalsLeaveTheBodyAsItWas(const std::vector<FeatureCase>& vCase)
 {
-    std::vector<FeatureCase> vCase(std::begin(kBlockCases), std::end(kBlockCases));
-    vCase.push_back({"groove in a slimmer shaft, trial", Shape::SHAFT_GROOVE, Way::TRIAL, false, {2.5, 6, 1.8, 1, 2}});
-    vCase.push_back({"step in a shaft's end, one", Shape::SHAFT_END_STEP, Way::ONE, false, {2.5, 4, 1.0, 0.6}});
-    vCase.push_back({"step in a shaft's end, driver", Shape::SHAFT_END_STEP, Way::DRIVER, false, {2.5, 4, 1.0, 0.6}});
-    vCase.push_back({"step in a shaft's end, trial", Shape::SHAFT_END_STEP, Way::TRIAL, false, {2.5, 4, 1.0, 0.6}});
     const int iSaved514 = sp_GetStepRemovalCheckMask514();
     for (const FeatureCase& c : vCase) {
         SCOPED_TRACE(c.acName);
@@ -808,6 +807,7 @@ TEST_F(RemoveAllStepTest, StoppedRemovalOfOtherSizesLeavesTheBodyAsItWas)
             const int nFace = axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE);
             const double dBefore = MeshVolume(b.Body());
             const std::map<int, int> mAttr = rmtest::AttributeTypes(b.Body());
+            const std::string strBefore = Archive(b.Body(), "before.qox");
             int iRc = -1;
             bool bStopped = false;
             {
@@ -818,6 +818,10 @@ TEST_F(RemoveAllStepTest, StoppedRemovalOfOtherSizesLeavesTheBodyAsItWas)
             erClear();
             if (bStopped) {
                 EXPECT_NE(0, iRc);
+                const std::string strAfter = Archive(b.Body(), "after.qox");
+                EXPECT_TRUE(strBefore == strAfter) << "stored differently from byte "
+                                                   << std::mismatch(strBefore.begin(), strBefore.end(), strAfter.begin(),
+                                                                    strAfter.end()).first - strBefore.begin();
                 EXPECT_EQ(nVertex, axtest::BrepCount(b.Body(), AX_LIST_BODY_VERTEX));
                 EXPECT_EQ(nEdge, axtest::BrepCount(b.Body(), AX_LIST_BODY_EDGE));
                 EXPECT_EQ(nFace, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
@@ -839,6 +843,25 @@ TEST_F(RemoveAllStepTest, StoppedRemovalOfOtherSizesLeavesTheBodyAsItWas)
         });
     }
     sp_SetStepRemovalCheckMask514(iSaved514);
+}
+
+// The features above, stopped at any poll.
+TEST_F(RemoveAllStepTest, StoppedRemovalOfOtherSizesLeavesTheBodyAsItWas)
+{
+    ExpectStoppedRemovalsLeaveTheBodyAsItWas(std::vector<FeatureCase>(std::begin(kBlockCases), std::end(kBlockCases)));
+}
+
+// The shaft's groove and end step (whose wall is closed again after the
+// removal) on shafts of other sizes, stopped at any poll.
+TEST_F(RemoveAllStepTest, StoppedRemovalInShaftsLeavesTheBodyAsItWas)
+{
+    ExpectStoppedRemovalsLeaveTheBodyAsItWas({
+        {"groove in a slimmer shaft, one", Shape::SHAFT_GROOVE, Way::ONE, false, {2.5, 6, 1.8, 1, 2}},
+        {"groove in a slimmer shaft, trial", Shape::SHAFT_GROOVE, Way::TRIAL, false, {2.5, 6, 1.8, 1, 2}},
+        {"step in a shaft's end, one", Shape::SHAFT_END_STEP, Way::ONE, false, {2.5, 4, 1.0, 0.6}},
+        {"step in a shaft's end, driver", Shape::SHAFT_END_STEP, Way::DRIVER, false, {2.5, 4, 1.0, 0.6}},
+        {"step in a shaft's end, trial", Shape::SHAFT_END_STEP, Way::TRIAL, false, {2.5, 4, 1.0, 0.6}},
+    });
 }
 
 } // namespace
