@@ -211,6 +211,13 @@ void KxmOpMemento::RecordChange(KxmObject* pObject)
     AppendRecord(iKind, pObject->GetObjectHeader(), iPosition);
 }
 
+void KxmOpMemento::RecordPin(KxmObject* pObject)
+{
+    KXU_ASSERT(pObject != NULL);
+    KXU_ASSERT(pObject->GetObjectHeader() != NULL);
+    AppendRecord(KXM_MEMENTO_PINNED, pObject->GetObjectHeader(), 0);
+}
+
 void KxmOpMemento::AddMarker()
 {
     AppendRecord(KXM_MEMENTO_MARKER, nullptr, 0);
@@ -222,7 +229,8 @@ void KxmOpMemento::ReleaseRecords()
     vRecords.swap(m_vRecords);
     KxmUndoManager* pManager = GetUndoManager();
     for (const KxmOpMementoRecord& rRecord : vRecords) {
-        if (!st_IsStateRecord(rRecord.m_iKind) || rRecord.m_pHeader == nullptr)
+        if ((!st_IsStateRecord(rRecord.m_iKind) && rRecord.m_iKind != KXM_MEMENTO_PINNED) ||
+            rRecord.m_pHeader == nullptr)
             continue;
         // The preserved data is keyed by the header's address only, so it
         // can be dropped after the header went.
@@ -382,13 +390,22 @@ bool KxmOpMemento::Apply()
     // 6. Pass 4: the restored objects hear of it.
     for (const KxmOpMementoRecord& rRecord : m_vRecords) {
         KxmObject* pObject = rRecord.m_pHeader != nullptr ? rRecord.m_pHeader->GetObject() : nullptr;
-        if (pObject == nullptr)
+        if (pObject == nullptr || rRecord.m_iKind == KXM_MEMENTO_PINNED)
             continue;
         KxmUndoArchiveMapper zMapper;
         KxmArchive ar(m_pzFile.get(), MODE_MEMENTO_LOAD, &zMapper, pFamily, 1, KxmLibInfoTable(),
                       MEMENTO_BUFFER_SIZE);
         pObject->OnPostLoadMemento(rRecord.m_iKind, ar, pManager);
         ar.Close();
+    }
+
+    // 7. The pins of the step go: an element the step made and left to its
+    // pin alone is no part of the state this replay gives back, and would
+    // outlive the model; one that existed is held by its restored users.
+    for (const KxmOpMementoRecord& rRecord : m_vRecords) {
+        if (rRecord.m_iKind == KXM_MEMENTO_PINNED && rRecord.m_pHeader != nullptr &&
+            rRecord.m_pHeader->GetObject() != nullptr && rRecord.m_pHeader->IsLocked())
+            rRecord.m_pHeader->Unlock();
     }
 
     pManager->KeepObjectsAlive(vzRestored);

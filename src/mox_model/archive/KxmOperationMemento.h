@@ -28,7 +28,11 @@ enum KxmOpMementoRecordKind : int32_t {
     KXM_MEMENTO_PLUGIN = 2,   // written by object plug-ins only
     KXM_MEMENTO_CHANGED = 3,  // the whole object, before its first change
     KXM_MEMENTO_MODEL = 4,    // the model's contents, relations and smart pointers
-    KXM_MEMENTO_MARKER = 5    // nothing stored
+    KXM_MEMENTO_MARKER = 5,   // nothing stored
+    // nothing stored: the list interface pinned the object in the step
+    // (the pin holds an element that lost its last use); the replay
+    // takes the pin back
+    KXM_MEMENTO_PINNED = 6
 };
 
 struct KxmOpMementoRecord {
@@ -58,6 +62,7 @@ public:
 
     void RecordDeletion(KxmObject* pObject, bool bReleased);
     void RecordChange(KxmObject* pObject);
+    void RecordPin(KxmObject* pObject);
     void AddMarker();
     // Gives back the header holds (dropping the preserved data of headers
     // that go with them) and empties the record list.

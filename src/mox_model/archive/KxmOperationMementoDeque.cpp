@@ -114,6 +114,11 @@ void KxmOpMementoDeque::RecordChange(KxmObject* pObject)
     GetOpenMemento()->RecordChange(pObject);
 }
 
+void KxmOpMementoDeque::RecordPin(KxmObject* pObject)
+{
+    GetOpenMemento()->RecordPin(pObject);
+}
+
 void KxmOpMementoDeque::AddMarker()
 {
     GetOpenMemento()->AddMarker();

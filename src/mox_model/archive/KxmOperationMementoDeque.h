@@ -53,6 +53,7 @@ public:
 
     void RecordDeletion(KxmObject* pObject, bool bReleased);
     void RecordChange(KxmObject* pObject);
+    void RecordPin(KxmObject* pObject);
     void AddMarker();
 
     // An empty directory keeps mementos in memory.

@@ -421,6 +421,13 @@ void KxmUndoManager::OnObjectRemoved(KxmObject* pObject, bool bReleased)
         StorePreservedData(pObject->GetObjectHeader());
 }
 
+void KxmUndoManager::OnObjectPinned(KxmObject* pObject)
+{
+    if (!IsActive() || !m_bRecording || m_bBusy || pObject == nullptr || pObject->GetObjectHeader() == nullptr)
+        return;
+    GetCurrentDeque()->RecordPin(pObject);
+}
+
 void KxmUndoManager::OnObjectPreChange(KxmObject* pObject)
 {
     if (!IsActive() || !m_bRecording || pObject == nullptr || pObject->IsChanged() ||

@@ -98,6 +98,9 @@ public:
     void PurgeKeptObjects();
     void ClearChangedObjects();
     bool IsHeaderRecorded(const KxmObjectHeader* pHeader) const;
+    // The list interface pinned the object (its header was not pinned
+    // before): undoing the step takes the pin back.
+    void OnObjectPinned(KxmObject* pObject);
     size_t GetKeptObjectCount() const { return m_zKeepAlive.size(); }
     size_t GetPreservedDataCount() const { return m_mapPreservedData.size(); }
     size_t GetChangedObjectCount() const { return m_setChanged.size(); }

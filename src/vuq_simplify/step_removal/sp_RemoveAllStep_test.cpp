@@ -845,23 +845,9 @@ void RemoveAllStepTest::ExpectStoppedRemovalsLeaveTheBodyAsItWas(const std::vect
     sp_SetStepRemovalCheckMask514(iSaved514);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ST_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ST_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifndef ST_ADDRESS_SANITIZER
-#define ST_ADDRESS_SANITIZER 0
-#endif
-
 // The features above, stopped at any poll.
 TEST_F(RemoveAllStepTest, StoppedRemovalOfOtherSizesLeavesTheBodyAsItWas)
 {
-    if (ST_ADDRESS_SANITIZER)
-        GTEST_SKIP() << "open fault: the objects of a stopped block removal that undo takes back are leaked when "
-                        "the model goes (the leak checker reports them); the body itself comes back as it was";
     ExpectStoppedRemovalsLeaveTheBodyAsItWas(std::vector<FeatureCase>(std::begin(kBlockCases), std::end(kBlockCases)));
 }
 

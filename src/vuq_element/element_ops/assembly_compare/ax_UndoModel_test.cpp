@@ -28,7 +28,11 @@
 
 #include "hdr/testing/SessionArchive.h"
 #include "hdr/testing/TestDir.h"
+#include "mox_model/archive/KxmHeaderManager.h"
 #include "mox_model/archive/KxmUndoManager.h"
+#include "mox_model/object/KxmObjectHeader.h"
+#include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_file/entry_point/ax_wrtall.h"
 
 #include <gtest/gtest.h>
@@ -345,6 +349,46 @@ TEST_P(UndoModelTest, WhatTheFactoryAndAddVolumeMakeAfterThePointIsUndone)
             ASSERT_EQ(0, zScope.pfEnable(m_pzModel, 0, 0));
         }
     }
+}
+
+// Deleting an edge's last uv-curve leaves the edge pinned, a wire edge held
+// by nothing else. When the step that made the edge is undone, the pin goes
+// with it: otherwise the edge, its vertices and its curve outlive the model.
+TEST_P(UndoModelTest, AnEdgeTheUndoneStepLeftWithoutUsesGoesWithIt)
+{
+    _AX_BODY* pzBody = NewKernelBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+    On();
+    Point();
+    const std::vector<uint8_t> vBefore = Bytes();
+    const std::array<int, 7> aBefore = axtest::BodyCounts(pzBody);
+    MakeSquareFaceInNewVolume(pzBody);
+    const std::vector<AX_ELEMENT*> vEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE);
+    ASSERT_EQ(4u, vEdge.size());
+    for (AX_ELEMENT* pzEdge : vEdge) {
+        const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC);
+        ASSERT_EQ(1u, vUvc.size());
+        ASSERT_EQ(0, ax_deluvc(1, vUvc[0])) << axtest::ErrorStackText();
+    }
+    // The handles are the edges' headers: held here, they outlive the edges.
+    std::vector<mox::KxmObjectHeader*> vHeader;
+    for (AX_ELEMENT* pzEdge : vEdge) {
+        vHeader.push_back(reinterpret_cast<mox::KxmObjectHeader*>(pzEdge));
+        ASSERT_NE(nullptr, vHeader.back()->GetObject());
+        mox::KxmHeaderManager::HoldHeader(vHeader.back());
+    }
+    ASSERT_EQ(0, ax_AddModelUndoPoint2(m_pzModel, 0, nullptr)) << axtest::ErrorStackText();
+
+    ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
+    EXPECT_EQ(aBefore, axtest::BodyCounts(pzBody));
+    for (mox::KxmObjectHeader* pzHeader : vHeader)
+        EXPECT_EQ(nullptr, pzHeader->GetObject());
+    ASSERT_EQ(0, ax_RedoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
+    for (mox::KxmObjectHeader* pzHeader : vHeader)
+        mox::KxmHeaderManager::ReleaseHeldHeader(pzHeader);
 }
 
 // An assembly placing a body, made after the point: undo takes it away and
