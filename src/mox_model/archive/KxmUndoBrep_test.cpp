@@ -134,6 +134,15 @@ protected:
         m_pzScope.Release();
         m_pzRep.Release();
     }
+    // The last member of a ring.
+    template <class L>
+    static auto LastOf(const L& zList)
+    {
+        decltype(*zList.Begin()) pzLast;
+        for (auto it = zList.Begin(); it != zList.End(); ++it)
+            pzLast = *it;
+        return pzLast;
+    }
     // The scope with the body, then the representation itself.
     Bytes ScopeBytes()
     {
@@ -209,6 +218,14 @@ TEST_F(KxmUndoBrepTest, BodyEditsAreUndoneAndRedoneByteForByte)
         {"renamed representation", [&] { m_pzRep->SetTextProperty("$Name", "renamed"); }},
         {"new shell", [&] { m_pzVolume->AddShell(Make<KxmBrepShell>()); }},
         {"deleted shell", [&] { m_pzShell->DeleteElement(); }},
+        // Turns of a ring called on the element itself, not through a list.
+        {"loop turned to start at its last edge",
+         [&] {
+             const KxmSmartPtr<KxmBrepLoop> pzLoop = m_pzFirst->GetFace()->GetOuterLoop();
+             pzLoop->SetFirstTEdgeAsRing(LastOf(pzLoop->GetTEdgeList()));
+         }},
+        {"shell turned to start at its last face",
+         [&] { m_pzShell->SetFirstTFaceAsRing(LastOf(m_pzShell->GetTFaceList())); }},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);

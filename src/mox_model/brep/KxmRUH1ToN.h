@@ -131,7 +131,9 @@ public:
     void DetachMember(Member* pzPairRUH, bool bPrepare, bool bNotify);
     // Detaches every member from the member side, first to last.
     void RemoveAll(bool bNotify);
-    // Rotates the ring so that the member is first; no change is announced.
+    // Rotates the ring so that the member is first. The order is the owner's
+    // state, so a turn that moves the first member prepares the owner for
+    // undo; no change is announced.
     void SetFirstAsRing(Member* pzPairRUH);
     // Deletes every member element (KxmElement::DeleteElement), in ring order.
     void DeleteAllMembers();
@@ -375,6 +377,7 @@ void KxmRUH1ToN<TRing, TMember, TObserver, REF>::SetFirstAsRing(Member* pzPairRU
     KXU_ASSERT(pzPairRUH->m_pzPairRUH == this);
     if (m_zSentinel.m_pzNextRUH == pzPairRUH)
         return;
+    m_pOwner->PrepareChange();
     // Take the sentinel out between last and first ...
     Member* pFirst = m_zSentinel.m_pzNextRUH;
     Member* pLast = m_zSentinel.m_pzPrevRUH;

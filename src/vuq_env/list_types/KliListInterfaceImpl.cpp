@@ -161,10 +161,6 @@ struct KliListOps<KliBrepListFuncs<N>> {
         Child* pzChild = Element(e);
         KxmSmartPtr<Parent> pzParent = F::GetParentElementPtr(pzChild);
         KXU_ASSERT(!pzParent.IsNull());
-        // The ring's turn prepares nothing itself: without this an undo
-        // would leave the parent's list starting where the turn put it.
-        if (F::GetFirstElement(pzParent.Get()) != pzChild)
-            pzParent->PrepareChange();
         F::SetFirstAsRing(pzParent.Get(), pzChild);
     }
     static bool RemoveFromList(AX_ELEMENT* e) { return F::RemoveFromList(Element(e)); }

@@ -222,12 +222,6 @@ TEST_F(ExtendFaceToShellTest, DebugLevelDoesNotChangeTheResult)
         if (k == 1) {
             TearDown();
             SetUp();
-            m_v.clear();
-            m_eBottom.clear();
-            m_eTop.clear();
-            m_eUp.clear();
-            m_eLid.clear();
-            m_vpzWall.clear();
         }
         OpenBoxAndLid();
         const int iLevel = ax_GetDebugLevel();

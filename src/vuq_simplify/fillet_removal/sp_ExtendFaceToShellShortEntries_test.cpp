@@ -66,32 +66,7 @@ TEST_F(ExtendFaceToShellShortEntryTest, LeaningWallsGrowToTheLid)
 {
     for (double t : {0.2, -0.15}) {
         SCOPED_TRACE(t);
-        m_v.clear();
-        m_eBottom.clear();
-        m_eTop.clear();
-        m_eUp.clear();
-        m_eLid.clear();
-        m_vpzWall.clear();
-        m_pzBody = NewBody();
-        m_pzBuilder.reset(new axtest::BrepBodyBuilder(m_pzBody));
-        for (int i = 0; i < 12; ++i) {
-            const int j = i % 4;
-            const double lo = i < 4 ? 0.0 : i < 8 ? t : bridgetest::kLid * t, hi = 1.0 - lo;
-            const double z = i < 4 ? 0.0 : i < 8 ? 1.0 : bridgetest::kLid;
-            m_v.push_back(Vertex({(j == 1 || j == 2) ? hi : lo, j >= 2 ? hi : lo, z}));
-        }
-        for (int i = 0; i < 4; ++i) {
-            m_eBottom.push_back(Edge(m_v[i], m_v[(i + 1) % 4]));
-            m_eTop.push_back(Edge(m_v[4 + i], m_v[4 + (i + 1) % 4]));
-            m_eUp.push_back(Edge(m_v[i], m_v[4 + i]));
-            m_eLid.push_back(Edge(m_v[8 + i], m_v[8 + (i + 1) % 4]));
-        }
-        AX_ELEMENT* pzShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
-        PlanarFace({{m_eBottom[3], -1}, {m_eBottom[2], -1}, {m_eBottom[1], -1}, {m_eBottom[0], -1}}, pzShell);
-        for (int i = 0; i < 4; ++i)
-            m_vpzWall.push_back(PlanarFace(
-                {{m_eBottom[i], 1}, {m_eUp[(i + 1) % 4], 1}, {m_eTop[i], -1}, {m_eUp[i], -1}}, pzShell));
-        m_pzLid = PlanarFace({{m_eLid[0], 1}, {m_eLid[1], 1}, {m_eLid[2], 1}, {m_eLid[3], 1}}, pzShell);
+        NewOpenBoxAndLid(t);
         int iNoInt = 7;
         ASSERT_EQ(0, sp_ExtendFaceToShell(4, m_eTop.data(), 1, &m_pzLid, -1.0, 1, 0, &iNoInt));
         EXPECT_EQ(0, iNoInt);

@@ -14,7 +14,6 @@
 #include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
 #include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
-#include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
 #include "vuq_simplify/free_edge_filling/ax_SetFillFreeEdgesPairCallback.h"
@@ -28,11 +27,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
-#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
-#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
@@ -452,9 +448,6 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
         vuq::KacElementModifyCallBack zModified;
         zModified.Set(AX_MODIFY_KIND_FACE, sp_StoreModifiedFaceCB, &setModified);
         int iMaxFaceId = 0, iMaxEdgeId = 0;
-        int32_t iMaxAttrId = 0;
-        if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_ATTRIBUTE, &iMaxAttrId) != 0)
-            AX_RAISE("ax_GetBodyMaxElementIndex");
         if (ax_mxfcid2(&iMaxFaceId) != 0)
             AX_RAISE("ax_mxfcid2");
         if (ax_mxegid2(&iMaxEdgeId) != 0)
@@ -542,11 +535,6 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             MergeCapsIntoWalls(pzBody, viWall, iMaxFaceId, acName);
         if (bAllDone)
             JoinEdgesAtFormerCorners(pzBody, setBorderVertexId, acName);
-        // The vertex-surface gaps and no-self-intersection levels that the
-        // merges and joins after the fix-up cache on the body are the run's
-        // own working marks.
-        sp_DeleteMarksMadeAfter(pzBody, iMaxAttrId, {AX_ATTR_TYPE_VERTEX_SURF_GAP, AX_ATTR_TYPE_NO_SELF_INT_LEVEL},
-                                acName);
         if (bAllDone && !sp_CountEdgeUses(reinterpret_cast<AX_ELEMENT*>(pzBody)).NoWorseThan(zUsesBefore)) {
             ax_Warn(acName, 7, "gap left open");
             bAllDone = false;

@@ -25,6 +25,8 @@ using st_IdSet = std::set<int32_t>;
 // back to how it was (handles of faces the removal had deleted are stale);
 // 99 on an error, also taken back. While model undo is blocked nothing can
 // be taken back (the failure is still reported). Empty lists: 0 at once.
+// The vertex-surface gaps and no-self-intersection levels its merges cache
+// on the body stay: the entries' run guard deletes them.
 int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool bExtract,
                         SP_EXTRACTION_DATA* pzData);
 // The faces of the set (with the faces they enclose), copied as volumes on

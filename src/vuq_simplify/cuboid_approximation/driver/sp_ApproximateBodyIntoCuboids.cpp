@@ -239,32 +239,64 @@ double st_Gap(const double* a, const double* b)
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
+// Points against the faces of a body: whether a point lies within a
+// distance of their surfaces. The surfaces reach at least as far as their
+// faces, so this never refuses a point that lies within the distance of the
+// faces; a point that cannot be projected counts as out. Neighbouring
+// points are mostly nearest to the same face: that face is tried first, and
+// all of them only when it is out.
+class PointsAgainstFaces {
+public:
+    explicit PointsAgainstFaces(AX_ELEMENT* pzBody)
+    {
+        if (ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &m_nFace, m_zFace.Address()) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+        m_viDir.assign(static_cast<size_t>(m_nFace), 1);
+    }
+    PointsAgainstFaces(const PointsAgainstFaces&) = delete;
+    PointsAgainstFaces& operator=(const PointsAgainstFaces&) = delete;
+
+    bool HasFaces() const { return m_nFace > 0; }
+    bool Within(const double* adPoint, double dAllowed)
+    {
+        double adUv[2] = {0, 0}, adFoot[3] = {0, 0, 0}, adNormal[3] = {0, 0, 0};
+        if (m_iLast >= 0) {
+            int iOne = -1;
+            if (st_ProjectPointOntoFaces(adPoint, 1, m_zFace.Get() + m_iLast, m_viDir.data(), &iOne, adUv, adFoot,
+                                         adNormal) == 0 &&
+                st_Gap(adPoint, adFoot) <= dAllowed)
+                return true;
+        }
+        int iFace = -1;
+        if (st_ProjectPointOntoFaces(adPoint, m_nFace, m_zFace.Get(), m_viDir.data(), &iFace, adUv, adFoot,
+                                     adNormal) != 0 ||
+            !(st_Gap(adPoint, adFoot) <= dAllowed))
+            return false;
+        m_iLast = iFace;
+        return true;
+    }
+
+private:
+    int m_nFace = 0;
+    KernelArray<AX_ELEMENT*> m_zFace;
+    std::vector<int> m_viDir;
+    int m_iLast = -1;
+};
+
 // Whether every point of the approximated body's edges lies within dAllowed
 // of the surfaces of the input body's faces. Its edges lie on axis planes
 // and run straight, so points between the ends are taken on the chord; a
-// cuboid body's faces inside the input are bounded by these edges. The
-// surfaces reach at least as far as their faces, so this never refuses a
-// point that lies within dAllowed of the input; a point that cannot be
-// projected counts as out. Neighbouring points are mostly nearest to the
-// same face: that face is tried first, and all of them only when it is out.
+// cuboid body's faces inside the input are bounded by these edges.
 bool st_EdgesWithinOfBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody, double dAllowed)
 {
-    int nFace = 0;
-    KernelArray<AX_ELEMENT*> zFace;
-    if (ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
-        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    PointsAgainstFaces zFaces(pzBody);
     int nEdge = 0;
     KernelArray<AX_ELEMENT*> zEdge;
     if (ax_GetAllElement(pzApx, AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()) != 0)
         throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
-    if (nEdge > 0 && nFace == 0)
+    if (nEdge > 0 && !zFaces.HasFaces())
         return false;
-    const std::vector<int> viDir(static_cast<size_t>(nFace), 1);
-    const auto Gap = [](const double* a, const double* b) {
-        return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-    };
     const int nStep = 8;
-    int iLast = -1;
     for (int i = 0; i < nEdge; ++i) {
         AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
         double adA[3] = {0, 0, 0}, adB[3] = {0, 0, 0};
@@ -275,20 +307,8 @@ bool st_EdgesWithinOfBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody, double dAllowed
             const double t = static_cast<double>(k) / nStep;
             const double adPoint[3] = {adA[0] + t * (adB[0] - adA[0]), adA[1] + t * (adB[1] - adA[1]),
                                        adA[2] + t * (adB[2] - adA[2])};
-            double adUv[2] = {0, 0}, adFoot[3] = {0, 0, 0}, adNormal[3] = {0, 0, 0};
-            if (iLast >= 0) {
-                int iOne = -1;
-                if (st_ProjectPointOntoFaces(adPoint, 1, zFace.Get() + iLast, viDir.data(), &iOne, adUv, adFoot,
-                                             adNormal) == 0 &&
-                    Gap(adPoint, adFoot) <= dAllowed)
-                    continue;
-            }
-            int iFace = -1;
-            if (st_ProjectPointOntoFaces(adPoint, nFace, zFace.Get(), viDir.data(), &iFace, adUv, adFoot, adNormal) !=
-                    0 ||
-                !(Gap(adPoint, adFoot) <= dAllowed))
+            if (!zFaces.Within(adPoint, dAllowed))
                 return false;
-            iLast = iFace;
         }
     }
     return true;
@@ -298,26 +318,20 @@ bool st_EdgesWithinOfBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody, double dAllowed
 // approximated body's faces, sampled along each edge's curve: the other
 // half of the deviation. A result can keep all its own edges on the input's
 // surfaces (on a top face, say) while a wall of the input stands farther
-// off. Surfaces reach at least as far as their faces, so this never refuses
-// an edge that lies within dAllowed of the faces.
+// off.
 bool st_BodyEdgesWithinOfApx(AX_ELEMENT* pzBody, AX_ELEMENT* pzApx, double dAllowed)
 {
     double adTol[3] = {0, 0, 0};
     if (ax_GetTol(adTol) != 0)
         throw KxuRuntimeErrorWithMsg("ax_GetTol", __FILE__, __LINE__);
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    int nFace = 0;
-    KernelArray<AX_ELEMENT*> zFace;
-    if (ax_GetAllElement(pzApx, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
-        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    PointsAgainstFaces zFaces(pzApx);
     int nEdge = 0;
     KernelArray<AX_ELEMENT*> zEdge;
     if (ax_GetAllElement(pzBody, AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()) != 0)
         throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
-    if (nEdge > 0 && nFace == 0)
+    if (nEdge > 0 && !zFaces.HasFaces())
         return false;
-    const std::vector<int> viDir(static_cast<size_t>(nFace), 1);
-    int iLast = -1;
     for (int i = 0; i < nEdge; ++i) {
         NW_CURVE* pzCurve = nullptr;
         if (ax_GetEdgeGeometryPtr(zEdge.Get()[i], &pzCurve) != 0)
@@ -333,20 +347,8 @@ bool st_BodyEdgesWithinOfApx(AX_ELEMENT* pzBody, AX_ELEMENT* pzApx, double dAllo
             double adPoint[3] = {0, 0, 0};
             if (nwCvDiff(&zTol, 0, t0 + (t1 - t0) * k / nStep, pzCurve, adPoint, nullptr, nullptr) != 0)
                 throw KxuRuntimeErrorWithMsg("nwCvDiff", __FILE__, __LINE__);
-            double adUv[2] = {0, 0}, adFoot[3] = {0, 0, 0}, adNormal[3] = {0, 0, 0};
-            if (iLast >= 0) {
-                int iOne = -1;
-                if (st_ProjectPointOntoFaces(adPoint, 1, zFace.Get() + iLast, viDir.data(), &iOne, adUv, adFoot,
-                                             adNormal) == 0 &&
-                    st_Gap(adPoint, adFoot) <= dAllowed)
-                    continue;
-            }
-            int iFace = -1;
-            if (st_ProjectPointOntoFaces(adPoint, nFace, zFace.Get(), viDir.data(), &iFace, adUv, adFoot, adNormal) !=
-                    0 ||
-                !(st_Gap(adPoint, adFoot) <= dAllowed))
+            if (!zFaces.Within(adPoint, dAllowed))
                 return false;
-            iLast = iFace;
         }
     }
     return true;
