@@ -718,8 +718,10 @@ TEST_F(FaceApproximation, AWholeWallApproximatedAloneGivesTheFullCylinder)
 // its volume, and with no mark of the run. Each was refused (99): a sheet
 // fitted over one frame bends away from a half turn's ends, and the plane
 // fitted to the cut top came out shifted off it, so neither met the faces
-// around. Those still refused leave the body and its attributes as they
-// were (the bands' refusal left the new faces' notes behind).
+// around; in two rows, the half-turn neighbour grown across both its ends
+// closes on its seam, and the pieces of its intersection along that seam
+// were taken apart. Those still refused leave the body and its attributes
+// as they were (the bands' refusal left the new faces' notes behind).
 TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
 {
     struct Input {
@@ -747,7 +749,7 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
              const apxtest::SplitCylinder z = BuildCylinder(2, h, r, 2);
              return Input{{z.vpzSide[0], z.vpzSide[2]}, {}};
          },
-         6, 9, 5, M_PI * r * r * h, dCylTol, 1, true},
+         6, 9, 5, M_PI * r * r * h, dCylTol, 1},
         {"the wall of a half-round bar in two quarters", [&] {
              m_pzBody = NewBody();
              axtest::BrepBodyBuilder b(m_pzBody);
