@@ -201,8 +201,14 @@ bool st_TurnCylinderSeamTo(const ST_VEC3& p, ST_CYLINDER_FIT* pzFit)
 
 NF_SURFACE* st_FullCylinderSurface(const ST_CYLINDER_FIT& z, double dMargin)
 {
+    return st_CylinderSurface(z, 2 * M_PI, dMargin);
+}
+
+NF_SURFACE* st_CylinderSurface(const ST_CYLINDER_FIT& z, double dAngle, double dMargin)
+{
+    AX_CHECK(dAngle > 0 && dAngle <= 2 * M_PI);
     NF_CYLINDER* pzForm = nullptr;
-    Must(ac_CreateCylinder(z.o.data(), z.x.data(), z.y.data(), z.a.data(), z.r, 0.0, 2 * M_PI, z.h0 - dMargin,
+    Must(ac_CreateCylinder(z.o.data(), z.x.data(), z.y.data(), z.a.data(), z.r, 0.0, dAngle, z.h0 - dMargin,
                            z.h1 + dMargin, &pzForm),
          "ac_CreateCylinder");
     std::unique_ptr<NF_CYLINDER, void (*)(NF_CYLINDER*)> zForm(pzForm, [](NF_CYLINDER* p) {

@@ -35,4 +35,7 @@ std::vector<ST_VEC3> st_EdgePoints(AX_ELEMENT* pzEdge, int nPoint);
 // kernel failure.
 NF_SURFACE* st_FullCylinderSurface(const ST_CYLINDER_FIT& z, double dMargin);
 
+// The same over the angles 0 .. dAngle from x about the axis.
+NF_SURFACE* st_CylinderSurface(const ST_CYLINDER_FIT& z, double dAngle, double dMargin);
+
 #endif

@@ -9,6 +9,10 @@
 //                   generator l n + k at angle 2 pi k / n in row l; the
 //                   bottom and top discs are planes facing out of the body.
 //                   Every face meshes, and the meshes enclose pi r^2 h.
+//   HalfRoundBar    the half of that cylinder where y >= 0: its wall cut
+//                   at the angles pi k / n (face k from pi k / n to
+//                   pi (k + 1) / n, as above), the flat face in the plane
+//                   y = 0 and the two half discs; it encloses pi r^2 h / 2.
 //   HoledPlate      the plate [0, a]^2 x [0, t] with the square through hole
 //                   [c0, c1]^2; its top and its bottom are each cut into four
 //                   faces round the hole (faces 0 .. 3 the top, 4 .. 7 the
@@ -88,6 +92,70 @@ inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, doub
     for (AX_ELEMENT* pzDisc : {z.pzBottom, z.pzTop}) {
         EXPECT_EQ(0, ax_RemoveFaceUvGeometry(pzDisc));
         EXPECT_EQ(0, ax_stfcpu(pzDisc));
+    }
+    return z;
+}
+
+struct HalfRoundBar {
+    std::vector<AX_ELEMENT*> vpzSide;
+    AX_ELEMENT* pzFlat = nullptr;
+    AX_ELEMENT* pzBottom = nullptr;
+    AX_ELEMENT* pzTop = nullptr;
+};
+
+inline HalfRoundBar AddHalfRoundBar(axtest::BrepBodyBuilder& b, double r, double h, int n)
+{
+    HalfRoundBar z;
+    const int nSeg = (2 + n - 1) / n;
+    const auto Angle = [&](int k) { return M_PI * k / n; };
+    // Vertices k = 0 .. n on each level; arcs k from vertex k to k + 1;
+    // generators k = 0 .. n; the flat face's chords from vertex n to 0.
+    std::array<std::vector<AX_ELEMENT*>, 2> avVertex, avArc;
+    std::array<AX_ELEMENT*, 2> apzChord{};
+    std::vector<AX_ELEMENT*> vGenerator;
+    for (int l = 0; l < 2; ++l) {
+        for (int k = 0; k <= n; ++k)
+            avVertex[l].push_back(b.AddVertex({r * std::cos(Angle(k)), r * std::sin(Angle(k)), h * l}));
+        for (int k = 0; k < n; ++k) {
+            AX_ELEMENT* pz = b.AddLineEdge(avVertex[l][k], avVertex[l][k + 1]);
+            fptest::SetEdgeCurve(pz, geotest::Arc({0, 0, h * l}, r, Angle(k), Angle(k + 1), nSeg));
+            avArc[l].push_back(pz);
+        }
+        apzChord[l] = b.AddLineEdge(avVertex[l][n], avVertex[l][0]);
+    }
+    for (int k = 0; k <= n; ++k)
+        vGenerator.push_back(b.AddLineEdge(avVertex[0][k], avVertex[1][k]));
+    AX_ELEMENT* pzShell = b.AddShell(b.AddVolume());
+    for (int k = 0; k < n; ++k)
+        z.vpzSide.push_back(
+            fptest::AddFaceOnSurface(b, pzShell, geotest::Cylinder({0, 0, 0}, r, Angle(k), Angle(k + 1), 0, h, nSeg),
+                                     {{avArc[0][k], 1, {0, 0}, {1, 0}, 1},
+                                      {vGenerator[k + 1], 1, {1, 0}, {1, 1}, 0},
+                                      {avArc[1][k], -1, {0, 1}, {1, 1}, 2},
+                                      {vGenerator[k], -1, {0, 0}, {0, 1}, 0}}));
+    // The flat face: u along x from -r, v up; du x dv = -y, out of the bar.
+    z.pzFlat = fptest::AddFaceOnSurface(b, pzShell, geotest::Plane({-r, 0, 0}, {2 * r, 0, 0}, {0, 0, h}),
+                                        {{apzChord[0], 1, {0, 0}, {1, 0}, 0},
+                                         {vGenerator[0], 1, {1, 0}, {1, 1}, 0},
+                                         {apzChord[1], -1, {0, 1}, {1, 1}, 0},
+                                         {vGenerator[static_cast<size_t>(n)], -1, {0, 0}, {0, 1}, 0}});
+    const auto Uv = [&](double a, bool bSwap) {
+        const double x = (r * std::cos(a) + r) / (2 * r), y = (r * std::sin(a) + r) / (2 * r);
+        return bSwap ? std::array<double, 2>{y, x} : std::array<double, 2>{x, y};
+    };
+    std::vector<fptest::UvcUse> vBottom, vTop;
+    for (int k = n - 1; k >= 0; --k)
+        vBottom.push_back({avArc[0][k], -1, Uv(Angle(k), true), Uv(Angle(k + 1), true), 0});
+    vBottom.push_back({apzChord[0], -1, Uv(M_PI, true), Uv(0, true), 0});
+    for (int k = 0; k < n; ++k)
+        vTop.push_back({avArc[1][k], 1, Uv(Angle(k), false), Uv(Angle(k + 1), false), 0});
+    vTop.push_back({apzChord[1], 1, Uv(M_PI, false), Uv(0, false), 0});
+    z.pzBottom =
+        fptest::AddFaceOnSurface(b, pzShell, geotest::Plane({-r, -r, 0}, {0, 2 * r, 0}, {2 * r, 0, 0}), vBottom);
+    z.pzTop = fptest::AddFaceOnSurface(b, pzShell, geotest::Plane({-r, -r, h}, {2 * r, 0, 0}, {0, 2 * r, 0}), vTop);
+    for (AX_ELEMENT* pzEnd : {z.pzBottom, z.pzTop}) {
+        EXPECT_EQ(0, ax_RemoveFaceUvGeometry(pzEnd));
+        EXPECT_EQ(0, ax_stfcpu(pzEnd));
     }
     return z;
 }

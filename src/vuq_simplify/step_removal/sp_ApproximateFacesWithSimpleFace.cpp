@@ -56,6 +56,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
+#include "mox_model/scope/KxmEnumAttributeType.h"
 
 #include <algorithm>
 #include <climits>
@@ -395,8 +396,9 @@ int st_ApproximateFacesSeparatedByEdges(double dSliverTol, _AX_BODY* pzBody, int
         ST_APX_FACES vAll;
         for (const ST_FACE_GROUP& z : vFaceGroup) {
             double dProximity = 0;
-            Must(st_ApproximateFacesWithSimpleFace(dSliverTol, static_cast<int>(z.vpzFace.size()), z.vpzFace.data(),
-                                                   bReplace, dOffset, dDiagonal, &vAll, &dProximity),
+            Must(st_ApproximateFaceGroupWithSimpleFace(dSliverTol, static_cast<int>(z.vpzFace.size()),
+                                                       z.vpzFace.data(), bReplace, dOffset, dDiagonal, &vAll,
+                                                       &dProximity),
                  "st_ApproximateFacesWithSimpleFace");
             *pdMaxProximity = std::max(*pdMaxProximity, dProximity);
         }
@@ -638,11 +640,15 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
         // New faces outside the result (pieces of a failed approximation,
         // the faces of groups no edge group ordered) would stay in the body
         // as faces of no shell.
+        // When all go, their identifications go too: pieces cut from one
+        // new face share its note, which the removal of a piece keeps.
         const auto TakeBackNewFaces = [&](const std::set<int32_t>& setKeep) {
             for (int32_t iId = MaxFaceId(pzBody); iId > iMaxFaceId; --iId)
                 if (setKeep.count(iId) == 0 && zWork.m_setId.count(iId) == 0)
                     if (AX_ELEMENT* pzFace = FaceById(pzBody, iId))
                         RemoveFace(acName, pzFace);
+            if (setKeep.empty())
+                sp_DeleteMarksMadeAfter(pzBody, iMaxAttrId, {mox::AX_NOTE}, acName);
         };
         if (iRc != 0) {
             TakeBackNewFaces({});

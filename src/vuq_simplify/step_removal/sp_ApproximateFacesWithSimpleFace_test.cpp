@@ -118,6 +118,17 @@ TEST_F(FaceApproximation, TheFixturesMeshToTheirVolume)
     }
     BuildPlate(1.0);
     EXPECT_NEAR(36.0 - 1.0, MeshVolume(), 1e-6);
+    for (int nSide : {1, 2, 3}) {
+        SCOPED_TRACE(nSide);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        apxtest::AddHalfRoundBar(b, 3.0, 1.5, nSide);
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        EXPECT_EQ(3 + nSide, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());
+        EXPECT_NEAR(M_PI * 9.0 * 1.5 / 2, MeshVolume(), 0.001 * 2 * M_PI * 3.0 * 1.5);
+    }
 }
 
 TEST_F(FaceApproximation, TheFixturesAreClosedShells)
@@ -699,19 +710,31 @@ TEST_F(FaceApproximation, AWholeWallApproximatedAloneGivesTheFullCylinder)
     }
 }
 
-// A half turn of a cylinder in two faces (two sides of four, or one side in
-// two rows) and a block's top cut into four faces about an inner corner,
-// each replaced by one face: the body is left with the plain shape's faces,
-// closed, its faces facing one side, of its volume, and with no mark of the
-// run; or the replace fails and leaves the faces and the marks as they
-// were. (The rows' stitch read a merged edge's id after the merge freed it.)
+// Faces that one simple face covers, replaced: a half turn of a cylinder in
+// two faces (two sides of four, one side in two rows, the wall of a
+// half-round bar), a block's top cut into four faces about an inner corner,
+// and a whole wall in two bands at the circle between them. The body comes
+// back with the plain shape's faces, closed, its faces facing one side, of
+// its volume, and with no mark of the run. Each was refused (99): a sheet
+// fitted over one frame bends away from a half turn's ends, and the plane
+// fitted to the cut top came out shifted off it, so neither met the faces
+// around; in two rows, the half-turn neighbour grown across both its ends
+// closes on its seam, and the pieces of its intersection along that seam
+// were taken apart. Those still refused leave the body and its attributes
+// as they were (the bands' refusal left the new faces' notes behind).
 TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
 {
+    struct Input {
+        std::vector<AX_ELEMENT*> vFace, vEdge;
+    };
     struct Case {
         const char* acName;
-        std::function<std::vector<AX_ELEMENT*>()> Build;
+        std::function<Input()> Build;
         int nVertex, nEdge, nFace;
         double dVolume, dVolumeTol;
+        int nNewNote; // one identification per new face
+        // Still refused (99); the body must then be as it was.
+        bool bMayRefuse = false;
     };
     const double r = 3.0, h = 1.5;
     const double dCylTol = 2 * 0.001 * 2 * M_PI * r * h;
@@ -719,14 +742,22 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
     const Case azCase[] = {
         {"two sides of four", [&] {
              const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
-             return std::vector<AX_ELEMENT*>{z.vpzSide[0], z.vpzSide[1]};
+             return Input{{z.vpzSide[0], z.vpzSide[1]}, {}};
          },
-         6, 9, 5, M_PI * r * r * h, dCylTol},
+         6, 9, 5, M_PI * r * r * h, dCylTol, 1},
         {"a half turn in two rows", [&] {
              const apxtest::SplitCylinder z = BuildCylinder(2, h, r, 2);
-             return std::vector<AX_ELEMENT*>{z.vpzSide[0], z.vpzSide[2]};
+             return Input{{z.vpzSide[0], z.vpzSide[2]}, {}};
          },
-         6, 9, 5, M_PI * r * r * h, dCylTol},
+         6, 9, 5, M_PI * r * r * h, dCylTol, 1},
+        {"the wall of a half-round bar in two quarters", [&] {
+             m_pzBody = NewBody();
+             axtest::BrepBodyBuilder b(m_pzBody);
+             const apxtest::HalfRoundBar z = apxtest::AddHalfRoundBar(b, r, h, 2);
+             EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+             return Input{z.vpzSide, {}};
+         },
+         4, 6, 4, M_PI * r * r * h / 2, dCylTol / 2, 1},
         {"a block's top in four", [&] {
              m_pzBody = NewBody();
              axtest::BrepBodyBuilder b(m_pzBody);
@@ -740,33 +771,68 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
                          {{8, 5, 9, 12}, {}},    {{12, 9, 6, 10}, {}},   {{11, 12, 10, 7}, {}}};
              const steptest::BuiltBody z = steptest::AddPolyhedron(b, zP);
              EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
-             return std::vector<AX_ELEMENT*>{z.Face(5), z.Face(6), z.Face(7), z.Face(8)};
+             return Input{{z.Face(5), z.Face(6), z.Face(7), z.Face(8)}, {}};
          },
-         8, 12, 6, L * d * H, 1e-6},
+         8, 12, 6, L * d * H, 1e-6, 1},
+        {"a whole wall in two bands", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(2, h, r, 2);
+             // The arcs of the middle circle.
+             std::vector<AX_ELEMENT*> vMiddle;
+             for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+                 std::set<AX_ELEMENT*> s;
+                 for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+                     AX_ELEMENT* pzF = nullptr;
+                     EXPECT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
+                     s.insert(pzF);
+                 }
+                 if (s.count(z.vpzSide[0]) + s.count(z.vpzSide[1]) == 1 &&
+                     s.count(z.vpzSide[2]) + s.count(z.vpzSide[3]) == 1)
+                     vMiddle.push_back(pzEdge);
+             }
+             EXPECT_EQ(2u, vMiddle.size());
+             return Input{z.vpzSide, vMiddle};
+         },
+         3, 5, 4, M_PI * r * r * h, dCylTol, 2, true},
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
-        std::vector<AX_ELEMENT*> vFace = c.Build();
+        Input zIn = c.Build();
+        std::vector<AX_ELEMENT*>& vFace = zIn.vFace;
         ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        const std::set<int32_t> setBefore = FaceIds();
         const std::map<int, int> mAttrBefore = AttributeTypes();
-        const int iRc = sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr,
-                                                          1, 1.0);
-        EXPECT_TRUE(iRc == 0 || iRc == -1 || iRc == 99) << iRc;
+        const std::set<int32_t> setBefore = FaceIds();
+        const std::vector<AX_ELEMENT*> vInput = vFace;
+        QrvErrorLogScope zLog;
+        const int iRc = sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(),
+                                                          static_cast<int>(zIn.vEdge.size()),
+                                                          zIn.vEdge.empty() ? nullptr : zIn.vEdge.data(), 1, 1.0);
+        if (!c.bMayRefuse) {
+            EXPECT_EQ(0, iRc);
+        }
         EXPECT_EQ(1u, Shells());
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());
-        if (iRc == 0) {
-            EXPECT_EQ((std::vector<AX_ELEMENT*>(vFace.size(), nullptr)), vFace);
-            EXPECT_EQ(c.nVertex, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
-            EXPECT_EQ(c.nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
-            EXPECT_EQ(c.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
-            EXPECT_EQ(mAttrBefore, AttributeTypes());
-            EXPECT_NEAR(c.dVolume, MeshVolume(), c.dVolumeTol);
-        } else {
+        if (iRc != 0) {
+            EXPECT_EQ(99, iRc);
+            EXPECT_EQ(vInput, vFace);
             EXPECT_EQ(setBefore, FaceIds());
             EXPECT_EQ(mAttrBefore, AttributeTypes());
+            continue;
         }
+        EXPECT_EQ((std::vector<AX_ELEMENT*>(vFace.size(), nullptr)), vFace);
+        EXPECT_EQ(c.nVertex, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(c.nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(c.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        // The new faces' identifications; of the marks, only some of those
+        // there before (the ones of vertices that went, go with them).
+        std::map<int, int> mAttr = AttributeTypes(), mBefore = mAttrBefore;
+        EXPECT_EQ(c.nNewNote, mAttr[mox::AX_NOTE] - mBefore[mox::AX_NOTE]);
+        for (const auto& e : mAttr)
+            if (e.first != mox::AX_NOTE) {
+                EXPECT_NE(0u, mAttrBefore.count(e.first)) << e.first;
+                EXPECT_LE(e.second, mBefore[e.first]) << e.first;
+            }
+        EXPECT_NEAR(c.dVolume, MeshVolume(), c.dVolumeTol);
     }
 }
 

@@ -34,6 +34,10 @@
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
 #include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_create_forms.h"
+#include "nurbs/zb/zb_forms.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
 #include "nurbs/zb/zb_record.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -139,6 +143,129 @@ bool FitCylinderRoundAxis(int nFace, AX_ELEMENT* const* apzFace, double dTol, ST
         return false;
     *pzFit = zFit;
     return true;
+}
+
+// Points of the faces' edges, kPointsPerEdge + 1 on each.
+std::vector<ST_VEC3> EdgePointsOfFaces(int nFace, AX_ELEMENT* const* apzFace)
+{
+    constexpr int kPointsPerEdge = 16;
+    std::vector<ST_VEC3> v;
+    for (AX_ELEMENT* pzEdge : st_Collect("ax_CollectAllEdgeInFaces", [&](int* pn, AX_ELEMENT*** papz) {
+             return ax_CollectAllEdgeInFaces(nFace, apzFace, pn, papz);
+         }))
+        for (const ST_VEC3& p : st_EdgePoints(pzEdge, kPointsPerEdge))
+            v.push_back(p);
+    return v;
+}
+
+// Faces that lie on one cylinder but do not close round it get the part of
+// it they cover, reaching dMargin past their boundary along the axis and
+// round it, as a fitted sheet would: a sheet over a local frame bends away
+// from a half turn's ends, whose normals stand across the frame's normal,
+// and the neighbours there are never met. The reach round the axis stays
+// within a quarter of the turn the faces leave open.
+NF_SURFACE* CylinderOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, double dMargin)
+{
+    ST_CYLINDER_FIT z;
+    if (!st_FitCylinderToFaces(nFace, apzFace, dTol, &z))
+        return nullptr;
+    std::vector<double> vdAngle;
+    for (const ST_VEC3& p : EdgePointsOfFaces(nFace, apzFace)) {
+        const ST_VEC3 d = apx::Sub(p, z.o);
+        vdAngle.push_back(std::atan2(apx::Dot(d, z.y), apx::Dot(d, z.x)));
+    }
+    if (vdAngle.size() < 2)
+        return nullptr;
+    std::sort(vdAngle.begin(), vdAngle.end());
+    // The widest angle between points next to each other round the axis is
+    // the part the faces leave open; they cover the rest.
+    double dGap = vdAngle.front() + 2 * M_PI - vdAngle.back(), dStart = vdAngle.front();
+    for (size_t i = 0; i + 1 < vdAngle.size(); ++i)
+        if (vdAngle[i + 1] - vdAngle[i] > dGap) {
+            dGap = vdAngle[i + 1] - vdAngle[i];
+            dStart = vdAngle[i + 1];
+        }
+    const double dReach = std::min(dMargin / z.r, 0.25 * dGap);
+    if (!(dGap > 4 * dTol / z.r))
+        return nullptr;
+    const double a0 = dStart - dReach;
+    const ST_VEC3 x = apx::Add(apx::Mul(std::cos(a0), z.x), apx::Mul(std::sin(a0), z.y));
+    z.y = apx::Cross(z.a, x);
+    z.x = x;
+    return st_CylinderSurface(z, 2 * M_PI - dGap + 2 * dReach, dMargin);
+}
+
+// Faces that lie on one plane get that plane over the box of their
+// boundary, reaching dMargin past it: the sheet fitted to their points can
+// come out shifted off them, and then it meets no neighbour.
+NF_SURFACE* PlaneOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, double dMargin)
+{
+    const apx::Tol zTol;
+    const std::vector<ST_VEC3> vP = EdgePointsOfFaces(nFace, apzFace);
+    if (vP.empty())
+        return nullptr;
+    // The normal of the surface inside the first face, the plane through
+    // the mean of the points.
+    ST_VEC3 n{};
+    {
+        double adP[3] = {0, 0, 0}, adUv[2] = {0, 0};
+        NF_SURFACE* pzSurf = nullptr;
+        if (ax_GenerateSamplingPointsOnFace(apzFace[0], 1, adP, adUv) != 0 ||
+            ax_GetFaceSurfGeometryPtr(apzFace[0], &pzSurf) != 0 ||
+            gm_GetVectorsOnSrf(zTol.ad, pzSurf, adUv, adP, nullptr, nullptr, n.data()) != 0 ||
+            !apx::Unit(zTol.Zero(), n, &n))
+            return nullptr;
+    }
+    ST_VEC3 c{};
+    for (const ST_VEC3& p : vP)
+        c = apx::Add(c, p);
+    c = apx::Mul(1.0 / static_cast<double>(vP.size()), c);
+    for (const ST_VEC3& p : vP)
+        if (std::fabs(apx::Dot(apx::Sub(p, c), n)) > dTol)
+            return nullptr;
+    // Inside every face too: a boundary on a plane may hold a curved face.
+    for (int i = 0; i < nFace; ++i) {
+        constexpr int kPointsPerFace = 16;
+        std::vector<double> adP(3 * kPointsPerFace), adUv(2 * kPointsPerFace);
+        int nPoint = 0;
+        const int iRc = ax_GenerateSamplingPointsOnFace2(apzFace[i], kPointsPerFace, adP.data(), adUv.data(), &nPoint);
+        if ((iRc != 0 && iRc != -1) || nPoint <= 0)
+            return nullptr;
+        for (int k = 0; k < std::min(nPoint, kPointsPerFace); ++k) {
+            const ST_VEC3 p{adP[3 * static_cast<size_t>(k)], adP[3 * static_cast<size_t>(k) + 1],
+                            adP[3 * static_cast<size_t>(k) + 2]};
+            if (std::fabs(apx::Dot(apx::Sub(p, c), n)) > dTol)
+                return nullptr;
+        }
+    }
+    ST_VEC3 u = std::fabs(n[0]) < 0.9 ? ST_VEC3{1, 0, 0} : ST_VEC3{0, 1, 0};
+    u = apx::Sub(u, apx::Mul(apx::Dot(u, n), n));
+    if (!apx::Unit(zTol.Zero(), u, &u))
+        return nullptr;
+    const ST_VEC3 v = apx::Cross(n, u);
+    double u0 = std::numeric_limits<double>::max(), u1 = -u0, v0 = u0, v1 = -u0;
+    for (const ST_VEC3& p : vP) {
+        const ST_VEC3 d = apx::Sub(p, c);
+        u0 = std::min(u0, apx::Dot(d, u));
+        u1 = std::max(u1, apx::Dot(d, u));
+        v0 = std::min(v0, apx::Dot(d, v));
+        v1 = std::max(v1, apx::Dot(d, v));
+    }
+    u0 -= dMargin;
+    u1 += dMargin;
+    v0 -= dMargin;
+    v1 += dMargin;
+    const ST_VEC3 o = apx::Add(c, apx::Add(apx::Mul(u0, u), apx::Mul(v0, v)));
+    NF_PLANE* pzForm = nullptr;
+    Must(ac_CreatePlane(o.data(), u.data(), v.data(), n.data(), 0.0, u1 - u0, 0.0, v1 - v0, &pzForm), "ac_CreatePlane");
+    std::unique_ptr<NF_PLANE, void (*)(NF_PLANE*)> zForm(pzForm, [](NF_PLANE* p) {
+        void* pv = p;
+        nfFreGeo(&pv);
+    });
+    NF_SURFACE* pzSurf = nullptr;
+    Must(gm_CnvPlaneToNURB(zForm.get(), &pzSurf), "gm_CnvPlaneToNURB");
+    AX_CHECK(pzSurf != nullptr);
+    return pzSurf;
 }
 
 // The (u, v) of each point on the surface, started from the nearest point
@@ -394,11 +521,12 @@ bool st_IsNewFace2Remove(AX_ELEMENT* pzFace, const ST_APX_FACES& vApxFace, doubl
     return bRemove;
 }
 
-int st_ApproximateFacesWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* const* apzFace, int bReplace,
-                                      double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace,
-                                      double* pdProximity)
+namespace {
+
+int ApproximateFaceSet(const char* acName, bool bPartSurfaces, double dSliverTol, int nFace,
+                       AX_ELEMENT* const* apzFace, int bReplace, double dOffset, double dDiagonal,
+                       ST_APX_FACES* pvApxFace, double* pdProximity)
 {
-    static const char* const acName = "st_ApproximateFacesWithSimpleFace";
     return KXU_GUARD_RC(acName, 99, [&] {
         AX_CHECK(nFace > 0 && apzFace != nullptr && pvApxFace != nullptr && pdProximity != nullptr);
         if (nFace == 1)
@@ -431,8 +559,13 @@ int st_ApproximateFacesWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* 
         ST_CYLINDER_FIT zCylinder;
         double dRoundTol = 0;
         Must(ax_GetTolByIndex(kRoundTolIndex, &dRoundTol), "ax_GetTolByIndex");
-        if (nGroup == 1 && FitCylinderRoundAxis(nFace, apzFace, dRoundTol, &zCylinder)) {
+        if (nGroup == 1 && FitCylinderRoundAxis(nFace, apzFace, dRoundTol, &zCylinder))
             zSurface.Reset(st_FullCylinderSurface(zCylinder, dDefaultExtension));
+        else if (nGroup == 1 && bPartSurfaces)
+            zSurface.Reset(CylinderOverFaces(nFace, apzFace, dRoundTol, dDefaultExtension));
+        if (nGroup == 1 && bPartSurfaces && zSurface.p == nullptr)
+            zSurface.Reset(PlaneOverFaces(nFace, apzFace, dRoundTol, dDefaultExtension));
+        if (zSurface.p != nullptr) {
             vUv = ParametersOnSurface(zSurface.p, vPoint);
         } else {
             // 4. A reference frame for a region that wraps far round an axis.
@@ -485,4 +618,22 @@ int st_ApproximateFacesWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* 
         pvApxFace->push_back(z);
         return 0;
     });
+}
+
+} // namespace
+
+int st_ApproximateFacesWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* const* apzFace, int bReplace,
+                                      double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace,
+                                      double* pdProximity)
+{
+    return ApproximateFaceSet("st_ApproximateFacesWithSimpleFace", true, dSliverTol, nFace, apzFace, bReplace, dOffset,
+                              dDiagonal, pvApxFace, pdProximity);
+}
+
+int st_ApproximateFaceGroupWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* const* apzFace, int bReplace,
+                                          double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace,
+                                          double* pdProximity)
+{
+    return ApproximateFaceSet("st_ApproximateFacesWithSimpleFace", false, dSliverTol, nFace, apzFace, bReplace,
+                              dOffset, dDiagonal, pvApxFace, pdProximity);
 }

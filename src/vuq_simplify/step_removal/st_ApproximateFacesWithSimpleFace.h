@@ -11,12 +11,22 @@
 // Appends exactly one record on success (a copy for a single face). Faces
 // of one connected set that lie on one cylinder (within model tolerance 0)
 // and wrap round its axis get the full turn of that cylinder, closed round
-// the axis, reaching the default extension length past their ends. The
+// the axis, reaching the default extension length past their ends; those
+// on one cylinder that do not wrap round it get the part they cover, and
+// those on one plane that plane, reaching as far past their boundary. The
 // proximity is the largest distance of the sample points from the fitted
 // surface. 0; 99.
 int st_ApproximateFacesWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* const* apzFace, int bReplace,
                                       double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace,
                                       double* pdProximity);
+
+// The same for one of several face groups that are trimmed against each
+// other: of the exact surfaces only the full turn is taken, since groups
+// on one cylinder or one plane would get coinciding surfaces, which meet
+// in no intersection curve.
+int st_ApproximateFaceGroupWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* const* apzFace, int bReplace,
+                                          double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace,
+                                          double* pdProximity);
 
 // Inside points (kind 0) and the proximity (kinds 0 and 3). 0; 99.
 int st_CollectSamplePoints4EffectiveAreaJudgment(NF_SURFACE* pzSurface, const ST_SAMPLE_POINTS& vPoint,

@@ -131,10 +131,25 @@ bool st_IsConnectedEdges(AX_ELEMENT* pzEdge1, AX_ELEMENT* pzEdge2, NF_SURFACE* p
         AX_ELEMENT *pzS1 = nullptr, *pzE1 = nullptr, *pzS2 = nullptr, *pzE2 = nullptr;
         exface::EdgeVertices(pzEdge1, &pzS1, &pzE1, "ax_getEdgeVertices");
         exface::EdgeVertices(pzEdge2, &pzS2, &pzE2, "ax_getEdgeVertices");
-        // Pieces that meet only at the seam of a closed surface stay apart.
-        if ((pzS1 == pzS2 || pzS1 == pzE2) && !ax_IsVertexOnSeam(adTol, pzSurface, pzS1))
+        // Pieces that meet only at the seam of a closed surface stay apart,
+        // unless one of them runs along the seam: then they do not pass
+        // from one side of it to the other there, but continue each other,
+        // as the pieces of an intersection along a seam do.
+        const auto Along = [&](AX_ELEMENT* pzEdge, AX_ELEMENT* pzVertex) {
+            AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+            exface::EdgeVertices(pzEdge, &pzStart, &pzEnd, "ax_getEdgeVertices");
+            int32_t fOnSeam = AX_SEAM_SIDE_NONE;
+            return ax_JudgeEdgeTerminalOnSeam(adTol, pzSurface, pzStart == pzVertex ? 1 : 2, pzEdge, 1, false,
+                                              &fOnSeam) == 0 &&
+                   fOnSeam == AX_SEAM_SIDE_ALONG;
+        };
+        const auto Meet = [&](AX_ELEMENT* pzVertex) {
+            return !ax_IsVertexOnSeam(adTol, pzSurface, pzVertex) || Along(pzEdge1, pzVertex) ||
+                   Along(pzEdge2, pzVertex);
+        };
+        if ((pzS1 == pzS2 || pzS1 == pzE2) && Meet(pzS1))
             return true;
-        if ((pzE1 == pzS2 || pzE1 == pzE2) && !ax_IsVertexOnSeam(adTol, pzSurface, pzE1))
+        if ((pzE1 == pzS2 || pzE1 == pzE2) && Meet(pzE1))
             return true;
         return false;
     });

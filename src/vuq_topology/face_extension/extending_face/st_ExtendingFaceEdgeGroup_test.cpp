@@ -85,6 +85,10 @@ TEST_F(EdgeGroupTest, TerminalVerticesOfOpenAndClosedGroups)
     EXPECT_TRUE(QrvErrorLogScope::Raised("pvpzVertex"));
 }
 
+// Pieces that meet at a seam vertex from its two sides stay apart; pieces
+// of which one runs along the seam continue each other there (the pieces
+// of an intersection along a seam were taken apart, and their joining
+// failed).
 TEST_F(EdgeGroupTest, EdgesMeetingOnlyAtTheSeamAreNotConnected)
 {
     AX_ELEMENT* pzSeam = Vertex(OnCylinder(0, 0));
@@ -95,6 +99,10 @@ TEST_F(EdgeGroupTest, EdgesMeetingOnlyAtTheSeamAreNotConnected)
     AX_ELEMENT* pzAfter = Edge(pzSeam, pzHigh, CylinderArc(0, M_PI / 2, 0));
     AX_ELEMENT* pzOn = Edge(pzHigh, pzBack, CylinderArc(M_PI / 2, M_PI, 0));
     AX_ELEMENT* pzFar = Edge(pzBack, pzLow, CylinderArc(M_PI, 3 * M_PI / 2, 0));
+    // Pieces of a line that runs up the seam.
+    AX_ELEMENT* pzSeamMid = Vertex(OnCylinder(0, 0.5));
+    AX_ELEMENT* pzAlongLow = Edge(pzSeam, pzSeamMid);
+    AX_ELEMENT* pzAlongHigh = Edge(pzSeamMid, Vertex(OnCylinder(0, 1)));
     const struct {
         const char* acName;
         AX_ELEMENT* pzEdge1;
@@ -107,6 +115,8 @@ TEST_F(EdgeGroupTest, EdgesMeetingOnlyAtTheSeamAreNotConnected)
         {"shared vertex off the seam", pzAfter, pzOn, m_pzCylinder.get(), true},
         {"end meets start", pzOn, pzFar, m_pzCylinder.get(), true},
         {"no shared vertex", pzBefore, pzOn, m_pzCylinder.get(), false},
+        {"pieces along the seam", pzAlongLow, pzAlongHigh, m_pzCylinder.get(), true},
+        {"a piece along the seam and one leaving it", pzAlongLow, pzAfter, m_pzCylinder.get(), true},
     };
     for (const auto& c : aCase)
         EXPECT_EQ(vuq::st_IsConnectedEdges(c.pzEdge1, c.pzEdge2, c.pzSurface), c.bConnected) << c.acName;
