@@ -125,9 +125,8 @@ bool st_FitCylinderToFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, S
     const double nPoint = static_cast<double>(vN.size());
     if (dValue[1] < 0.05 * nPoint || !apx::Unit(zTol.Zero(), a, &a))
         return false;
-    ST_VEC3 x = std::fabs(a[0]) < 0.9 ? ST_VEC3{1, 0, 0} : ST_VEC3{0, 1, 0};
-    x = apx::Sub(x, apx::Mul(apx::Dot(x, a), a));
-    if (!apx::Unit(zTol.Zero(), x, &x))
+    ST_VEC3 x{};
+    if (!apx::UnitAcross(zTol.Zero(), a, &x))
         return false;
     const ST_VEC3 y = apx::Cross(a, x);
     // The centre c and the radius r of p = c + r n across the axis, in the

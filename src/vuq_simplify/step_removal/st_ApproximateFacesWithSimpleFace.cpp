@@ -238,9 +238,8 @@ NF_SURFACE* PlaneOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
                 return nullptr;
         }
     }
-    ST_VEC3 u = std::fabs(n[0]) < 0.9 ? ST_VEC3{1, 0, 0} : ST_VEC3{0, 1, 0};
-    u = apx::Sub(u, apx::Mul(apx::Dot(u, n), n));
-    if (!apx::Unit(zTol.Zero(), u, &u))
+    ST_VEC3 u{};
+    if (!apx::UnitAcross(zTol.Zero(), n, &u))
         return nullptr;
     const ST_VEC3 v = apx::Cross(n, u);
     double u0 = std::numeric_limits<double>::max(), u1 = -u0, v0 = u0, v1 = -u0;

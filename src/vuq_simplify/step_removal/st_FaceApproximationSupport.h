@@ -52,6 +52,14 @@ struct Tol {
 
 // A unit vector; false when the vector is too short.
 inline bool Unit(double dTol, const ST_VEC3& a, ST_VEC3* pu) { return hxVecUnt(dTol, a.data(), pu->data()) == 0; }
+// A unit vector across the unit vector a: the x or y axis, whichever is
+// farther from a, with its part along a taken off.
+inline bool UnitAcross(double dTol, const ST_VEC3& a, ST_VEC3* pu)
+{
+    const ST_VEC3 x = std::fabs(a[0]) < 0.9 ? ST_VEC3{1, 0, 0} : ST_VEC3{0, 1, 0};
+    const double d = x[0] * a[0] + x[1] * a[1] + x[2] * a[2];
+    return Unit(dTol, ST_VEC3{x[0] - d * a[0], x[1] - d * a[1], x[2] - d * a[2]}, pu);
+}
 // The angle in radians; false when it cannot be measured.
 inline bool Angle(double dTol, const ST_VEC3& a, const ST_VEC3& b, double* pd)
 {
