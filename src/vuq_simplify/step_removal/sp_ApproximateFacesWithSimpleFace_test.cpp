@@ -9,8 +9,10 @@
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
@@ -277,21 +279,79 @@ TEST_F(FaceApproximation, ReplacingWithoutANeighbourAlongTheBoundaryKeepsTheInpu
     }
 }
 
-// Five faces of eight (225 degrees) with the generator between faces 2 and
-// 3 as separating edge: two face groups, each with its new face, trimmed
-// against each other; the old faces stay and no work copy is left.
+// Sides parted by separating edges, approximated without replacing: five
+// faces of eight (225 degrees) with the generator between faces 2 and 3,
+// and a whole wall in two bands with the circle between them. Each part
+// gets its new face, on the cylinder, and they meet at the separating
+// curve; the old faces stay and no work copy is left.
 TEST_F(FaceApproximation, AWrapPastHalfATurnGivesOneFacePerGroup)
 {
-    apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
-    const std::set<int32_t> setBefore = FaceIds();
-    std::vector<AX_ELEMENT*> vFace(z.vpzSide.begin(), z.vpzSide.begin() + 5);
-    AX_ELEMENT* pzEdge = z.vpzSeam[3];
-    ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(5, vFace.data(), 1, &pzEdge, 0, 1.0));
-    std::set<int32_t> setAfter = FaceIds();
-    for (int32_t i : setBefore)
-        EXPECT_EQ(1u, setAfter.erase(i));
-    EXPECT_EQ(2u, setAfter.size());
-    EXPECT_EQ(1u, Shells());
+    struct Case {
+        const char* acName;
+        int nSide, nRow;
+        double h, r;
+    };
+    const Case azCase[] = {
+        {"five sides of eight at a generator", 8, 1, 2.0, kR},
+        {"a whole wall in two bands", 2, 2, 1.5, 3.0},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        apxtest::SplitCylinder z = BuildCylinder(c.nSide, c.h, c.r, c.nRow);
+        const std::set<int32_t> setBefore = FaceIds();
+        std::vector<AX_ELEMENT*> vFace = z.vpzSide, vEdge;
+        if (c.nRow == 1) {
+            vFace.resize(5);
+            vEdge = {z.vpzSeam[3]};
+        } else {
+            for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+                std::set<AX_ELEMENT*> s;
+                for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+                    AX_ELEMENT* pzF = nullptr;
+                    ASSERT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
+                    s.insert(pzF);
+                }
+                if (s.count(z.vpzSide[0]) + s.count(z.vpzSide[1]) == 1 &&
+                    s.count(z.vpzSide[2]) + s.count(z.vpzSide[3]) == 1)
+                    vEdge.push_back(pzEdge);
+            }
+            ASSERT_EQ(2u, vEdge.size());
+        }
+        ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(),
+                                                       static_cast<int>(vEdge.size()), vEdge.data(), 0, 1.0));
+        std::set<int32_t> setAfter = FaceIds();
+        for (int32_t i : setBefore)
+            EXPECT_EQ(1u, setAfter.erase(i));
+        EXPECT_EQ(2u, setAfter.size());
+        EXPECT_EQ(1u, Shells());
+        // The new faces' corners lie on the cylinder, and the two share an
+        // edge.
+        std::map<AX_ELEMENT*, int> mEdgeUse;
+        for (AX_ELEMENT* pzFace : Faces()) {
+            if (setAfter.count(axtest::BrepIdOf(pzFace)) == 0)
+                continue;
+            std::set<AX_ELEMENT*> setEdge;
+            for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP))
+                for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+                    AX_ELEMENT* pzEdge = nullptr;
+                    ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+                    setEdge.insert(pzEdge);
+                    AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+                    ASSERT_EQ(0, ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd));
+                    for (AX_ELEMENT* pzVertex : {pzStart, pzEnd}) {
+                        double p[3] = {0, 0, 0};
+                        ASSERT_EQ(0, ax_GetVertexGeometry(pzVertex, p));
+                        EXPECT_NEAR(c.r, std::hypot(p[0], p[1]), 1e-6);
+                    }
+                }
+            for (AX_ELEMENT* pzEdge : setEdge)
+                ++mEdgeUse[pzEdge];
+        }
+        int nShared = 0;
+        for (const auto& e : mEdgeUse)
+            nShared += e.second == 2 ? 1 : 0;
+        EXPECT_LT(0, nShared);
+    }
 }
 
 // The four faces round the hole of the plate's top, or of its bottom, give
