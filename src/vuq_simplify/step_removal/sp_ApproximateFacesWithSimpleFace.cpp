@@ -5,6 +5,8 @@
 #include "vuq_simplify/step_removal/st_DivideLargeAngleFaces.h"
 #include "vuq_simplify/step_removal/st_FaceApproximationSupport.h"
 #include "vuq_simplify/step_removal/st_CalcPoints4SurfaceCalculation.h"
+#include "vuq_topology/illegal_face/KtpAutoNewElementDeleter.h"
+#include "vuq_topology/shell_path_extrusion/st_DivideFaceAtSilhouetteLine.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
@@ -174,6 +176,32 @@ void DeleteWorkingMarks(_AX_BODY* pzBody, int32_t iAttrIndex)
                             "sp_ApproximateFacesWithSimpleFace");
 }
 
+// The notes this run made, with an id above iAttrIndex, that name no
+// element any more: the identifications the division gave the separating
+// edges' copies stay behind when those go with the work faces.
+void DeleteNotesOfNoElement(_AX_BODY* pzBody, int32_t iAttrIndex)
+{
+    static const char* const acName = "sp_ApproximateFacesWithSimpleFace";
+    std::vector<int32_t> viGone;
+    for (AX_ELEMENT* pzAttr : st_Collect("ax_GetBodyAllAttribute", [&](int* pn, AX_ELEMENT*** papz) {
+             return ax_GetBodyAllAttribute(pzBody, pn, papz);
+         })) {
+        int iType = 0, nUse = 0;
+        Must(ax_GetAttrType(pzAttr, &iType), "ax_GetAttrType");
+        if (iType != mox::AX_NOTE || apx::IdOf(pzAttr) <= iAttrIndex)
+            continue;
+        Must(ax_GetAllElement(pzAttr, AX_LIST_ATTRIBUTE_RELELEM, &nUse, nullptr), "ax_GetAllElement");
+        if (nUse == 0)
+            viGone.push_back(apx::IdOf(pzAttr));
+    }
+    for (int32_t iId : viGone) {
+        AX_ELEMENT* pzAttr = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_ATTRIBUTE, iId, &pzAttr) == 0 && pzAttr != nullptr &&
+            ax_delatr(&pzAttr) != 0)
+            ax_Warn(acName, 0, "ax_delatr");
+    }
+}
+
 // The work faces (the copies, the copied neighbours and the pieces of their
 // division) and the work shell, deleted by id when the driver leaves, on
 // every way out.
@@ -254,6 +282,105 @@ void AddToShell(AX_ELEMENT* pzShell, const std::vector<OutwardSample>& vSample, 
         AX_ELEMENT* pzNewTFace = nullptr;
         Must(ax_addtfc(z.pzFace, pzShell, apx::Dot(n, pzNear->n) < 0 ? -1 : 1, &pzNewTFace), "ax_addtfc");
     }
+}
+
+// Faces on one cylinder or one plane, parted by separating edges: each
+// group's own surface would be that surface, and coinciding surfaces meet
+// in no intersection curve to trim them at. One face over the whole set is
+// divided along the separating edges instead, and each part of the set
+// between them keeps the piece it lies in; the pieces share the face's
+// record, as the pieces of a trimmed group face do. -1 when the faces lie
+// on no such surface or the division does not give each part a piece of
+// its own; everything made is taken back then.
+int DivideOneSurfaceAlongEdges(const char* acName, double dSliverTol, _AX_BODY* pzBody, int nFace,
+                               AX_ELEMENT* const* apzFace, int nEdge, AX_ELEMENT* const* apzEdge, int bReplace,
+                               double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace, double* pdProximity)
+{
+    int32_t iMaxFace = -1;
+    const int iRcAll = KXU_GUARD_RC(acName, 99, [&] {
+        std::vector<std::vector<AX_ELEMENT*>> vvPart;
+        Must(st_GetFaceComponentsAcrossEdges(nFace, apzFace, nEdge, apzEdge, &vvPart),
+             "st_GetFaceComponentsAcrossEdges");
+        if (vvPart.size() < 2)
+            return -1;
+        // A point inside each face of each part, before anything changes.
+        std::vector<std::vector<ST_VEC3>> vvPoint;
+        for (const std::vector<AX_ELEMENT*>& vPart : vvPart) {
+            vvPoint.emplace_back();
+            for (AX_ELEMENT* pzFace : vPart) {
+                ST_VEC3 p{};
+                double adUv[2] = {0, 0};
+                if (ax_GenerateSamplingPointsOnFace(pzFace, 1, p.data(), adUv) == 0)
+                    vvPoint.back().push_back(p);
+            }
+            if (vvPoint.back().empty())
+                return -1;
+        }
+        iMaxFace = MaxFaceId(pzBody);
+        KtpAutoNewIsoEdgeDeleter zFreeEdges;
+        ST_APX_FACES vOne;
+        double dProximity = 0;
+        const int iRc = st_ApproximateFacesWithExactSurface(dSliverTol, nFace, apzFace, bReplace, dOffset, dDiagonal,
+                                                            &vOne, &dProximity);
+        if (iRc != 0 || vOne.size() != 1)
+            return -1;
+        AX_ELEMENT* pzNew = vOne.front().pzFace;
+        // The separating curves as free edges on the new face's surface.
+        const apx::Tol zTol;
+        std::vector<AX_ELEMENT*> vFree;
+        for (int e = 0; e < nEdge; ++e) {
+            NW_CURVE* pzCurve = nullptr;
+            Must(ax_GetEdgeGeometryPtr(apzEdge[e], &pzCurve), "ax_GetEdgeGeometryPtr");
+            AX_ELEMENT* pzFree = nullptr;
+            Must(st_CreateEdge(zTol.ad, pzNew, pzCurve, &pzFree), "st_CreateEdge");
+            vFree.push_back(pzFree);
+        }
+        std::vector<AX_ELEMENT*> vPiece;
+        if (st_DivideFaceByEdges(zTol.ad, pzNew, vFree, 0, &vPiece, nullptr) != 0)
+            return -1;
+        // Each part lies in one piece, no two parts in the same, and no
+        // piece is left without a part.
+        double dTol = 0; // model tolerance 0
+        Must(ax_GetTolByIndex(0, &dTol), "ax_GetTolByIndex");
+        dTol = std::max(dTol, dProximity);
+        const std::vector<ST_INSIDE_POINT>& vInside = vOne.front().vInside;
+        if (vInside.empty())
+            return -1;
+        std::set<AX_ELEMENT*> setTaken;
+        for (const std::vector<ST_VEC3>& vPoint : vvPoint) {
+            AX_ELEMENT* pzPieceOfPart = nullptr;
+            for (const ST_VEC3& p : vPoint) {
+                const ST_INSIDE_POINT* pzStart = &vInside.front();
+                for (const ST_INSIDE_POINT& q : vInside)
+                    if (apx::Len(apx::Sub(p, {q[0], q[1], q[2]})) <
+                        apx::Len(apx::Sub(p, {(*pzStart)[0], (*pzStart)[1], (*pzStart)[2]})))
+                        pzStart = &q;
+                AX_ELEMENT* pzIn = nullptr;
+                for (AX_ELEMENT* pzPiece : vPiece)
+                    if (st_CheckPointInsideOfFace(pzPiece, p, {(*pzStart)[3], (*pzStart)[4]}, dTol))
+                        pzIn = pzPiece;
+                if (pzIn == nullptr || (pzPieceOfPart != nullptr && pzIn != pzPieceOfPart))
+                    return -1;
+                pzPieceOfPart = pzIn;
+            }
+            if (!setTaken.insert(pzPieceOfPart).second)
+                return -1;
+        }
+        if (setTaken.size() != vPiece.size())
+            return -1;
+        for (AX_ELEMENT* pzPiece : vPiece) {
+            ST_APX_FACE z = vOne.front();
+            z.pzFace = pzPiece;
+            pvApxFace->push_back(z);
+        }
+        *pdProximity = dProximity;
+        return 0;
+    });
+    if (iRcAll != 0 && iMaxFace >= 0)
+        for (int32_t iId = MaxFaceId(pzBody); iId > iMaxFace; --iId)
+            if (AX_ELEMENT* pzFace = FaceById(pzBody, iId))
+                RemoveFace(acName, pzFace);
+    return iRcAll;
 }
 
 } // namespace
@@ -388,6 +515,9 @@ int st_ApproximateFacesSeparatedByEdges(double dSliverTol, _AX_BODY* pzBody, int
         AX_CHECK(pdMaxProximity);
         *pdMaxProximity = -1;
         AX_CHECK(pzBody != nullptr && pvApxFace != nullptr);
+        if (nEdge > 0 && DivideOneSurfaceAlongEdges(acName, dSliverTol, pzBody, nFace, apzFace, nEdge, apzEdge,
+                                                    bReplace, dOffset, dDiagonal, pvApxFace, pdMaxProximity) == 0)
+            return 0;
         // 2.-3. One simple face per face group.
         std::vector<ST_FACE_GROUP> vFaceGroup;
         std::vector<ST_SEPARATING_EDGE_GROUP> vEdgeGroup;
@@ -664,13 +794,6 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
             TakeBackNewFaces({});
             return ax_Fail(acName, 99, "proximity");
         }
-        if (bReplace == 0) {
-            std::set<int32_t> setResult;
-            for (const ST_APX_FACE& z : vApxFace)
-                setResult.insert(apx::IdOf(z.pzFace));
-            TakeBackNewFaces(setResult);
-            return 0;
-        }
         // 8. The work faces go before the stitching looks at the boundary,
         // then the work shell.
         for (int32_t iId : zWork.m_setId)
@@ -681,6 +804,14 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
             if (ax_delshl(zWork.m_pzShell) != 0)
                 ax_Warn(acName, 0, "ax_delshl");
             zWork.m_pzShell = nullptr;
+        }
+        DeleteNotesOfNoElement(pzBody, iMaxAttrId);
+        if (bReplace == 0) {
+            std::set<int32_t> setResult;
+            for (const ST_APX_FACE& z : vApxFace)
+                setResult.insert(apx::IdOf(z.pzFace));
+            TakeBackNewFaces(setResult);
+            return 0;
         }
         // 9. The input faces go, and the new faces are joined to the faces
         // around, under an undo point: a join that fails takes the body back

@@ -9,8 +9,10 @@
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
@@ -277,21 +279,79 @@ TEST_F(FaceApproximation, ReplacingWithoutANeighbourAlongTheBoundaryKeepsTheInpu
     }
 }
 
-// Five faces of eight (225 degrees) with the generator between faces 2 and
-// 3 as separating edge: two face groups, each with its new face, trimmed
-// against each other; the old faces stay and no work copy is left.
+// Sides parted by separating edges, approximated without replacing: five
+// faces of eight (225 degrees) with the generator between faces 2 and 3,
+// and a whole wall in two bands with the circle between them. Each part
+// gets its new face, on the cylinder, and they meet at the separating
+// curve; the old faces stay and no work copy is left.
 TEST_F(FaceApproximation, AWrapPastHalfATurnGivesOneFacePerGroup)
 {
-    apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
-    const std::set<int32_t> setBefore = FaceIds();
-    std::vector<AX_ELEMENT*> vFace(z.vpzSide.begin(), z.vpzSide.begin() + 5);
-    AX_ELEMENT* pzEdge = z.vpzSeam[3];
-    ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(5, vFace.data(), 1, &pzEdge, 0, 1.0));
-    std::set<int32_t> setAfter = FaceIds();
-    for (int32_t i : setBefore)
-        EXPECT_EQ(1u, setAfter.erase(i));
-    EXPECT_EQ(2u, setAfter.size());
-    EXPECT_EQ(1u, Shells());
+    struct Case {
+        const char* acName;
+        int nSide, nRow;
+        double h, r;
+    };
+    const Case azCase[] = {
+        {"five sides of eight at a generator", 8, 1, 2.0, kR},
+        {"a whole wall in two bands", 2, 2, 1.5, 3.0},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        apxtest::SplitCylinder z = BuildCylinder(c.nSide, c.h, c.r, c.nRow);
+        const std::set<int32_t> setBefore = FaceIds();
+        std::vector<AX_ELEMENT*> vFace = z.vpzSide, vEdge;
+        if (c.nRow == 1) {
+            vFace.resize(5);
+            vEdge = {z.vpzSeam[3]};
+        } else {
+            for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+                std::set<AX_ELEMENT*> s;
+                for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+                    AX_ELEMENT* pzF = nullptr;
+                    ASSERT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
+                    s.insert(pzF);
+                }
+                if (s.count(z.vpzSide[0]) + s.count(z.vpzSide[1]) == 1 &&
+                    s.count(z.vpzSide[2]) + s.count(z.vpzSide[3]) == 1)
+                    vEdge.push_back(pzEdge);
+            }
+            ASSERT_EQ(2u, vEdge.size());
+        }
+        ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(),
+                                                       static_cast<int>(vEdge.size()), vEdge.data(), 0, 1.0));
+        std::set<int32_t> setAfter = FaceIds();
+        for (int32_t i : setBefore)
+            EXPECT_EQ(1u, setAfter.erase(i));
+        EXPECT_EQ(2u, setAfter.size());
+        EXPECT_EQ(1u, Shells());
+        // The new faces' corners lie on the cylinder, and the two share an
+        // edge.
+        std::map<AX_ELEMENT*, int> mEdgeUse;
+        for (AX_ELEMENT* pzFace : Faces()) {
+            if (setAfter.count(axtest::BrepIdOf(pzFace)) == 0)
+                continue;
+            std::set<AX_ELEMENT*> setEdge;
+            for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP))
+                for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+                    AX_ELEMENT* pzEdge = nullptr;
+                    ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+                    setEdge.insert(pzEdge);
+                    AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+                    ASSERT_EQ(0, ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd));
+                    for (AX_ELEMENT* pzVertex : {pzStart, pzEnd}) {
+                        double p[3] = {0, 0, 0};
+                        ASSERT_EQ(0, ax_GetVertexGeometry(pzVertex, p));
+                        EXPECT_NEAR(c.r, std::hypot(p[0], p[1]), 1e-6);
+                    }
+                }
+            for (AX_ELEMENT* pzEdge : setEdge)
+                ++mEdgeUse[pzEdge];
+        }
+        int nShared = 0;
+        for (const auto& e : mEdgeUse)
+            nShared += e.second == 2 ? 1 : 0;
+        EXPECT_LT(0, nShared);
+    }
 }
 
 // The four faces round the hole of the plate's top, or of its bottom, give
@@ -496,39 +556,49 @@ TEST_F(FaceApproximation, AFailedJoinLeavesTheBodyAsItWas)
 }
 
 
-// Sides of the cylinder in two groups at a generator: either the replaced
-// body is one closed shell with no new face left outside it, or the
-// approximation fails with its code and the body is as it was.
-TEST_F(FaceApproximation, SidesInTwoGroupsAreReplacedOrLeftAsTheyWere)
+// Sides of the cylinder in two groups at a generator, replaced: the sides
+// on each side of it become one face of the cylinder, and the two meet at
+// the generator. The body is one closed shell with no new face left
+// outside it, of the cylinder's volume, and the one new face's pieces share
+// its identification; no other note is left (the identifications of the
+// separating edges' copies stayed behind, naming nothing). Two sides split
+// between them had been refused (-1): no piece of the two groups' sheets,
+// trimmed against each other, kept its record.
+TEST_F(FaceApproximation, SidesInTwoGroupsAreReplacedByAFaceEach)
 {
     struct Case {
         const char* acName;
         int nSide;
         int iSeam;
-        int iRc;
+        int nVertex, nEdge, nFace;
     };
     const Case azCase[] = {
-        {"three sides split at generator 1", 3, 1, 0},
-        {"two sides split between them: no piece keeps its record", 2, 1, -1},
+        {"three sides split at generator 1", 3, 1, 14, 21, 9},
+        {"two sides split between them", 2, 1, 16, 24, 10},
+        {"five sides split at generator 3", 5, 3, 10, 15, 7},
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
         apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
-        const std::set<int32_t> setBefore = FaceIds();
+        const std::map<int, int> mAttrBefore = AttributeTypes();
         std::vector<AX_ELEMENT*> vFace(z.vpzSide.begin(), z.vpzSide.begin() + c.nSide);
         AX_ELEMENT* pzSeam = z.vpzSeam[static_cast<size_t>(c.iSeam)];
         QrvErrorLogScope zLog;
-        EXPECT_EQ(c.iRc, sp_ApproximateFacesWithSimpleFace(c.nSide, vFace.data(), 1, &pzSeam, 1, 1.0));
+        EXPECT_EQ(0, sp_ApproximateFacesWithSimpleFace(c.nSide, vFace.data(), 1, &pzSeam, 1, 1.0));
         EXPECT_EQ(1u, Shells());
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());
         for (AX_ELEMENT* pzFace : Faces()) {
             AX_ELEMENT* pzTFace = nullptr;
             EXPECT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
             EXPECT_NE(nullptr, pzTFace) << "face " << axtest::BrepIdOf(pzFace);
         }
-        if (c.iRc != 0) {
-            EXPECT_EQ(setBefore, FaceIds());
-        }
+        EXPECT_EQ(c.nVertex, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(c.nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(c.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        std::map<int, int> mAttr = AttributeTypes(), mBefore = mAttrBefore;
+        EXPECT_EQ(1, mAttr[mox::AX_NOTE] - mBefore[mox::AX_NOTE]);
+        EXPECT_NEAR(M_PI * kR * kR * 2.0, MeshVolume(), 2 * 0.001 * 2 * M_PI * kR * 2.0);
     }
 }
 
@@ -712,16 +782,18 @@ TEST_F(FaceApproximation, AWholeWallApproximatedAloneGivesTheFullCylinder)
 
 // Faces that one simple face covers, replaced: a half turn of a cylinder in
 // two faces (two sides of four, one side in two rows, the wall of a
-// half-round bar), a block's top cut into four faces about an inner corner,
-// and a whole wall in two bands at the circle between them. The body comes
-// back with the plain shape's faces, closed, its faces facing one side, of
-// its volume, and with no mark of the run. Each was refused (99): a sheet
-// fitted over one frame bends away from a half turn's ends, and the plane
-// fitted to the cut top came out shifted off it, so neither met the faces
-// around; in two rows, the half-turn neighbour grown across both its ends
-// closes on its seam, and the pieces of its intersection along that seam
-// were taken apart. Those still refused leave the body and its attributes
-// as they were (the bands' refusal left the new faces' notes behind).
+// half-round bar), a block's top cut into four faces about an inner corner;
+// and, with separating edges, a whole wall in bands at the circles between
+// them and that top kept in two halves. The body comes back with the plain
+// shape's faces (each band or half one face), closed, its faces facing one
+// side, of its volume, and with no mark of the run. Each was refused (99):
+// a sheet fitted over one frame bends away from a half turn's ends, and the
+// plane fitted to the cut top came out shifted off it, so neither met the
+// faces around; in two rows, the half-turn neighbour grown across both its
+// ends closes on its seam, and the pieces of its intersection along that
+// seam were taken apart. The bands were cut into sectors of a third of a
+// turn, whose sheets the fit could not make, and bands on one cylinder
+// would get coinciding surfaces, which no intersection trims.
 TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
 {
     struct Input {
@@ -733,12 +805,49 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
         int nVertex, nEdge, nFace;
         double dVolume, dVolumeTol;
         int nNewNote; // one identification per new face
-        // Still refused (99); the body must then be as it was.
-        bool bMayRefuse = false;
     };
     const double r = 3.0, h = 1.5;
     const double dCylTol = 2 * 0.001 * 2 * M_PI * r * h;
     const double L = 4, d = 3, H = 1, x = 1.5, y = 1;
+    const auto EdgeBetween = [&](AX_ELEMENT* pzFace0, AX_ELEMENT* pzFace1) {
+        for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+            std::set<AX_ELEMENT*> s;
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+                AX_ELEMENT* pzF = nullptr;
+                EXPECT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
+                s.insert(pzF);
+            }
+            if (s == std::set<AX_ELEMENT*>{pzFace0, pzFace1})
+                return pzEdge;
+        }
+        ADD_FAILURE() << "no edge between the faces";
+        return static_cast<AX_ELEMENT*>(nullptr);
+    };
+    // The whole wall of n sides in rows, separated at the circles between
+    // the rows.
+    const auto Bands = [&](int n, int nRow) {
+        const apxtest::SplitCylinder z = BuildCylinder(n, h, r, nRow);
+        std::vector<AX_ELEMENT*> vCircle;
+        for (size_t l = 0; l + 1 < static_cast<size_t>(nRow); ++l)
+            for (size_t k = 0; k < static_cast<size_t>(n); ++k)
+                vCircle.push_back(EdgeBetween(z.vpzSide[l * n + k], z.vpzSide[(l + 1) * n + k]));
+        return Input{z.vpzSide, vCircle};
+    };
+    const auto BlockTopInFour = [&] {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        // Corners: bottom 0-3, top corners 4-7, top edge middles 8-11
+        // (front, right, back, left), the inner corner 12.
+        steptest::Polyhedron zP;
+        zP.vCorner = {{0, 0, 0}, {L, 0, 0}, {L, d, 0}, {0, d, 0}, {0, 0, H}, {L, 0, H}, {L, d, H},
+                      {0, d, H}, {x, 0, H}, {L, y, H}, {x, d, H}, {0, y, H}, {x, y, H}};
+        zP.vFace = {{{0, 3, 2, 1}, {}},     {{0, 1, 5, 8, 4}, {}},  {{1, 2, 6, 9, 5}, {}},
+                    {{2, 3, 7, 10, 6}, {}}, {{3, 0, 4, 11, 7}, {}}, {{4, 8, 12, 11}, {}},
+                    {{8, 5, 9, 12}, {}},    {{12, 9, 6, 10}, {}},   {{11, 12, 10, 7}, {}}};
+        const steptest::BuiltBody z = steptest::AddPolyhedron(b, zP);
+        EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        return Input{{z.Face(5), z.Face(6), z.Face(7), z.Face(8)}, {}};
+    };
     const Case azCase[] = {
         {"two sides of four", [&] {
              const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
@@ -758,41 +867,20 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
              return Input{z.vpzSide, {}};
          },
          4, 6, 4, M_PI * r * r * h / 2, dCylTol / 2, 1},
-        {"a block's top in four", [&] {
-             m_pzBody = NewBody();
-             axtest::BrepBodyBuilder b(m_pzBody);
-             // Corners: bottom 0-3, top corners 4-7, top edge middles 8-11
-             // (front, right, back, left), the inner corner 12.
-             steptest::Polyhedron zP;
-             zP.vCorner = {{0, 0, 0}, {L, 0, 0}, {L, d, 0}, {0, d, 0}, {0, 0, H}, {L, 0, H}, {L, d, H},
-                           {0, d, H}, {x, 0, H}, {L, y, H}, {x, d, H}, {0, y, H}, {x, y, H}};
-             zP.vFace = {{{0, 3, 2, 1}, {}},     {{0, 1, 5, 8, 4}, {}},  {{1, 2, 6, 9, 5}, {}},
-                         {{2, 3, 7, 10, 6}, {}}, {{3, 0, 4, 11, 7}, {}}, {{4, 8, 12, 11}, {}},
-                         {{8, 5, 9, 12}, {}},    {{12, 9, 6, 10}, {}},   {{11, 12, 10, 7}, {}}};
-             const steptest::BuiltBody z = steptest::AddPolyhedron(b, zP);
-             EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
-             return Input{{z.Face(5), z.Face(6), z.Face(7), z.Face(8)}, {}};
+        {"a block's top in four", BlockTopInFour, 8, 12, 6, L * d * H, 1e-6, 1},
+        // The bands keep the circles between them; the pieces of the one
+        // new face share its identification.
+        {"a whole wall in two bands", [&] { return Bands(2, 2); }, 3, 5, 4, M_PI * r * r * h, dCylTol, 1},
+        {"a whole wall of four sides in three bands", [&] { return Bands(4, 3); }, 4, 7, 5, M_PI * r * r * h,
+         dCylTol, 1},
+        {"a block's top in four, kept in two halves", [&] {
+             Input z = BlockTopInFour();
+             // The edges from the front middle to the inner corner and on to
+             // the back middle.
+             z.vEdge = {EdgeBetween(z.vFace[0], z.vFace[1]), EdgeBetween(z.vFace[2], z.vFace[3])};
+             return z;
          },
-         8, 12, 6, L * d * H, 1e-6, 1},
-        {"a whole wall in two bands", [&] {
-             const apxtest::SplitCylinder z = BuildCylinder(2, h, r, 2);
-             // The arcs of the middle circle.
-             std::vector<AX_ELEMENT*> vMiddle;
-             for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
-                 std::set<AX_ELEMENT*> s;
-                 for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
-                     AX_ELEMENT* pzF = nullptr;
-                     EXPECT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
-                     s.insert(pzF);
-                 }
-                 if (s.count(z.vpzSide[0]) + s.count(z.vpzSide[1]) == 1 &&
-                     s.count(z.vpzSide[2]) + s.count(z.vpzSide[3]) == 1)
-                     vMiddle.push_back(pzEdge);
-             }
-             EXPECT_EQ(2u, vMiddle.size());
-             return Input{z.vpzSide, vMiddle};
-         },
-         3, 5, 4, M_PI * r * r * h, dCylTol, 2, true},
+         10, 15, 7, L * d * H, 1e-6, 1},
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
@@ -806,9 +894,7 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
         const int iRc = sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(),
                                                           static_cast<int>(zIn.vEdge.size()),
                                                           zIn.vEdge.empty() ? nullptr : zIn.vEdge.data(), 1, 1.0);
-        if (!c.bMayRefuse) {
-            EXPECT_EQ(0, iRc);
-        }
+        EXPECT_EQ(0, iRc);
         EXPECT_EQ(1u, Shells());
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());

@@ -522,16 +522,38 @@ bool st_IsNewFace2Remove(AX_ELEMENT* pzFace, const ST_APX_FACES& vApxFace, doubl
 
 namespace {
 
-int ApproximateFaceSet(const char* acName, bool bPartSurfaces, double dSliverTol, int nFace,
+// Which surfaces a face set may get: a fitted sheet or any exact one, a
+// fitted sheet or the full turn of a cylinder, or only an exact one.
+enum class SurfaceKind { kAny, kFullTurnOrFit, kExactOnly };
+
+int ApproximateFaceSet(const char* acName, SurfaceKind eKind, double dSliverTol, int nFace,
                        AX_ELEMENT* const* apzFace, int bReplace, double dOffset, double dDiagonal,
                        ST_APX_FACES* pvApxFace, double* pdProximity)
 {
     return KXU_GUARD_RC(acName, 99, [&] {
         AX_CHECK(nFace > 0 && apzFace != nullptr && pvApxFace != nullptr && pdProximity != nullptr);
+        const bool bPartSurfaces = eKind != SurfaceKind::kFullTurnOrFit;
+        // Model tolerance 0, the gap of a point on a surface, bounds how far
+        // the faces may lie from an exact surface.
+        constexpr int kRoundTolIndex = 0;
+        double dRoundTol = 0;
+        Must(ax_GetTolByIndex(kRoundTolIndex, &dRoundTol), "ax_GetTolByIndex");
+        const int nGroup = nFace == 1 ? 1 : CountConnectedGroups(nFace, apzFace);
+        // Faces on no one cylinder or plane are left untouched.
+        if (eKind == SurfaceKind::kExactOnly) {
+            if (nFace < 2 || nGroup != 1)
+                return -1;
+            ST_CYLINDER_FIT zCylinder;
+            SurfaceHolder zPlane;
+            if (!st_FitCylinderToFaces(nFace, apzFace, dRoundTol, &zCylinder)) {
+                zPlane.Reset(PlaneOverFaces(nFace, apzFace, dRoundTol, 0.0));
+                if (zPlane.p == nullptr)
+                    return -1;
+            }
+        }
         if (nFace == 1)
             return ApproximateOneFace(apzFace[0], pvApxFace);
         // 1. Free-edge runs of one connected set become single edges.
-        const int nGroup = CountConnectedGroups(nFace, apzFace);
         if (nGroup == 1)
             for (int i = 0; i < nFace; ++i)
                 if (st_SimplifyFreeEdgesInFace(apzFace[i]) != 0)
@@ -552,12 +574,7 @@ int ApproximateFaceSet(const char* acName, bool bPartSurfaces, double dSliverTol
         // the fitted sheet.
         SurfaceHolder zSurface;
         ST_UV_PAIRS vUv;
-        // Model tolerance 0, the gap of a point on a surface, bounds how far
-        // the faces may lie from their cylinder.
-        constexpr int kRoundTolIndex = 0;
         ST_CYLINDER_FIT zCylinder;
-        double dRoundTol = 0;
-        Must(ax_GetTolByIndex(kRoundTolIndex, &dRoundTol), "ax_GetTolByIndex");
         if (nGroup == 1 && FitCylinderRoundAxis(nFace, apzFace, dRoundTol, &zCylinder))
             zSurface.Reset(st_FullCylinderSurface(zCylinder, dDefaultExtension));
         else if (nGroup == 1 && bPartSurfaces)
@@ -566,6 +583,8 @@ int ApproximateFaceSet(const char* acName, bool bPartSurfaces, double dSliverTol
             zSurface.Reset(PlaneOverFaces(nFace, apzFace, dRoundTol, dDefaultExtension));
         if (zSurface.p != nullptr) {
             vUv = ParametersOnSurface(zSurface.p, vPoint);
+        } else if (eKind == SurfaceKind::kExactOnly) {
+            return -1;
         } else {
             // 4. A reference frame for a region that wraps far round an axis.
             ST_VEC3 adAxisPoint{};
@@ -625,14 +644,22 @@ int st_ApproximateFacesWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* 
                                       double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace,
                                       double* pdProximity)
 {
-    return ApproximateFaceSet("st_ApproximateFacesWithSimpleFace", true, dSliverTol, nFace, apzFace, bReplace, dOffset,
-                              dDiagonal, pvApxFace, pdProximity);
+    return ApproximateFaceSet("st_ApproximateFacesWithSimpleFace", SurfaceKind::kAny, dSliverTol, nFace, apzFace,
+                              bReplace, dOffset, dDiagonal, pvApxFace, pdProximity);
+}
+
+int st_ApproximateFacesWithExactSurface(double dSliverTol, int nFace, AX_ELEMENT* const* apzFace, int bReplace,
+                                        double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace,
+                                        double* pdProximity)
+{
+    return ApproximateFaceSet("st_ApproximateFacesWithExactSurface", SurfaceKind::kExactOnly, dSliverTol, nFace,
+                              apzFace, bReplace, dOffset, dDiagonal, pvApxFace, pdProximity);
 }
 
 int st_ApproximateFaceGroupWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* const* apzFace, int bReplace,
                                           double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace,
                                           double* pdProximity)
 {
-    return ApproximateFaceSet("st_ApproximateFacesWithSimpleFace", false, dSliverTol, nFace, apzFace, bReplace,
-                              dOffset, dDiagonal, pvApxFace, pdProximity);
+    return ApproximateFaceSet("st_ApproximateFacesWithSimpleFace", SurfaceKind::kFullTurnOrFit, dSliverTol, nFace,
+                              apzFace, bReplace, dOffset, dDiagonal, pvApxFace, pdProximity);
 }

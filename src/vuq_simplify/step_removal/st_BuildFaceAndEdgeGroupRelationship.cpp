@@ -358,6 +358,44 @@ int st_GetFaceGroupFromFaces(double dSliverTol, const std::vector<AX_ELEMENT*>& 
     });
 }
 
+int st_GetFaceComponentsAcrossEdges(int nFace, AX_ELEMENT* const* apzFace, int nEdge, AX_ELEMENT* const* apzEdge,
+                                    std::vector<std::vector<AX_ELEMENT*>>* pvvComponent)
+{
+    return KXU_GUARD_RC("st_GetFaceComponentsAcrossEdges", 99, [&] {
+        AX_CHECK(pvvComponent != nullptr && nFace >= 0 && (nFace == 0 || apzFace) && nEdge >= 0 &&
+                 (nEdge == 0 || apzEdge));
+        const std::vector<AX_ELEMENT*> vFace(apzFace, apzFace + nFace);
+        std::vector<std::vector<AX_ELEMENT*>>& vvComponent = *pvvComponent;
+        vvComponent.clear();
+        if (nEdge == 0) {
+            vvComponent.push_back(vFace);
+            return 0;
+        }
+        const std::set<AX_ELEMENT*> setFace(vFace.begin(), vFace.end());
+        const std::set<AX_ELEMENT*> setSeparating(apzEdge, apzEdge + nEdge);
+        KtpElementDisjointSet<> zSet;
+        std::set<AX_ELEMENT*> setJoined;
+        for (AX_ELEMENT* pzEdge : st_Collect("ax_CollectAllEdgeInFaces", [&](int* pn, AX_ELEMENT*** papz) {
+                 return ax_CollectAllEdgeInFaces(nFace, vFace.data(), pn, papz);
+             })) {
+            if (setSeparating.count(pzEdge) != 0)
+                continue;
+            const std::vector<AX_ELEMENT*> v = st_Collect(
+                "ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllFace(pzEdge, pn, papz); });
+            if (v.size() != 2 || setFace.count(v[0]) == 0 || setFace.count(v[1]) == 0)
+                continue;
+            zSet.Unite(v[0], v[1]);
+            setJoined.insert(v[0]);
+            setJoined.insert(v[1]);
+        }
+        zSet.GetGroups(vvComponent);
+        for (AX_ELEMENT* pzFace : vFace)
+            if (setJoined.count(pzFace) == 0)
+                vvComponent.push_back({pzFace});
+        return 0;
+    });
+}
+
 int st_BuildFaceAndEdgeGroupRelationship(double dSliverTol, int nFace, AX_ELEMENT* const* apzFace, int nEdge,
                                          AX_ELEMENT* const* apzEdge, std::vector<ST_FACE_GROUP>* pvFaceGroup,
                                          std::vector<ST_SEPARATING_EDGE_GROUP>* pvEdgeGroup)
@@ -367,36 +405,14 @@ int st_BuildFaceAndEdgeGroupRelationship(double dSliverTol, int nFace, AX_ELEMEN
         AX_CHECK(pvFaceGroup != nullptr && pvEdgeGroup != nullptr && nFace >= 0 && (nFace == 0 || apzFace) &&
                  nEdge >= 0 && (nEdge == 0 || apzEdge));
         const std::vector<AX_ELEMENT*> vFace(apzFace, apzFace + nFace);
-        const std::set<AX_ELEMENT*> setFace(vFace.begin(), vFace.end());
-        const std::set<AX_ELEMENT*> setSeparating(apzEdge, apzEdge + nEdge);
         const auto FacesOf = [](AX_ELEMENT* pzEdge) {
             return st_Collect("ax_GetEdgeAllFace",
                               [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllFace(pzEdge, pn, papz); });
         };
         // 1. Components across the edges that do not separate.
         std::vector<std::vector<AX_ELEMENT*>> vvComponent;
-        if (nEdge == 0) {
-            vvComponent.push_back(vFace);
-        } else {
-            KtpElementDisjointSet<> zSet;
-            std::set<AX_ELEMENT*> setJoined;
-            for (AX_ELEMENT* pzEdge : st_Collect("ax_CollectAllEdgeInFaces", [&](int* pn, AX_ELEMENT*** papz) {
-                     return ax_CollectAllEdgeInFaces(nFace, vFace.data(), pn, papz);
-                 })) {
-                if (setSeparating.count(pzEdge) != 0)
-                    continue;
-                const std::vector<AX_ELEMENT*> v = FacesOf(pzEdge);
-                if (v.size() != 2 || setFace.count(v[0]) == 0 || setFace.count(v[1]) == 0)
-                    continue;
-                zSet.Unite(v[0], v[1]);
-                setJoined.insert(v[0]);
-                setJoined.insert(v[1]);
-            }
-            zSet.GetGroups(vvComponent);
-            for (AX_ELEMENT* pzFace : vFace)
-                if (setJoined.count(pzFace) == 0)
-                    vvComponent.push_back({pzFace});
-        }
+        Must(st_GetFaceComponentsAcrossEdges(nFace, apzFace, nEdge, apzEdge, &vvComponent),
+             "st_GetFaceComponentsAcrossEdges");
         // 2. Face groups.
         std::map<AX_ELEMENT*, size_t> mGroupOf;
         for (const std::vector<AX_ELEMENT*>& vComponent : vvComponent) {

@@ -12,6 +12,13 @@
 int st_BuildFaceAndEdgeGroupRelationship(double dSliverTol, int nFace, AX_ELEMENT* const* apzFace, int nEdge,
                                          AX_ELEMENT* const* apzEdge, std::vector<ST_FACE_GROUP>* pvFaceGroup,
                                          std::vector<ST_SEPARATING_EDGE_GROUP>* pvEdgeGroup);
+
+// The faces connected across their edges that are not separating ones,
+// each such set once; a face that no such edge joins is a set of its own.
+// 0; 99.
+int st_GetFaceComponentsAcrossEdges(int nFace, AX_ELEMENT* const* apzFace, int nEdge, AX_ELEMENT* const* apzEdge,
+                                    std::vector<std::vector<AX_ELEMENT*>>* pvvComponent);
+
 // Appends one or more groups for the faces of one component.
 int st_GetFaceGroupFromFaces(double dSliverTol, const std::vector<AX_ELEMENT*>& vpzFace,
                              std::vector<ST_FACE_GROUP>* pvFaceGroup);
