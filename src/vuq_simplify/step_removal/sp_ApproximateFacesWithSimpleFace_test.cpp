@@ -61,6 +61,17 @@ protected:
         return z;
     }
     std::vector<AX_ELEMENT*> Faces() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE); }
+    // The faces whose uv-curves use the edge.
+    static std::set<AX_ELEMENT*> FacesOfEdge(AX_ELEMENT* pzEdge)
+    {
+        std::set<AX_ELEMENT*> s;
+        for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+            AX_ELEMENT* pzF = nullptr;
+            EXPECT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
+            s.insert(pzF);
+        }
+        return s;
+    }
     std::set<int32_t> FaceIds() const
     {
         std::set<int32_t> s;
@@ -218,12 +229,7 @@ TEST_F(FaceApproximation, SeparatingEdgesThatOrderNoGroupGiveMinusOne)
     // The edge shared by the top face 0 and the outer side 8.
     AX_ELEMENT* pzEdge = nullptr;
     for (AX_ELEMENT* pzE : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
-        std::set<AX_ELEMENT*> s;
-        for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzE, AX_LIST_EDGE_UVC)) {
-            AX_ELEMENT* pzF = nullptr;
-            ASSERT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
-            s.insert(pzF);
-        }
+        const std::set<AX_ELEMENT*> s = FacesOfEdge(pzE);
         if (s.count(z.Face(0)) != 0 && s.count(z.Face(8)) != 0)
             pzEdge = pzE;
     }
@@ -305,12 +311,7 @@ TEST_F(FaceApproximation, AWrapPastHalfATurnGivesOneFacePerGroup)
             vEdge = {z.vpzSeam[3]};
         } else {
             for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
-                std::set<AX_ELEMENT*> s;
-                for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
-                    AX_ELEMENT* pzF = nullptr;
-                    ASSERT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
-                    s.insert(pzF);
-                }
+                const std::set<AX_ELEMENT*> s = FacesOfEdge(pzEdge);
                 if (s.count(z.vpzSide[0]) + s.count(z.vpzSide[1]) == 1 &&
                     s.count(z.vpzSide[2]) + s.count(z.vpzSide[3]) == 1)
                     vEdge.push_back(pzEdge);
@@ -401,12 +402,7 @@ TEST_F(FaceApproximation, AHoledPlateTopIsReplacedByOneFace)
         // Every outer side and every hole wall meets the new face.
         std::set<AX_ELEMENT*> setWall;
         for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
-            std::set<AX_ELEMENT*> s;
-            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
-                AX_ELEMENT* pzF = nullptr;
-                ASSERT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
-                s.insert(pzF);
-            }
+            const std::set<AX_ELEMENT*> s = FacesOfEdge(pzEdge);
             EXPECT_EQ(2u, s.size()) << "edge " << axtest::BrepIdOf(pzEdge);
             if (s.count(pzNew) != 0)
                 setWall.insert(s.begin(), s.end());
@@ -456,12 +452,7 @@ TEST_F(FaceApproximation, ReplacedCylinderSidesCloseTheShellAgain)
         EXPECT_EQ(1u, Shells());
         std::set<AX_ELEMENT*> setMet;
         for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
-            std::set<AX_ELEMENT*> s;
-            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
-                AX_ELEMENT* pzF = nullptr;
-                ASSERT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
-                s.insert(pzF);
-            }
+            const std::set<AX_ELEMENT*> s = FacesOfEdge(pzEdge);
             EXPECT_EQ(2u, s.size()) << "edge " << axtest::BrepIdOf(pzEdge);
             bool bNew = false;
             for (AX_ELEMENT* p : s)
@@ -811,12 +802,7 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
     const double L = 4, d = 3, H = 1, x = 1.5, y = 1;
     const auto EdgeBetween = [&](AX_ELEMENT* pzFace0, AX_ELEMENT* pzFace1) {
         for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
-            std::set<AX_ELEMENT*> s;
-            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
-                AX_ELEMENT* pzF = nullptr;
-                EXPECT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
-                s.insert(pzF);
-            }
+            const std::set<AX_ELEMENT*> s = FacesOfEdge(pzEdge);
             if (s == std::set<AX_ELEMENT*>{pzFace0, pzFace1})
                 return pzEdge;
         }
