@@ -850,35 +850,68 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
 }
 
 
-// Faces that one simple face covers, off the axes and off one surface: a
-// half turn of a cylinder along x, one narrower on a slanted axis in two
-// rows, a slanted top in three strips, and two of those strips apart, come
-// back as one face each as above (the strips apart were refused: the plane
-// through them served one connected set only); sides of a cylinder drawn
-// out to an ellipse lie on no one cylinder, and the fitted way may refuse
-// them, leaving the body as it was.
-TEST_F(FaceApproximation, FacesOffTheAxesOrOffOneSurfaceAreReplacedOrLeftAsTheyWere)
+// Faces that one simple face covers, off the axes or off one surface, come
+// back as one face each as above, or are refused leaving the body as it
+// was. The body built for each case is moved by a 4 x 4 matrix (row by
+// row): z to x, or a turn about (1, 1, 1) by 40 degrees.
+class FaceApproximationMoved : public FaceApproximation {
+protected:
+    void Move(const std::array<double, 16>& adMatrix)
+    {
+        for (AX_ELEMENT* pzVolume : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME))
+            EXPECT_EQ(0, ax_TransformVolume(pzVolume, adMatrix.data()));
+    }
+    static constexpr std::array<double, 16> kZToX = {0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+    static std::array<double, 16> Slant()
+    {
+        const double c = std::cos(40 * M_PI / 180), sn = std::sin(40 * M_PI / 180), t = 1 - c;
+        const double k = 1 / std::sqrt(3.0);
+        return {t * k * k + c,      t * k * k - sn * k, t * k * k + sn * k, 0,
+                t * k * k + sn * k, t * k * k + c,      t * k * k - sn * k, 0,
+                t * k * k - sn * k, t * k * k + sn * k, t * k * k + c,      0,
+                0,                  0,                  0,                  1};
+    }
+};
+
+// A half turn of a cylinder along x, and a narrower one in two rows on a
+// slanted axis (whose neighbour grown across both its ends closes on its
+// seam); sides of a cylinder drawn out to an ellipse lie on no one
+// cylinder, and the fitted way may refuse them.
+TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedOrLeftAsTheyWere)
 {
     const double r = 3.0, h = 1.5, r2 = 1.7;
     const double dCylTol = 2 * 0.001 * 2 * M_PI * r * h;
-    const double L = 4, d = 3, H = 1, x1 = 1, x2 = 2.5;
-    // The body moved by a 4 x 4 matrix, row by row.
-    const auto Move = [&](const std::array<double, 16>& adMatrix) {
-        for (AX_ELEMENT* pzVolume : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME))
-            EXPECT_EQ(0, ax_TransformVolume(pzVolume, adMatrix.data()));
+    const OneFaceCase azCase[] = {
+        {"two sides of four of a cylinder along x", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
+             Move(kZToX);
+             return OneFaceInput{{z.vpzSide[0], z.vpzSide[1]}, {}};
+         },
+         6, 9, 5, M_PI * r * r * h, dCylTol, 1},
+        {"a half turn in two rows, narrower, on a slanted axis", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(2, h, r2, 2);
+             Move(Slant());
+             return OneFaceInput{{z.vpzSide[0], z.vpzSide[2]}, {}};
+         },
+         6, 9, 5, M_PI * r2 * r2 * h, 2 * 0.001 * 2 * M_PI * r2 * h, 1},
+        {"two sides of four of a cylinder drawn out to an ellipse", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
+             Move({1, 0, 0, 0, 0, 1.02, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+             return OneFaceInput{{z.vpzSide[0], z.vpzSide[1]}, {}};
+         },
+         6, 9, 5, 1.02 * M_PI * r * r * h, 1.02 * dCylTol, 1, true},
     };
-    // z to x, x to y, y to z; and a turn about (1, 1, 1) by 40 degrees.
-    const std::array<double, 16> adZToX = {0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
-    const std::array<double, 16> adSlant = [] {
-        const double c = std::cos(40 * M_PI / 180), sn = std::sin(40 * M_PI / 180), t = 1 - c;
-        const double k = 1 / std::sqrt(3.0);
-        return std::array<double, 16>{t * k * k + c,      t * k * k - sn * k, t * k * k + sn * k, 0,
-                                      t * k * k + sn * k, t * k * k + c,      t * k * k - sn * k, 0,
-                                      t * k * k - sn * k, t * k * k + sn * k, t * k * k + c,      0,
-                                      0,                  0,                  0,                  1};
-    }();
-    // A block's top in three strips across it, at x1 and x2 (corners:
-    // bottom 0-3, top 4-7, the strips' ends 8, 9 in front, 10, 11 behind).
+    ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
+}
+
+// A slanted block's top in three strips across it, and two of the strips
+// with the third between them: the strips apart were refused (99), as the
+// plane through the faces served one connected set only.
+TEST_F(FaceApproximationMoved, StripsOfASlantedTopTogetherOrApartAreReplacedByOneFace)
+{
+    const double L = 4, d = 3, H = 1, x1 = 1, x2 = 2.5;
+    // Corners: bottom 0-3, top 4-7, the strips' ends 8, 9 in front, 10, 11
+    // behind.
     const auto BuildStrips = [&]() {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
@@ -890,40 +923,21 @@ TEST_F(FaceApproximation, FacesOffTheAxesOrOffOneSurfaceAreReplacedOrLeftAsTheyW
                     {{8, 9, 10, 11}, {}},       {{9, 5, 6, 10}, {}}};
         const steptest::BuiltBody z = steptest::AddPolyhedron(b, zP);
         EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        Move(Slant());
         return z;
     };
     const OneFaceCase azCase[] = {
-        {"two sides of four of a cylinder along x", [&] {
-             const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
-             Move(adZToX);
-             return OneFaceInput{{z.vpzSide[0], z.vpzSide[1]}, {}};
-         },
-         6, 9, 5, M_PI * r * r * h, dCylTol, 1},
-        {"a half turn in two rows, narrower, on a slanted axis", [&] {
-             const apxtest::SplitCylinder z = BuildCylinder(2, h, r2, 2);
-             Move(adSlant);
-             return OneFaceInput{{z.vpzSide[0], z.vpzSide[2]}, {}};
-         },
-         6, 9, 5, M_PI * r2 * r2 * h, 2 * 0.001 * 2 * M_PI * r2 * h, 1},
-        {"a slanted top in three strips", [&] {
+        {"three strips", [&] {
              const steptest::BuiltBody z = BuildStrips();
-             Move(adSlant);
              return OneFaceInput{{z.Face(5), z.Face(6), z.Face(7)}, {}};
          },
          8, 12, 6, L * d * H, 1e-6, 1},
         // The new face's two pieces share one identification.
-        {"two strips of a slanted top apart", [&] {
+        {"two strips apart", [&] {
              const steptest::BuiltBody z = BuildStrips();
-             Move(adSlant);
              return OneFaceInput{{z.Face(5), z.Face(7)}, {}};
          },
          12, 18, 8, L * d * H, 1e-6, 1},
-        {"two sides of four of a cylinder drawn out to an ellipse", [&] {
-             const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
-             Move({1, 0, 0, 0, 0, 1.02, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
-             return OneFaceInput{{z.vpzSide[0], z.vpzSide[1]}, {}};
-         },
-         6, 9, 5, 1.02 * M_PI * r * r * h, 1.02 * dCylTol, 1, true},
     };
     ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
 }
