@@ -6,9 +6,6 @@
 #include "vuq_polygon/ax_LockElement.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
-#include "mox_model/archive/KxmUndoManager.h"
-#include "mox_model/object/KxmModelSession.h"
-#include "mox_model/object/KxmObjectHeader.h"
 #include "mox_model/object/KxmSmartPtr.h"
 #include "mox_utility/base/KxuGuard.h"
 
@@ -332,20 +329,11 @@ int st_LockForListInterface(const char* acName, bool bLock, AX_ELEMENT* pElement
             break;
         }
         const char* acCallee = bLock ? "ax_LockElement" : "ax_UnlockElement";
-        const mox::KxmObjectPtr pzTarget = kliObjectOfHandle(pTarget);
-        const bool bFreshPin = bLock && !pzTarget.IsNull() && pzTarget.GetObjectHeader() != nullptr &&
-                               !pzTarget.GetObjectHeader()->IsLocked();
-        const int iCode = bLock ? ax_LockElement(pzTarget) : ax_UnlockElement(pzTarget);
+        const int iCode = bLock ? ax_LockElement(kliObjectOfHandle(pTarget)) : ax_UnlockElement(kliObjectOfHandle(pTarget));
         if (iCode != 0) {
             ax_ErrorPush(acName, 99, acCallee, __FILE__, __LINE__);
             return 99;
         }
-        // The pin holds an element that left its last list: a step taken
-        // back by undo must take the pin back too, or what it made stays.
-        if (bFreshPin)
-            if (mox::KxmModelSession* pSession = pzTarget->GetModelSessionPointer())
-                if (mox::KxmUndoManager* pUndo = pSession->GetUndoManager())
-                    pUndo->OnObjectPinned(pzTarget.Get());
         return 0;
     });
 }

@@ -1,5 +1,8 @@
 #include "vuq_polygon/ax_LockElement.h"
 
+#include "mox_model/archive/KxmUndoManager.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmObject.h"
 #include "mox_model/object/KxmObjectHeader.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
@@ -27,9 +30,29 @@ KxmObjectHeader* st_HeaderOf(const KxmSmartPtr<KxmObject>& pzElement)
     return pzHeader;
 }
 
+// The first pin and its release are a change of the model's state that an
+// undo of the step gives back: a pin the step made would keep what the step
+// made beyond the undo, and a wire edge whose pin went while the step gave
+// it a use would be held by nothing once the use is undone. The caller
+// holds the object.
+void st_TellUndo(KxmObjectHeader* pzHeader, bool bPinnedBefore)
+{
+    KxmObject* pzObject = pzHeader->GetObject();
+    if (pzObject == nullptr)
+        return;
+    if (mox::KxmModelSession* pzSession = pzObject->GetModelSessionPointer())
+        if (mox::KxmUndoManager* pzUndo = pzSession->GetUndoManager()) {
+            if (bPinnedBefore)
+                pzUndo->OnObjectUnpinned(pzObject);
+            else
+                pzUndo->OnObjectPinned(pzObject);
+        }
+}
+
 void st_Lock(KxmObjectHeader* pzHeader)
 {
     if (!pzHeader->IsLocked()) {
+        st_TellUndo(pzHeader, false);
         pzHeader->Lock();
         return;
     }
@@ -59,8 +82,10 @@ bool st_DropNested(KxmObjectHeader* pzHeader)
 // matched by exactly one release.
 void st_UnlockOnce(KxmObjectHeader* pzHeader)
 {
-    if (!st_DropNested(pzHeader) && pzHeader->IsLocked())
+    if (!st_DropNested(pzHeader) && pzHeader->IsLocked()) {
+        st_TellUndo(pzHeader, true);
         pzHeader->Unlock();
+    }
 }
 
 // The header outlives the release of the argument only while a pin or the

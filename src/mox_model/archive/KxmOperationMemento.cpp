@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace mox {
 
@@ -211,11 +212,11 @@ void KxmOpMemento::RecordChange(KxmObject* pObject)
     AppendRecord(iKind, pObject->GetObjectHeader(), iPosition);
 }
 
-void KxmOpMemento::RecordPin(KxmObject* pObject)
+void KxmOpMemento::RecordPin(KxmObject* pObject, bool bPinnedBefore)
 {
     KXU_ASSERT(pObject != NULL);
     KXU_ASSERT(pObject->GetObjectHeader() != NULL);
-    AppendRecord(KXM_MEMENTO_PINNED, pObject->GetObjectHeader(), 0);
+    AppendRecord(KXM_MEMENTO_PINNED, pObject->GetObjectHeader(), bPinnedBefore ? 1 : 0);
 }
 
 void KxmOpMemento::AddMarker()
@@ -399,13 +400,28 @@ bool KxmOpMemento::Apply()
         ar.Close();
     }
 
-    // 7. The pins of the step go: an element the step made and left to its
-    // pin alone is no part of the state this replay gives back, and would
-    // outlive the model; one that existed is held by its restored users.
+    // 7. The pins come back as they were before the step, from the first
+    // record of each object: an element the step made and left to its pin
+    // alone is no part of that state and would outlive the model, and a
+    // wire edge the step gave a use keeps the pin that alone holds it once
+    // the use is gone. The pins replaced go to the current deque, so that
+    // the replay in the other direction gives them back.
+    std::unordered_set<const KxmObjectHeader*> setPinned;
     for (const KxmOpMementoRecord& rRecord : m_vRecords) {
-        if (rRecord.m_iKind == KXM_MEMENTO_PINNED && rRecord.m_pHeader != nullptr &&
-            rRecord.m_pHeader->GetObject() != nullptr && rRecord.m_pHeader->IsLocked())
-            rRecord.m_pHeader->Unlock();
+        if (rRecord.m_iKind != KXM_MEMENTO_PINNED || rRecord.m_pHeader == nullptr ||
+            !setPinned.insert(rRecord.m_pHeader).second)
+            continue;
+        KxmObjectHeader* pHeader = rRecord.m_pHeader;
+        KxmObject* pObject = pHeader->GetObject();
+        const bool bPinned = rRecord.m_iPosition != 0;
+        if (pObject == nullptr || pHeader->IsLocked() == bPinned)
+            continue;
+        pManager->RecordPinState(pObject, !bPinned);
+        // Unlocking may end the object.
+        if (bPinned)
+            pHeader->Lock();
+        else
+            pHeader->Unlock();
     }
 
     pManager->KeepObjectsAlive(vzRestored);

@@ -114,9 +114,9 @@ void KxmOpMementoDeque::RecordChange(KxmObject* pObject)
     GetOpenMemento()->RecordChange(pObject);
 }
 
-void KxmOpMementoDeque::RecordPin(KxmObject* pObject)
+void KxmOpMementoDeque::RecordPin(KxmObject* pObject, bool bPinnedBefore)
 {
-    GetOpenMemento()->RecordPin(pObject);
+    GetOpenMemento()->RecordPin(pObject, bPinnedBefore);
 }
 
 void KxmOpMementoDeque::AddMarker()

@@ -423,9 +423,21 @@ void KxmUndoManager::OnObjectRemoved(KxmObject* pObject, bool bReleased)
 
 void KxmUndoManager::OnObjectPinned(KxmObject* pObject)
 {
-    if (!IsActive() || !m_bRecording || m_bBusy || pObject == nullptr || pObject->GetObjectHeader() == nullptr)
+    if (!m_bBusy)
+        RecordPinState(pObject, false);
+}
+
+void KxmUndoManager::OnObjectUnpinned(KxmObject* pObject)
+{
+    if (!m_bBusy)
+        RecordPinState(pObject, true);
+}
+
+void KxmUndoManager::RecordPinState(KxmObject* pObject, bool bPinnedBefore)
+{
+    if (!IsActive() || !m_bRecording || pObject == nullptr || pObject->GetObjectHeader() == nullptr)
         return;
-    GetCurrentDeque()->RecordPin(pObject);
+    GetCurrentDeque()->RecordPin(pObject, bPinnedBefore);
 }
 
 void KxmUndoManager::OnObjectPreChange(KxmObject* pObject)

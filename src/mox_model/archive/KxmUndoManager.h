@@ -98,9 +98,13 @@ public:
     void PurgeKeptObjects();
     void ClearChangedObjects();
     bool IsHeaderRecorded(const KxmObjectHeader* pHeader) const;
-    // The list interface pinned the object (its header was not pinned
-    // before): undoing the step takes the pin back.
+    // The object got its first pin or lost its last one (ax_LockElement,
+    // ax_UnlockElement): undoing the step gives the pin back as it was.
     void OnObjectPinned(KxmObject* pObject);
+    void OnObjectUnpinned(KxmObject* pObject);
+    // A replay is about to change the object's pin (bPinnedBefore the pin
+    // it replaces): the replay in the other direction gives it back.
+    void RecordPinState(KxmObject* pObject, bool bPinnedBefore);
     size_t GetKeptObjectCount() const { return m_zKeepAlive.size(); }
     size_t GetPreservedDataCount() const { return m_mapPreservedData.size(); }
     size_t GetChangedObjectCount() const { return m_setChanged.size(); }

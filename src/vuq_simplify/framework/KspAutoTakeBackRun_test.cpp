@@ -9,15 +9,19 @@
 #include "vuq_simplify/framework/TakeBackTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "mox_model/archive/KxmHeaderManager.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmObjectHeader.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
 #include "vuq_element/heal_helper/BodyOperationTestSupport.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
+#include "vuq_element/brep_edit/body_marks/ax_deledg.h"
+#include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
 #include "vuq_element/trial_body/KelBody4Trial.h"
 #include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
@@ -300,6 +304,62 @@ TEST_F(TakeBackRunTest, AStepsOwnUndoScopeInsideARunGoesBackToItsOwnPoint)
             EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
         }
         EXPECT_EQ(1, UndoEnabled());
+    }
+    EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
+}
+
+// An edge of the point that a step inside a run leaves without uses (its
+// uv-curves deleted): however the step and the run end, taking either back
+// gives the box back with the edge held by its uses again, not by the pin
+// of the step, so that deleting its uses and the edge afterwards frees it;
+// a kept step and a run that succeeds leave the edge pinned, a wire edge.
+TEST_F(TakeBackRunTest, AnEdgeAStepLeftWithoutUsesIsGivenBackUnpinned)
+{
+    struct Case {
+        const char* acName;
+        bool bKeepStep;
+        int iOuter;
+    };
+    const Case aCase[] = {
+        {"step kept, run fails", true, 3},
+        {"step taken back, run fails", false, 3},
+        {"step taken back, run succeeds", false, 0},
+        {"step kept, run succeeds", true, 0},
+    };
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 1, 50));
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Tiled(rmtest::ThreeStrips());
+        const std::string strBefore = degentest::ShapeOf(Body());
+        AX_ELEMENT* pzEdge = axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).front();
+        auto* pzHeader = reinterpret_cast<mox::KxmObjectHeader*>(pzEdge);
+        mox::KxmHeaderManager::HoldHeader(pzHeader);
+        const int iRc = ksp_RunOrTakeBack("outer", Body(), 1, [&] {
+            KspUndoScope zStep("step");
+            EXPECT_TRUE(zStep.Begin());
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC))
+                EXPECT_EQ(0, ax_deluvc(1, pzUvc));
+            EXPECT_TRUE(pzHeader->IsLocked());
+            EXPECT_TRUE(zStep.Finish(c.bKeepStep));
+            return c.iOuter;
+        });
+        erClear();
+        EXPECT_EQ(c.iOuter, iRc);
+        ASSERT_NE(nullptr, pzHeader->GetObject());
+        const bool bWire = c.bKeepStep && c.iOuter == 0;
+        EXPECT_EQ(bWire, pzHeader->IsLocked());
+        if (!bWire) {
+            EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        }
+        ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
+        for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC))
+            EXPECT_EQ(0, ax_deluvc(1, pzUvc));
+        AX_ELEMENT* pzDelete = pzEdge;
+        EXPECT_EQ(0, ax_deledg(&pzDelete)) << axtest::ErrorStackText();
+        EXPECT_EQ(nullptr, pzHeader->GetObject());
+        mox::KxmHeaderManager::ReleaseHeldHeader(pzHeader);
+        ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 1, 50));
     }
     EXPECT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 0, 0));
 }

@@ -20,6 +20,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
+#include "vuq_topology/volume_cut/vertex_volume/ax_TransformVolume.h"
 #include "nurbs/zb/er_stack.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -27,10 +28,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -104,6 +108,66 @@ protected:
         double dVolume = 0;
         EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, reinterpret_cast<AX_ELEMENT*>(m_pzBody), &dVolume, nullptr));
         return dVolume;
+    }
+
+    struct OneFaceInput {
+        std::vector<AX_ELEMENT*> vFace, vEdge;
+    };
+    struct OneFaceCase {
+        const char* acName;
+        std::function<OneFaceInput()> Build;
+        int nVertex, nEdge, nFace;
+        double dVolume, dVolumeTol;
+        int nNewNote; // one identification per new face
+        // Still refused (99); the body must then be as it was.
+        bool bMayRefuse = false;
+    };
+    // Each case's faces replaced: the body comes back with the counts, closed,
+    // its faces facing one side, of its volume, and with the new faces'
+    // identifications as the only new marks; a refusal, where allowed,
+    // leaves the body and its attributes as they were.
+    void ExpectReplacedByOneFace(const std::vector<OneFaceCase>& vCase)
+    {
+        for (const OneFaceCase& c : vCase) {
+            SCOPED_TRACE(c.acName);
+            OneFaceInput zIn = c.Build();
+            std::vector<AX_ELEMENT*>& vFace = zIn.vFace;
+            ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            const std::map<int, int> mAttrBefore = AttributeTypes();
+            const std::set<int32_t> setBefore = FaceIds();
+            const std::vector<AX_ELEMENT*> vInput = vFace;
+            QrvErrorLogScope zLog;
+            const int iRc = sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(),
+                                                              static_cast<int>(zIn.vEdge.size()),
+                                                              zIn.vEdge.empty() ? nullptr : zIn.vEdge.data(), 1, 1.0);
+            if (!c.bMayRefuse) {
+                EXPECT_EQ(0, iRc);
+            }
+            EXPECT_EQ(1u, Shells());
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());
+            if (iRc != 0) {
+                EXPECT_EQ(99, iRc);
+                EXPECT_EQ(vInput, vFace);
+                EXPECT_EQ(setBefore, FaceIds());
+                EXPECT_EQ(mAttrBefore, AttributeTypes());
+                continue;
+            }
+            EXPECT_EQ((std::vector<AX_ELEMENT*>(vFace.size(), nullptr)), vFace);
+            EXPECT_EQ(c.nVertex, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+            EXPECT_EQ(c.nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+            EXPECT_EQ(c.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            // The new faces' identifications; of the marks, only some of those
+            // there before (the ones of vertices that went, go with them).
+            std::map<int, int> mAttr = AttributeTypes(), mBefore = mAttrBefore;
+            EXPECT_EQ(c.nNewNote, mAttr[mox::AX_NOTE] - mBefore[mox::AX_NOTE]);
+            for (const auto& e : mAttr)
+                if (e.first != mox::AX_NOTE) {
+                    EXPECT_NE(0u, mAttrBefore.count(e.first)) << e.first;
+                    EXPECT_LE(e.second, mBefore[e.first]) << e.first;
+                }
+            EXPECT_NEAR(c.dVolume, MeshVolume(), c.dVolumeTol);
+        }
     }
 };
 
@@ -787,16 +851,6 @@ TEST_F(FaceApproximation, AWholeWallApproximatedAloneGivesTheFullCylinder)
 // would get coinciding surfaces, which no intersection trims.
 TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
 {
-    struct Input {
-        std::vector<AX_ELEMENT*> vFace, vEdge;
-    };
-    struct Case {
-        const char* acName;
-        std::function<Input()> Build;
-        int nVertex, nEdge, nFace;
-        double dVolume, dVolumeTol;
-        int nNewNote; // one identification per new face
-    };
     const double r = 3.0, h = 1.5;
     const double dCylTol = 2 * 0.001 * 2 * M_PI * r * h;
     const double L = 4, d = 3, H = 1, x = 1.5, y = 1;
@@ -817,7 +871,7 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
         for (size_t l = 0; l + 1 < static_cast<size_t>(nRow); ++l)
             for (size_t k = 0; k < static_cast<size_t>(n); ++k)
                 vCircle.push_back(EdgeBetween(z.vpzSide[l * n + k], z.vpzSide[(l + 1) * n + k]));
-        return Input{z.vpzSide, vCircle};
+        return OneFaceInput{z.vpzSide, vCircle};
     };
     const auto BlockTopInFour = [&] {
         m_pzBody = NewBody();
@@ -832,17 +886,17 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
                     {{8, 5, 9, 12}, {}},    {{12, 9, 6, 10}, {}},   {{11, 12, 10, 7}, {}}};
         const steptest::BuiltBody z = steptest::AddPolyhedron(b, zP);
         EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
-        return Input{{z.Face(5), z.Face(6), z.Face(7), z.Face(8)}, {}};
+        return OneFaceInput{{z.Face(5), z.Face(6), z.Face(7), z.Face(8)}, {}};
     };
-    const Case azCase[] = {
+    const OneFaceCase azCase[] = {
         {"two sides of four", [&] {
              const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
-             return Input{{z.vpzSide[0], z.vpzSide[1]}, {}};
+             return OneFaceInput{{z.vpzSide[0], z.vpzSide[1]}, {}};
          },
          6, 9, 5, M_PI * r * r * h, dCylTol, 1},
         {"a half turn in two rows", [&] {
              const apxtest::SplitCylinder z = BuildCylinder(2, h, r, 2);
-             return Input{{z.vpzSide[0], z.vpzSide[2]}, {}};
+             return OneFaceInput{{z.vpzSide[0], z.vpzSide[2]}, {}};
          },
          6, 9, 5, M_PI * r * r * h, dCylTol, 1},
         {"the wall of a half-round bar in two quarters", [&] {
@@ -850,7 +904,7 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
              axtest::BrepBodyBuilder b(m_pzBody);
              const apxtest::HalfRoundBar z = apxtest::AddHalfRoundBar(b, r, h, 2);
              EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
-             return Input{z.vpzSide, {}};
+             return OneFaceInput{z.vpzSide, {}};
          },
          4, 6, 4, M_PI * r * r * h / 2, dCylTol / 2, 1},
         {"a block's top in four", BlockTopInFour, 8, 12, 6, L * d * H, 1e-6, 1},
@@ -860,7 +914,7 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
         {"a whole wall of four sides in three bands", [&] { return Bands(4, 3); }, 4, 7, 5, M_PI * r * r * h,
          dCylTol, 1},
         {"a block's top in four, kept in two halves", [&] {
-             Input z = BlockTopInFour();
+             OneFaceInput z = BlockTopInFour();
              // The edges from the front middle to the inner corner and on to
              // the back middle.
              z.vEdge = {EdgeBetween(z.vFace[0], z.vFace[1]), EdgeBetween(z.vFace[2], z.vFace[3])};
@@ -868,44 +922,99 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
          },
          10, 15, 7, L * d * H, 1e-6, 1},
     };
-    for (const Case& c : azCase) {
-        SCOPED_TRACE(c.acName);
-        Input zIn = c.Build();
-        std::vector<AX_ELEMENT*>& vFace = zIn.vFace;
-        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        const std::map<int, int> mAttrBefore = AttributeTypes();
-        const std::set<int32_t> setBefore = FaceIds();
-        const std::vector<AX_ELEMENT*> vInput = vFace;
-        QrvErrorLogScope zLog;
-        const int iRc = sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(),
-                                                          static_cast<int>(zIn.vEdge.size()),
-                                                          zIn.vEdge.empty() ? nullptr : zIn.vEdge.data(), 1, 1.0);
-        EXPECT_EQ(0, iRc);
-        EXPECT_EQ(1u, Shells());
-        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());
-        if (iRc != 0) {
-            EXPECT_EQ(99, iRc);
-            EXPECT_EQ(vInput, vFace);
-            EXPECT_EQ(setBefore, FaceIds());
-            EXPECT_EQ(mAttrBefore, AttributeTypes());
-            continue;
-        }
-        EXPECT_EQ((std::vector<AX_ELEMENT*>(vFace.size(), nullptr)), vFace);
-        EXPECT_EQ(c.nVertex, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
-        EXPECT_EQ(c.nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
-        EXPECT_EQ(c.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
-        // The new faces' identifications; of the marks, only some of those
-        // there before (the ones of vertices that went, go with them).
-        std::map<int, int> mAttr = AttributeTypes(), mBefore = mAttrBefore;
-        EXPECT_EQ(c.nNewNote, mAttr[mox::AX_NOTE] - mBefore[mox::AX_NOTE]);
-        for (const auto& e : mAttr)
-            if (e.first != mox::AX_NOTE) {
-                EXPECT_NE(0u, mAttrBefore.count(e.first)) << e.first;
-                EXPECT_LE(e.second, mBefore[e.first]) << e.first;
-            }
-        EXPECT_NEAR(c.dVolume, MeshVolume(), c.dVolumeTol);
+    ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
+}
+
+// Faces that one simple face covers, off the axes or off one surface, come
+// back as one face each as above, or are refused leaving the body as it
+// was. The body built for each case is moved by a 4 x 4 matrix (row by
+// row): z to x, or a turn about (1, 1, 1) by 40 degrees.
+class FaceApproximationMoved : public FaceApproximation {
+protected:
+    void Move(const std::array<double, 16>& adMatrix)
+    {
+        for (AX_ELEMENT* pzVolume : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME))
+            EXPECT_EQ(0, ax_TransformVolume(pzVolume, adMatrix.data()));
     }
+    static constexpr std::array<double, 16> kZToX = {0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+    static std::array<double, 16> Slant()
+    {
+        const double c = std::cos(40 * M_PI / 180), sn = std::sin(40 * M_PI / 180), t = 1 - c;
+        const double k = 1 / std::sqrt(3.0);
+        return {t * k * k + c,      t * k * k - sn * k, t * k * k + sn * k, 0,
+                t * k * k + sn * k, t * k * k + c,      t * k * k - sn * k, 0,
+                t * k * k - sn * k, t * k * k + sn * k, t * k * k + c,      0,
+                0,                  0,                  0,                  1};
+    }
+};
+
+// A half turn of a cylinder along x, and a narrower one in two rows on a
+// slanted axis (whose neighbour grown across both its ends closes on its
+// seam); sides of a cylinder drawn out to an ellipse lie on no one
+// cylinder, and the fitted way may refuse them.
+TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedOrLeftAsTheyWere)
+{
+    const double r = 3.0, h = 1.5, r2 = 1.7;
+    const double dCylTol = 2 * 0.001 * 2 * M_PI * r * h;
+    const OneFaceCase azCase[] = {
+        {"two sides of four of a cylinder along x", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
+             Move(kZToX);
+             return OneFaceInput{{z.vpzSide[0], z.vpzSide[1]}, {}};
+         },
+         6, 9, 5, M_PI * r * r * h, dCylTol, 1},
+        {"a half turn in two rows, narrower, on a slanted axis", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(2, h, r2, 2);
+             Move(Slant());
+             return OneFaceInput{{z.vpzSide[0], z.vpzSide[2]}, {}};
+         },
+         6, 9, 5, M_PI * r2 * r2 * h, 2 * 0.001 * 2 * M_PI * r2 * h, 1},
+        {"two sides of four of a cylinder drawn out to an ellipse", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
+             Move({1, 0, 0, 0, 0, 1.02, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+             return OneFaceInput{{z.vpzSide[0], z.vpzSide[1]}, {}};
+         },
+         6, 9, 5, 1.02 * M_PI * r * r * h, 1.02 * dCylTol, 1, true},
+    };
+    ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
+}
+
+// A slanted block's top in three strips across it, and two of the strips
+// with the third between them: the strips apart were refused (99), as the
+// plane through the faces served one connected set only.
+TEST_F(FaceApproximationMoved, StripsOfASlantedTopTogetherOrApartAreReplacedByOneFace)
+{
+    const double L = 4, d = 3, H = 1, x1 = 1, x2 = 2.5;
+    // Corners: bottom 0-3, top 4-7, the strips' ends 8, 9 in front, 10, 11
+    // behind.
+    const auto BuildStrips = [&]() {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        steptest::Polyhedron zP;
+        zP.vCorner = {{0, 0, 0}, {L, 0, 0}, {L, d, 0}, {0, d, 0},  {0, 0, H},  {L, 0, H},
+                      {L, d, H}, {0, d, H}, {x1, 0, H}, {x2, 0, H}, {x2, d, H}, {x1, d, H}};
+        zP.vFace = {{{0, 3, 2, 1}, {}},         {{0, 1, 5, 9, 8, 4}, {}}, {{1, 2, 6, 5}, {}},
+                    {{2, 3, 7, 11, 10, 6}, {}}, {{3, 0, 4, 7}, {}},       {{4, 8, 11, 7}, {}},
+                    {{8, 9, 10, 11}, {}},       {{9, 5, 6, 10}, {}}};
+        const steptest::BuiltBody z = steptest::AddPolyhedron(b, zP);
+        EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        Move(Slant());
+        return z;
+    };
+    const OneFaceCase azCase[] = {
+        {"three strips", [&] {
+             const steptest::BuiltBody z = BuildStrips();
+             return OneFaceInput{{z.Face(5), z.Face(6), z.Face(7)}, {}};
+         },
+         8, 12, 6, L * d * H, 1e-6, 1},
+        // The new face's two pieces share one identification.
+        {"two strips apart", [&] {
+             const steptest::BuiltBody z = BuildStrips();
+             return OneFaceInput{{z.Face(5), z.Face(7)}, {}};
+         },
+         12, 18, 8, L * d * H, 1e-6, 1},
+    };
+    ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
 }
 
 } // namespace

@@ -579,7 +579,9 @@ int ApproximateFaceSet(const char* acName, SurfaceKind eKind, double dSliverTol,
             zSurface.Reset(st_FullCylinderSurface(zCylinder, dDefaultExtension));
         else if (nGroup == 1 && bPartSurfaces)
             zSurface.Reset(CylinderOverFaces(nFace, apzFace, dRoundTol, dDefaultExtension));
-        if (nGroup == 1 && bPartSurfaces && zSurface.p == nullptr)
+        // Their plane serves faces apart as well: its box spans the gap,
+        // whose pieces the effective area takes away again.
+        if (bPartSurfaces && zSurface.p == nullptr)
             zSurface.Reset(PlaneOverFaces(nFace, apzFace, dRoundTol, dDefaultExtension));
         if (zSurface.p != nullptr) {
             vUv = ParametersOnSurface(zSurface.p, vPoint);

@@ -32,6 +32,10 @@
 #include "mox_model/archive/KxmUndoManager.h"
 #include "mox_model/object/KxmObjectHeader.h"
 #include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
+#include "vuq_element/brep_edit/body_marks/ax_deledg.h"
+#include "vuq_env/environment/ax_AllocateElement.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_polygon/ax_LockElement.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_file/entry_point/ax_wrtall.h"
 
@@ -389,6 +393,103 @@ TEST_P(UndoModelTest, AnEdgeTheUndoneStepLeftWithoutUsesGoesWithIt)
     EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
     for (mox::KxmObjectHeader* pzHeader : vHeader)
         mox::KxmHeaderManager::ReleaseHeldHeader(pzHeader);
+}
+
+// Steps over a wire edge, which its pin alone holds: whatever the step does
+// to the edge's uv-curves and pin, undo gives back the bytes and the pin of
+// the point, redo those of the step, and undo the point's again. Redo left
+// the edge of the step unpinned, and undo left a wire edge of the point that
+// the step gave a use unpinned, held by nothing once undo was off; a
+// uv-curve the step made and locked outlived the undo.
+TEST_P(UndoModelTest, StepsOverAWireEdgeGiveBackItsBytesAndItsPin)
+{
+    struct Case {
+        const char* acName;
+        bool bWireAtPoint;  // the edge lost its uv-curve before the point
+        bool bAddUvc;       // the step gives the edge a new uv-curve
+        bool bDeleteAgain;  // and deletes that uv-curve again
+        bool bDeleteEdge;   // the step deletes the wire edge
+    };
+    const Case azCase[] = {
+        {"an edge of the point loses its uv-curve", false, false, false, false},
+        {"a wire edge of the point gets a uv-curve", true, true, false, false},
+        {"a wire edge of the point gets a uv-curve and loses it again", true, true, true, false},
+        {"an edge of the point loses its uv-curve, gets one and loses it again", false, true, true, false},
+        {"a wire edge of the point is deleted", true, false, false, true},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        _AX_BODY* pzBody = NewKernelBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+        MakeSquareFaceInNewVolume(pzBody);
+        AX_ELEMENT* pzEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE).front();
+        // The handle is the edge's header: held here, it outlives the edge.
+        auto* pzHeader = reinterpret_cast<mox::KxmObjectHeader*>(pzEdge);
+        mox::KxmHeaderManager::HoldHeader(pzHeader);
+        const auto fnDropUvc = [&] {
+            const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC);
+            ASSERT_EQ(1u, vUvc.size());
+            ASSERT_EQ(0, ax_deluvc(1, vUvc[0])) << axtest::ErrorStackText();
+        };
+        if (c.bWireAtPoint)
+            fnDropUvc();
+        On();
+        Point();
+        const std::vector<uint8_t> vBefore = Bytes();
+        const bool bPinnedBefore = pzHeader->IsLocked();
+        ASSERT_EQ(c.bWireAtPoint, bPinnedBefore);
+        if (!c.bWireAtPoint)
+            fnDropUvc();
+        mox::KxmObjectHeader* pzUvcHeader = nullptr;
+        if (c.bAddUvc) {
+            // In no loop, the uv-curve is locked, as the readers leave it.
+            mox::KxmSmartPtr<mox::KxmBrepTEdge> pzUvc;
+            ASSERT_EQ(0, ax_AllocateUVCrv(&pzUvc));
+            ASSERT_EQ(0, ax_LockElement(pzUvc));
+            pzUvcHeader = pzUvc.GetObjectHeader();
+            mox::KxmHeaderManager::HoldHeader(pzUvcHeader);
+            ASSERT_EQ(0, ax_PushBack(axtest::BrepHandleOf(pzUvc), pzEdge, AX_LIST_EDGE_UVC)) << axtest::ErrorStackText();
+            EXPECT_FALSE(pzHeader->IsLocked());
+            pzUvc.Release();
+            if (c.bDeleteAgain)
+                fnDropUvc();
+        }
+        if (c.bDeleteEdge) {
+            AX_ELEMENT* pzDelete = pzEdge;
+            ASSERT_EQ(0, ax_deledg(&pzDelete)) << axtest::ErrorStackText();
+        }
+        const bool bPinnedAfter = pzHeader->IsLocked();
+        ASSERT_EQ(0, ax_AddModelUndoPoint2(m_pzModel, 0, nullptr)) << axtest::ErrorStackText();
+        const std::vector<uint8_t> vAfter = Bytes();
+        for (int iRound = 0; iRound < 2; ++iRound) {
+            ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+            EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
+            ASSERT_NE(nullptr, pzHeader->GetObject());
+            EXPECT_EQ(bPinnedBefore, pzHeader->IsLocked());
+            ASSERT_EQ(0, ax_RedoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+            EXPECT_EQ(vAfter, Bytes()) << DiffAt(vAfter, Bytes());
+            ASSERT_EQ(c.bDeleteEdge, pzHeader->GetObject() == nullptr);
+            EXPECT_EQ(bPinnedAfter, pzHeader->IsLocked());
+        }
+        ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+        // Without the undo's own holds the edge lives by its uses or by the
+        // pin it had at the point; deleted once it has no uv-curve, it is
+        // freed, and no pin of the undone step holds it.
+        ASSERT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 0, 0));
+        ASSERT_NE(nullptr, pzHeader->GetObject());
+        EXPECT_EQ(bPinnedBefore, pzHeader->IsLocked());
+        if (pzUvcHeader != nullptr) {
+            EXPECT_EQ(nullptr, pzUvcHeader->GetObject());
+        }
+        if (!c.bWireAtPoint)
+            fnDropUvc();
+        AX_ELEMENT* pzDelete = pzEdge;
+        ASSERT_EQ(0, ax_deledg(&pzDelete)) << axtest::ErrorStackText();
+        EXPECT_EQ(nullptr, pzHeader->GetObject());
+        mox::KxmHeaderManager::ReleaseHeldHeader(pzHeader);
+        if (pzUvcHeader != nullptr)
+            mox::KxmHeaderManager::ReleaseHeldHeader(pzUvcHeader);
+    }
 }
 
 // An assembly placing a body, made after the point: undo takes it away and

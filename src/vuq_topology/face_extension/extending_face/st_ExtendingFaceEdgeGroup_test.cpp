@@ -117,6 +117,12 @@ TEST_F(EdgeGroupTest, EdgesMeetingOnlyAtTheSeamAreNotConnected)
         {"no shared vertex", pzBefore, pzOn, m_pzCylinder.get(), false},
         {"pieces along the seam", pzAlongLow, pzAlongHigh, m_pzCylinder.get(), true},
         {"a piece along the seam and one leaving it", pzAlongLow, pzAfter, m_pzCylinder.get(), true},
+        {"a piece reaching the seam from its other side and one along it", pzBefore, pzAlongLow,
+         m_pzCylinder.get(), true},
+        {"a piece leaving the seam and one along it, that one second", pzAfter, pzAlongLow, m_pzCylinder.get(),
+         true},
+        {"pieces along the seam, the upper one first", pzAlongHigh, pzAlongLow, m_pzCylinder.get(), true},
+        {"a piece along the seam and one it does not reach", pzAlongHigh, pzAfter, m_pzCylinder.get(), false},
     };
     for (const auto& c : aCase)
         EXPECT_EQ(vuq::st_IsConnectedEdges(c.pzEdge1, c.pzEdge2, c.pzSurface), c.bConnected) << c.acName;
