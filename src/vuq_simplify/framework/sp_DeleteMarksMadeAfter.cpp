@@ -13,7 +13,7 @@
 #include <vector>
 
 void sp_DeleteMarksMadeAfter(_AX_BODY* pzBody, int32_t iMaxIdBefore, std::initializer_list<int> aiType,
-                             const char* acCaller)
+                             const char* acCaller, const std::function<bool(AX_ELEMENT*)>& fnAlso)
 {
     int n = 0;
     AX_ELEMENT** apz = nullptr;
@@ -29,7 +29,8 @@ void sp_DeleteMarksMadeAfter(_AX_BODY* pzBody, int32_t iMaxIdBefore, std::initia
             erClear();
             continue;
         }
-        if (iId > iMaxIdBefore && std::find(aiType.begin(), aiType.end(), iType) != aiType.end())
+        if (iId > iMaxIdBefore && std::find(aiType.begin(), aiType.end(), iType) != aiType.end() &&
+            (!fnAlso || fnAlso(apz[i])))
             viGone.push_back(iId);
     }
     void* pv = apz;

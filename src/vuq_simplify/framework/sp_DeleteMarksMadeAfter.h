@@ -7,13 +7,15 @@
 #include "hdr/ax_ElementRecord.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 // Deletes the body's attributes of the types given whose id is above
 // iMaxIdBefore. They go by id, since deleting one may take another with it.
 // A failure is logged under acCaller and the mark stays: marks carry no
-// geometry, so the body is sound either way.
+// geometry, so the body is sound either way. With fnAlso only the marks it
+// answers true for go.
 void sp_DeleteMarksMadeAfter(_AX_BODY* pzBody, int32_t iMaxIdBefore, std::initializer_list<int> aiType,
-                             const char* acCaller);
+                             const char* acCaller, const std::function<bool(AX_ELEMENT*)>& fnAlso = nullptr);
 
 #endif

@@ -58,6 +58,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
+#include "nurbs/zb/er_stack.h"
 #include "mox_model/scope/KxmEnumAttributeType.h"
 
 #include <algorithm>
@@ -181,25 +182,15 @@ void DeleteWorkingMarks(_AX_BODY* pzBody, int32_t iAttrIndex)
 // edges' copies stay behind when those go with the work faces.
 void DeleteNotesOfNoElement(_AX_BODY* pzBody, int32_t iAttrIndex)
 {
-    static const char* const acName = "sp_ApproximateFacesWithSimpleFace";
-    std::vector<int32_t> viGone;
-    for (AX_ELEMENT* pzAttr : st_Collect("ax_GetBodyAllAttribute", [&](int* pn, AX_ELEMENT*** papz) {
-             return ax_GetBodyAllAttribute(pzBody, pn, papz);
-         })) {
-        int iType = 0, nUse = 0;
-        Must(ax_GetAttrType(pzAttr, &iType), "ax_GetAttrType");
-        if (iType != mox::AX_NOTE || apx::IdOf(pzAttr) <= iAttrIndex)
-            continue;
-        Must(ax_GetAllElement(pzAttr, AX_LIST_ATTRIBUTE_RELELEM, &nUse, nullptr), "ax_GetAllElement");
-        if (nUse == 0)
-            viGone.push_back(apx::IdOf(pzAttr));
-    }
-    for (int32_t iId : viGone) {
-        AX_ELEMENT* pzAttr = nullptr;
-        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_ATTRIBUTE, iId, &pzAttr) == 0 && pzAttr != nullptr &&
-            ax_delatr(&pzAttr) != 0)
-            ax_Warn(acName, 0, "ax_delatr");
-    }
+    sp_DeleteMarksMadeAfter(pzBody, iAttrIndex, {mox::AX_NOTE}, "sp_ApproximateFacesWithSimpleFace",
+                            [](AX_ELEMENT* pzAttr) {
+                                int nUse = 0;
+                                if (ax_GetAllElement(pzAttr, AX_LIST_ATTRIBUTE_RELELEM, &nUse, nullptr) != 0) {
+                                    erClear();
+                                    return false;
+                                }
+                                return nUse == 0;
+                            });
 }
 
 // The work faces (the copies, the copied neighbours and the pieces of their
