@@ -975,6 +975,24 @@ TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedOrLeftAsTheyWer
              return OneFaceInput{{z.vpzSide[0], z.vpzSide[1]}, {}};
          },
          6, 9, 5, 1.02 * M_PI * r * r * h, 1.02 * dCylTol, 1, true},
+        {"a narrower wall of three sides along x in two bands", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(3, h, r2, 2);
+             Move(kZToX);
+             std::vector<AX_ELEMENT*> vCircle;
+             for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+                 const std::set<AX_ELEMENT*> sF = FacesOfEdge(pzEdge);
+                 size_t nLow = 0, nHigh = 0;
+                 for (size_t k = 0; k < 3; ++k) {
+                     nLow += sF.count(z.vpzSide[k]);
+                     nHigh += sF.count(z.vpzSide[3 + k]);
+                 }
+                 if (nLow == 1 && nHigh == 1)
+                     vCircle.push_back(pzEdge);
+             }
+             EXPECT_EQ(3u, vCircle.size());
+             return OneFaceInput{z.vpzSide, vCircle};
+         },
+         3, 5, 4, M_PI * r2 * r2 * h, 2 * 0.001 * 2 * M_PI * r2 * h, 1},
     };
     ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
 }
