@@ -4,23 +4,15 @@
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/object/KxmObject.h"
 #include "mox_model/object/KxmObjectHeader.h"
+#include "mox_model/object/KxmObjectPins.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
-
-#include <map>
-#include <mutex>
 
 using mox::KxmObject;
 using mox::KxmObjectHeader;
 using mox::KxmSmartPtr;
 
 namespace {
-
-// The header has one lock bit only, so the locks beyond the first are
-// counted here, by header. Each of them holds a pinned reference of its own,
-// which keeps the header (and so the key) alive while its entry exists.
-std::mutex s_zNestedMutex;
-std::map<const KxmObjectHeader*, uint32_t> s_mnNested;
 
 KxmObjectHeader* st_HeaderOf(const KxmSmartPtr<KxmObject>& pzElement)
 {
@@ -30,51 +22,37 @@ KxmObjectHeader* st_HeaderOf(const KxmSmartPtr<KxmObject>& pzElement)
     return pzHeader;
 }
 
-// The first pin and its release are a change of the model's state that an
-// undo of the step gives back: a pin the step made would keep what the step
-// made beyond the undo, and a wire edge whose pin went while the step gave
-// it a use would be held by nothing once the use is undone. The caller
-// holds the object.
-void st_TellUndo(KxmObjectHeader* pzHeader, bool bPinnedBefore)
+// A pin is a change of the model's state that an undo of the step gives
+// back: a pin the step made would keep what the step made beyond the undo,
+// and a wire edge whose pin went while the step gave it a use would be held
+// by nothing once the use is undone. The caller holds the object.
+void st_TellUndo(KxmObjectHeader* pzHeader)
 {
     KxmObject* pzObject = pzHeader->GetObject();
     if (pzObject == nullptr)
         return;
     if (mox::KxmModelSession* pzSession = pzObject->GetModelSessionPointer())
-        if (mox::KxmUndoManager* pzUndo = pzSession->GetUndoManager()) {
-            if (bPinnedBefore)
-                pzUndo->OnObjectUnpinned(pzObject);
-            else
-                pzUndo->OnObjectPinned(pzObject);
-        }
+        if (mox::KxmUndoManager* pzUndo = pzSession->GetUndoManager())
+            pzUndo->OnObjectPinCountChanging(pzObject, mox::KxmPinCount(pzHeader));
 }
 
 void st_Lock(KxmObjectHeader* pzHeader)
 {
-    if (!pzHeader->IsLocked()) {
-        st_TellUndo(pzHeader, false);
+    st_TellUndo(pzHeader);
+    if (!pzHeader->IsLocked())
         pzHeader->Lock();
-        return;
-    }
-    std::lock_guard<std::mutex> zHold(s_zNestedMutex);
-    ++s_mnNested[pzHeader];
-    pzHeader->AddReference();
+    else
+        mox::KxmAddNestedPin(pzHeader);
 }
 
 // One nested lock less; false when only the first lock (or none) is left.
 bool st_DropNested(KxmObjectHeader* pzHeader)
 {
-    {
-        std::lock_guard<std::mutex> zHold(s_zNestedMutex);
-        const auto it = s_mnNested.find(pzHeader);
-        if (it == s_mnNested.end())
-            return false;
-        if (--it->second == 0)
-            s_mnNested.erase(it);
-    }
+    if (mox::KxmNestedPinCount(pzHeader) == 0)
+        return false;
+    st_TellUndo(pzHeader);
     // The argument still holds a reference, so this never ends the object.
-    pzHeader->ReleaseReference(KxmObjectHeader::KIND_SMART_PTR);
-    return true;
+    return mox::KxmDropNestedPin(pzHeader);
 }
 
 // Nested pins are dropped even after the lock bit went (an element deleted
@@ -83,7 +61,7 @@ bool st_DropNested(KxmObjectHeader* pzHeader)
 void st_UnlockOnce(KxmObjectHeader* pzHeader)
 {
     if (!st_DropNested(pzHeader) && pzHeader->IsLocked()) {
-        st_TellUndo(pzHeader, true);
+        st_TellUndo(pzHeader);
         pzHeader->Unlock();
     }
 }

@@ -9,6 +9,7 @@
 #include "mox_model/archive/KxmUndoManager.h"
 #include "mox_model/object/KxmElement.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmObjectPins.h"
 #include "mox_model/object/KxmObject.h"
 #include "mox_model/object/KxmObjectHeader.h"
 #include "mox_model/rep/KxmModel.h"
@@ -212,11 +213,11 @@ void KxmOpMemento::RecordChange(KxmObject* pObject)
     AppendRecord(iKind, pObject->GetObjectHeader(), iPosition);
 }
 
-void KxmOpMemento::RecordPin(KxmObject* pObject, bool bPinnedBefore)
+void KxmOpMemento::RecordPin(KxmObject* pObject, uint32_t nBefore)
 {
     KXU_ASSERT(pObject != NULL);
     KXU_ASSERT(pObject->GetObjectHeader() != NULL);
-    AppendRecord(KXM_MEMENTO_PINNED, pObject->GetObjectHeader(), bPinnedBefore ? 1 : 0);
+    AppendRecord(KXM_MEMENTO_PINNED, pObject->GetObjectHeader(), static_cast<int>(nBefore));
 }
 
 void KxmOpMemento::AddMarker()
@@ -400,8 +401,8 @@ bool KxmOpMemento::Apply()
         ar.Close();
     }
 
-    // 7. The pins come back as they were before the step, from the first
-    // record of each object: an element the step made and left to its pin
+    // 7. The pins come back as many as they were before the step, from the
+    // first record of each object: an element the step made and left to its pin
     // alone is no part of that state and would outlive the model, and a
     // wire edge the step gave a use keeps the pin that alone holds it once
     // the use is gone. The pins replaced go to the current deque, so that
@@ -413,15 +414,23 @@ bool KxmOpMemento::Apply()
             continue;
         KxmObjectHeader* pHeader = rRecord.m_pHeader;
         KxmObject* pObject = pHeader->GetObject();
-        const bool bPinned = rRecord.m_iPosition != 0;
-        if (pObject == nullptr || pHeader->IsLocked() == bPinned)
+        const uint32_t nPins = static_cast<uint32_t>(rRecord.m_iPosition);
+        if (pObject == nullptr || KxmPinCount(pHeader) == nPins)
             continue;
-        pManager->RecordPinState(pObject, !bPinned);
-        // Unlocking may end the object.
-        if (bPinned)
-            pHeader->Lock();
-        else
-            pHeader->Unlock();
+        pManager->RecordPinState(pObject, KxmPinCount(pHeader));
+        while (KxmPinCount(pHeader) < nPins) {
+            if (!pHeader->IsLocked())
+                pHeader->Lock();
+            else
+                KxmAddNestedPin(pHeader);
+        }
+        // The nested pins go first: unlocking may end the object.
+        while (KxmPinCount(pHeader) > nPins) {
+            if (!KxmDropNestedPin(pHeader)) {
+                pHeader->Unlock();
+                break;
+            }
+        }
     }
 
     pManager->KeepObjectsAlive(vzRestored);

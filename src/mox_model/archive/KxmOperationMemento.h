@@ -29,10 +29,10 @@ enum KxmOpMementoRecordKind : int32_t {
     KXM_MEMENTO_CHANGED = 3,  // the whole object, before its first change
     KXM_MEMENTO_MODEL = 4,    // the model's contents, relations and smart pointers
     KXM_MEMENTO_MARKER = 5,   // nothing stored
-    // nothing stored: the object got its first pin or lost its last one in
-    // the step (a pin holds an element that lost its last use); the
-    // position is 1 when it was pinned before, and the replay gives the
-    // pin back as it was before the first such record
+    // nothing stored: the object got a pin or lost one in the step (a pin
+    // holds an element that lost its last use); the position is the count
+    // of its pins before, and the replay gives them back as they were
+    // before the first such record
     KXM_MEMENTO_PINNED = 6
 };
 
@@ -63,7 +63,7 @@ public:
 
     void RecordDeletion(KxmObject* pObject, bool bReleased);
     void RecordChange(KxmObject* pObject);
-    void RecordPin(KxmObject* pObject, bool bPinnedBefore);
+    void RecordPin(KxmObject* pObject, uint32_t nBefore);
     void AddMarker();
     // Gives back the header holds (dropping the preserved data of headers
     // that go with them) and empties the record list.

@@ -114,9 +114,9 @@ void KxmOpMementoDeque::RecordChange(KxmObject* pObject)
     GetOpenMemento()->RecordChange(pObject);
 }
 
-void KxmOpMementoDeque::RecordPin(KxmObject* pObject, bool bPinnedBefore)
+void KxmOpMementoDeque::RecordPin(KxmObject* pObject, uint32_t nBefore)
 {
-    GetOpenMemento()->RecordPin(pObject, bPinnedBefore);
+    GetOpenMemento()->RecordPin(pObject, nBefore);
 }
 
 void KxmOpMementoDeque::AddMarker()

@@ -53,7 +53,7 @@ public:
 
     void RecordDeletion(KxmObject* pObject, bool bReleased);
     void RecordChange(KxmObject* pObject);
-    void RecordPin(KxmObject* pObject, bool bPinnedBefore);
+    void RecordPin(KxmObject* pObject, uint32_t nBefore);
     void AddMarker();
 
     // An empty directory keeps mementos in memory.

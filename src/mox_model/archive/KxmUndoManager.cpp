@@ -421,23 +421,17 @@ void KxmUndoManager::OnObjectRemoved(KxmObject* pObject, bool bReleased)
         StorePreservedData(pObject->GetObjectHeader());
 }
 
-void KxmUndoManager::OnObjectPinned(KxmObject* pObject)
+void KxmUndoManager::OnObjectPinCountChanging(KxmObject* pObject, uint32_t nBefore)
 {
     if (!m_bBusy)
-        RecordPinState(pObject, false);
+        RecordPinState(pObject, nBefore);
 }
 
-void KxmUndoManager::OnObjectUnpinned(KxmObject* pObject)
-{
-    if (!m_bBusy)
-        RecordPinState(pObject, true);
-}
-
-void KxmUndoManager::RecordPinState(KxmObject* pObject, bool bPinnedBefore)
+void KxmUndoManager::RecordPinState(KxmObject* pObject, uint32_t nBefore)
 {
     if (!IsActive() || !m_bRecording || pObject == nullptr || pObject->GetObjectHeader() == nullptr)
         return;
-    GetCurrentDeque()->RecordPin(pObject, bPinnedBefore);
+    GetCurrentDeque()->RecordPin(pObject, nBefore);
 }
 
 void KxmUndoManager::OnObjectPreChange(KxmObject* pObject)

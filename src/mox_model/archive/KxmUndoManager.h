@@ -98,13 +98,13 @@ public:
     void PurgeKeptObjects();
     void ClearChangedObjects();
     bool IsHeaderRecorded(const KxmObjectHeader* pHeader) const;
-    // The object got its first pin or lost its last one (ax_LockElement,
-    // ax_UnlockElement): undoing the step gives the pin back as it was.
-    void OnObjectPinned(KxmObject* pObject);
-    void OnObjectUnpinned(KxmObject* pObject);
-    // A replay is about to change the object's pin (bPinnedBefore the pin
-    // it replaces): the replay in the other direction gives it back.
-    void RecordPinState(KxmObject* pObject, bool bPinnedBefore);
+    // The object is about to get a pin or lose one (ax_LockElement,
+    // ax_UnlockElement; nBefore its pins now): undoing the step gives its
+    // pins back as they were.
+    void OnObjectPinCountChanging(KxmObject* pObject, uint32_t nBefore);
+    // A replay is about to change the object's pins (nBefore the count it
+    // replaces): the replay in the other direction gives them back.
+    void RecordPinState(KxmObject* pObject, uint32_t nBefore);
     size_t GetKeptObjectCount() const { return m_zKeepAlive.size(); }
     size_t GetPreservedDataCount() const { return m_mapPreservedData.size(); }
     size_t GetChangedObjectCount() const { return m_setChanged.size(); }

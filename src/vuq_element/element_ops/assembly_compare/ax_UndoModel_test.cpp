@@ -31,6 +31,7 @@
 #include "mox_model/archive/KxmHeaderManager.h"
 #include "mox_model/archive/KxmUndoManager.h"
 #include "mox_model/object/KxmObjectHeader.h"
+#include "mox_model/object/KxmObjectPins.h"
 #include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
 #include "vuq_element/brep_edit/body_marks/ax_deledg.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
@@ -489,6 +490,89 @@ TEST_P(UndoModelTest, StepsOverAWireEdgeGiveBackItsBytesAndItsPin)
         mox::KxmHeaderManager::ReleaseHeldHeader(pzHeader);
         if (pzUvcHeader != nullptr)
             mox::KxmHeaderManager::ReleaseHeldHeader(pzUvcHeader);
+    }
+}
+
+// Pins on top of a wire edge's first one, made or dropped in a step: undo
+// gives back as many pins as the point had, redo those of the step. Pins
+// the step put on top stayed after the undo, each holding the edge.
+TEST_P(UndoModelTest, StepsOverNestedPinsGiveBackTheirCount)
+{
+    struct Case {
+        const char* acName;
+        uint32_t nAtPoint;  // the edge's pins at the point
+        int nLock;          // pins the step puts on
+        int nUnlock;        // pins the step drops one by one
+        bool bUnlockAll;    // the step drops every pin
+    };
+    const Case azCase[] = {
+        {"two pins put on the first", 1, 2, 0, false},
+        {"two of three pins dropped", 3, 0, 2, false},
+        {"one put on, three dropped", 3, 1, 3, false},
+        {"every pin dropped at once, then one put on", 3, 1, 0, true},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        _AX_BODY* pzBody = NewKernelBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+        MakeSquareFaceInNewVolume(pzBody);
+        AX_ELEMENT* pzEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE).front();
+        auto* pzHeader = reinterpret_cast<mox::KxmObjectHeader*>(pzEdge);
+        mox::KxmHeaderManager::HoldHeader(pzHeader);
+        const auto fnEdge = [&] {
+            return mox::KxmSmartPtr<mox::KxmObject>(pzHeader->GetObject());
+        };
+        // Its uv-curve gone, the edge is a wire edge that its pin holds.
+        const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC);
+        ASSERT_EQ(1u, vUvc.size());
+        ASSERT_EQ(0, ax_deluvc(1, vUvc[0])) << axtest::ErrorStackText();
+        ASSERT_EQ(1u, mox::KxmPinCount(pzHeader));
+        while (mox::KxmPinCount(pzHeader) < c.nAtPoint)
+            ASSERT_EQ(0, ax_LockElement(fnEdge()));
+        On();
+        Point();
+        const std::vector<uint8_t> vBefore = Bytes();
+        if (c.bUnlockAll) {
+            // The step's own pin keeps the edge while every other goes.
+            ASSERT_EQ(0, ax_LockElement(fnEdge()));
+            mox::KxmSmartPtr<mox::KxmObject> pzHold = fnEdge();
+            ASSERT_EQ(0, ax_UnlockAllElement(pzHold));
+            pzHold = fnEdge();
+            ASSERT_EQ(0u, mox::KxmPinCount(pzHeader));
+            for (int i = 0; i < c.nLock; ++i)
+                ASSERT_EQ(0, ax_LockElement(pzHold));
+            pzHold.Release();
+        } else {
+            for (int i = 0; i < c.nLock; ++i)
+                ASSERT_EQ(0, ax_LockElement(fnEdge()));
+            for (int i = 0; i < c.nUnlock; ++i)
+                ASSERT_EQ(0, ax_UnlockElement(fnEdge()));
+        }
+        const uint32_t nAfter = mox::KxmPinCount(pzHeader);
+        ASSERT_NE(nullptr, pzHeader->GetObject());
+        ASSERT_NE(c.nAtPoint, nAfter);
+        ASSERT_EQ(0, ax_AddModelUndoPoint2(m_pzModel, 0, nullptr)) << axtest::ErrorStackText();
+        for (int iRound = 0; iRound < 2; ++iRound) {
+            ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+            EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
+            ASSERT_NE(nullptr, pzHeader->GetObject());
+            EXPECT_EQ(c.nAtPoint, mox::KxmPinCount(pzHeader));
+            ASSERT_EQ(0, ax_RedoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+            ASSERT_NE(nullptr, pzHeader->GetObject());
+            EXPECT_EQ(nAfter, mox::KxmPinCount(pzHeader));
+        }
+        ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+        // Without the undo's own holds only the point's pins are left: with
+        // them dropped, its deletion frees the edge.
+        ASSERT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 0, 0));
+        ASSERT_EQ(c.nAtPoint, mox::KxmPinCount(pzHeader));
+        for (uint32_t i = 0; i < c.nAtPoint; ++i)
+            ASSERT_EQ(0, ax_UnlockElement(fnEdge()));
+        EXPECT_EQ(0u, mox::KxmPinCount(pzHeader));
+        AX_ELEMENT* pzDelete = pzEdge;
+        ASSERT_EQ(0, ax_deledg(&pzDelete)) << axtest::ErrorStackText();
+        EXPECT_EQ(nullptr, pzHeader->GetObject());
+        mox::KxmHeaderManager::ReleaseHeldHeader(pzHeader);
     }
 }
 
