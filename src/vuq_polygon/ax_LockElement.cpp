@@ -33,7 +33,9 @@ void st_TellUndo(KxmObjectHeader* pzHeader)
         return;
     if (mox::KxmModelSession* pzSession = pzObject->GetModelSessionPointer())
         if (mox::KxmUndoManager* pzUndo = pzSession->GetUndoManager())
-            pzUndo->OnObjectPinCountChanging(pzObject, mox::KxmPinCount(pzHeader));
+            // The count is looked up only where undo records.
+            if (pzUndo->IsEnable() && pzUndo->IsRecording() && !pzUndo->IsBusy())
+                pzUndo->OnObjectPinCountChanging(pzObject, mox::KxmPinCount(pzHeader));
 }
 
 void st_Lock(KxmObjectHeader* pzHeader)
