@@ -217,6 +217,8 @@ void KxmOpMemento::RecordPin(KxmObject* pObject, uint32_t nBefore)
 {
     KXU_ASSERT(pObject != NULL);
     KXU_ASSERT(pObject->GetObjectHeader() != NULL);
+    if (!m_setPinRecorded.insert(pObject->GetObjectHeader()).second)
+        return;
     AppendRecord(KXM_MEMENTO_PINNED, pObject->GetObjectHeader(), static_cast<int>(nBefore));
 }
 
@@ -229,6 +231,7 @@ void KxmOpMemento::ReleaseRecords()
 {
     std::vector<KxmOpMementoRecord> vRecords;
     vRecords.swap(m_vRecords);
+    m_setPinRecorded.clear();
     KxmUndoManager* pManager = GetUndoManager();
     for (const KxmOpMementoRecord& rRecord : vRecords) {
         if ((!st_IsStateRecord(rRecord.m_iKind) && rRecord.m_iKind != KXM_MEMENTO_PINNED) ||

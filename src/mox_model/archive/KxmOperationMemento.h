@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace mox {
@@ -90,6 +91,8 @@ private:
     void AppendRecord(int32_t iKind, KxmObjectHeader* pHeader, int64_t iPosition);
 
     std::vector<KxmOpMementoRecord> m_vRecords;
+    // The replay reads an object's first pin record only.
+    std::unordered_set<const KxmObjectHeader*> m_setPinRecorded;
     KxmOpMementoDeque* m_pDeque;
     std::unique_ptr<KxuFile> m_pzFile;
     int32_t m_iMerged;
