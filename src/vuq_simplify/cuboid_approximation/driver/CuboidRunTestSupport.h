@@ -308,18 +308,47 @@ inline double PointTriangleDistance(const P3& p, const Triangle& t)
 // barycentric grid of n steps per triangle: corners, edge points and inner
 // points, and the centroid) to the nearest triangle of vTo. An empty mesh on
 // either side has no deviation to give: infinite, so that no bound passes.
+// A point whose distance cannot pass the largest so far needs no nearest
+// triangle, and a triangle whose box is no nearer than the nearest found
+// is no nearer itself: the answer is the one of trying every triangle.
 inline double OneSidedDeviation(const std::vector<Triangle>& vFrom, const std::vector<Triangle>& vTo, int n = 4)
 {
     if (vFrom.empty() || vTo.empty() || n < 1)
         return std::numeric_limits<double>::infinity();
+    std::vector<std::array<double, 6>> vBox;
+    vBox.reserve(vTo.size());
+    for (const Triangle& s : vTo) {
+        std::array<double, 6> b{};
+        for (size_t k = 0; k < 3; ++k) {
+            b[k] = std::min({s[0][k], s[1][k], s[2][k]});
+            b[k + 3] = std::max({s[0][k], s[1][k], s[2][k]});
+        }
+        vBox.push_back(b);
+    }
+    const auto BoxDistance = [](const std::array<double, 6>& b, const P3& p) {
+        double dSum = 0.0;
+        for (size_t k = 0; k < 3; ++k) {
+            const double d = std::max({b[k] - p[k], p[k] - b[k + 3], 0.0});
+            dSum += d * d;
+        }
+        return std::sqrt(dSum);
+    };
     double dMax = 0.0;
+    size_t iLast = 0;
     const auto Sample = [&](const Triangle& t, double u, double v) {
         P3 p{};
         for (size_t k = 0; k < 3; ++k)
             p[k] = t[0][k] + u * (t[1][k] - t[0][k]) + v * (t[2][k] - t[0][k]);
-        double dMin = std::numeric_limits<double>::infinity();
-        for (const Triangle& s : vTo)
-            dMin = std::min(dMin, PointTriangleDistance(p, s));
+        double dMin = PointTriangleDistance(p, vTo[iLast]);
+        for (size_t i = 0; i < vTo.size() && dMin > dMax; ++i) {
+            if (i == iLast || !(BoxDistance(vBox[i], p) < dMin))
+                continue;
+            const double d = PointTriangleDistance(p, vTo[i]);
+            if (d < dMin) {
+                dMin = d;
+                iLast = i;
+            }
+        }
         dMax = std::max(dMax, dMin);
     };
     for (const Triangle& t : vFrom) {

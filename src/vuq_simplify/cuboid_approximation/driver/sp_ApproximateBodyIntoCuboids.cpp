@@ -101,6 +101,7 @@
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfSurfaceCpt.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
@@ -243,8 +244,10 @@ double st_Gap(const double* a, const double* b)
 // distance of their surfaces. The surfaces reach at least as far as their
 // faces, so this never refuses a point that lies within the distance of the
 // faces; a point that cannot be projected counts as out. Neighbouring
-// points are mostly nearest to the same face: that face is tried first, and
-// all of them only when it is out.
+// points are mostly nearest to the same face: that face is tried first.
+// A surface lies in the box of its control points, so a face whose box is
+// farther off than the distance is no candidate; the others are tried
+// nearest box first, until one takes the point.
 class PointsAgainstFaces {
 public:
     explicit PointsAgainstFaces(AX_ELEMENT* pzBody)
@@ -252,6 +255,19 @@ public:
         if (ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &m_nFace, m_zFace.Address()) != 0)
             throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
         m_viDir.assign(static_cast<size_t>(m_nFace), 1);
+        double adTol[3] = {0, 0, 0};
+        if (ax_GetTol(adTol) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetTol", __FILE__, __LINE__);
+        const double d = std::numeric_limits<double>::infinity();
+        m_vBox.assign(static_cast<size_t>(m_nFace), {-d, -d, -d, d, d, d});
+        for (int i = 0; i < m_nFace; ++i) {
+            NF_SURFACE* pzSurface = nullptr;
+            std::array<double, 6> adBox{};
+            // A face whose box cannot be had stays a candidate everywhere.
+            if (ax_GetFaceSurfGeometryPtr(m_zFace.Get()[i], &pzSurface) == 0 && pzSurface != nullptr &&
+                gm_Get3DBoxOfSurfaceCpt(adTol[1], 0.0, pzSurface, adBox.data()) == 0)
+                m_vBox[static_cast<size_t>(i)] = adBox;
+        }
     }
     PointsAgainstFaces(const PointsAgainstFaces&) = delete;
     PointsAgainstFaces& operator=(const PointsAgainstFaces&) = delete;
@@ -259,27 +275,49 @@ public:
     bool HasFaces() const { return m_nFace > 0; }
     bool Within(const double* adPoint, double dAllowed)
     {
-        double adUv[2] = {0, 0}, adFoot[3] = {0, 0, 0}, adNormal[3] = {0, 0, 0};
-        if (m_iLast >= 0) {
-            int iOne = -1;
-            if (st_ProjectPointOntoFaces(adPoint, 1, m_zFace.Get() + m_iLast, m_viDir.data(), &iOne, adUv, adFoot,
-                                         adNormal) == 0 &&
-                st_Gap(adPoint, adFoot) <= dAllowed)
-                return true;
+        if (m_iLast >= 0 && OnFace(m_iLast, adPoint, dAllowed))
+            return true;
+        std::vector<std::pair<double, int>> vCandidate;
+        for (int i = 0; i < m_nFace; ++i) {
+            if (i == m_iLast)
+                continue;
+            const double dBox = BoxDistance(m_vBox[static_cast<size_t>(i)], adPoint);
+            if (!(dBox > dAllowed))
+                vCandidate.emplace_back(dBox, i);
         }
-        int iFace = -1;
-        if (st_ProjectPointOntoFaces(adPoint, m_nFace, m_zFace.Get(), m_viDir.data(), &iFace, adUv, adFoot,
-                                     adNormal) != 0 ||
-            !(st_Gap(adPoint, adFoot) <= dAllowed))
-            return false;
-        m_iLast = iFace;
-        return true;
+        std::sort(vCandidate.begin(), vCandidate.end());
+        for (const auto& c : vCandidate) {
+            if (OnFace(c.second, adPoint, dAllowed)) {
+                m_iLast = c.second;
+                return true;
+            }
+        }
+        return false;
     }
 
 private:
+    static double BoxDistance(const std::array<double, 6>& adBox, const double* adPoint)
+    {
+        double dSum = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            const double dOut = std::max({adBox[k] - adPoint[k], adPoint[k] - adBox[k + 3], 0.0});
+            dSum += dOut * dOut;
+        }
+        return std::sqrt(dSum);
+    }
+    bool OnFace(int i, const double* adPoint, double dAllowed)
+    {
+        double adUv[2] = {0, 0}, adFoot[3] = {0, 0, 0}, adNormal[3] = {0, 0, 0};
+        int iOne = -1;
+        return st_ProjectPointOntoFaces(adPoint, 1, m_zFace.Get() + i, m_viDir.data() + i, &iOne, adUv, adFoot,
+                                        adNormal) == 0 &&
+               st_Gap(adPoint, adFoot) <= dAllowed;
+    }
+
     int m_nFace = 0;
     KernelArray<AX_ELEMENT*> m_zFace;
     std::vector<int> m_viDir;
+    std::vector<std::array<double, 6>> m_vBox;
     int m_iLast = -1;
 };
 
