@@ -1135,19 +1135,20 @@ private:
 
 // A boss standing on a rod's wall (RadialRodTestSupport.h): its root is the
 // saddle where the two cylinders meet, so the rod's normal leans away from
-// the boss's axis all along it. The lowest-root calculation asks for a base
-// across the axis within the angle tolerance and rejects the candidate
-// (a rejection, no failure: 0, no record); the highest root, or the wall
-// group's end as the root, takes it, with the boss's diameter and its axis
-// along -x. Each root setting gives one boss of its wall and top.
-TEST_F(BossRecognitionTest, ABossOnACurvedWallNeedsARootSettingThatTakesItsSaddle)
+// the boss's axis at the saddle's lowest points and lies across it only at
+// its highest. Every root setting takes it, with the boss's diameter and its
+// axis along -x: one boss of its wall and top, no failure. By default its
+// height runs from the saddle's lowest point, sqrt(R^2 - r^2) from the
+// rod's axis, to the top at x = -5, as on a plate from the foot.
+TEST_F(BossRecognitionTest, ABossOnACurvedWallIsTakenByEveryRootSetting)
 {
     struct Case {
         const char* acName;
         int iHighest, iLowestFlag;
-        int nBoss;
+        bool bLowest;
     };
-    const Case aCase[] = {{"lowest root", 0, 0, 0}, {"highest root", 1, 0, 1}, {"wall group's end", 0, 1, 1}};
+    const Case aCase[] = {
+        {"lowest root", 0, 0, true}, {"highest root", 1, 0, false}, {"wall group's end", 0, 1, false}};
     for (double r : {0.3, 0.6, 1.2}) {
         for (const Case& c : aCase) {
             SCOPED_TRACE(std::string(c.acName) + " r " + std::to_string(r));
@@ -1174,12 +1175,18 @@ TEST_F(BossRecognitionTest, ABossOnACurvedWallNeedsARootSettingThatTakesItsSaddl
             std::vector<AX_ELEMENT*> vBoss(apz, apz + (apz != nullptr ? n : 0));
             void* pv = apz;
             ax_free(&pv);
-            ASSERT_EQ(static_cast<size_t>(c.nBoss), vBoss.size());
-            if (vBoss.empty())
-                continue;
+            ASSERT_EQ(1u, vBoss.size());
             const BossRecord zRecord = ReadBoss(vBoss[0]);
+            EXPECT_EQ(2, zRecord.nFace);
             EXPECT_NEAR(2 * r, zRecord.dRootDiameter, 1e-6);
             EXPECT_NEAR(-1.0, zRecord.adDir[0], 1e-9);
+            if (c.bLowest) {
+                EXPECT_NEAR(5.0 - std::sqrt(16.0 - r * r), zRecord.dHeight, 1e-6);
+                EXPECT_NEAR(2 * r, zRecord.dTopDiameter, 1e-6);
+                EXPECT_NEAR(-5.0, zRecord.adTopPoint[0], 1e-6);
+                EXPECT_NEAR(0.0, zRecord.adTopPoint[1], 1e-6);
+                EXPECT_NEAR(1.5, zRecord.adTopPoint[2], 1e-6);
+            }
             for (AX_ELEMENT* pzFace : z.Faces()) {
                 int nFound = 0;
                 AX_ELEMENT** apzFound = nullptr;

@@ -173,6 +173,51 @@ TEST_F(BossRootGeometryTest, LowestRootFromTheFootEdges)
     }
 }
 
+// The root on a curved base asks for a base that faces the boss all along
+// the root and lies across the axis somewhere along it. The plate does so
+// all round the foot, so the root is the foot; seen along an axis tilted by
+// 10 degrees it lies across only within a wider angle tolerance.
+TEST_F(BossRootGeometryTest, SaddleRootNeedsABaseFacingTheBossAndAcrossSomewhere)
+{
+    AX_ELEMENT* pzFoot = EdgeBetween(m_z.vWall[0], m_z.pzPlateTop);
+    const st_FaceSet zBase = {m_z.pzPlateTop}, zNone;
+    st_AxisData zTilted = m_zAxis;
+    const double dTilt = 10.0 * M_PI / 180.0;
+    zTilted.m_adDirection[0] = std::sin(dTilt);
+    zTilted.m_adDirection[1] = 0.0;
+    zTilted.m_adDirection[2] = std::cos(dTilt);
+    struct Case {
+        const char* acName;
+        const st_AxisData* pzAxis;
+        double dAngle;
+        int iSense;
+        const st_FaceSet* pzBase;
+        bool bRoot;
+    };
+    const Case aCase[] = {
+        {"foot on the plate", &m_zAxis, 1.0, 1, &zBase, true},
+        {"the plate faces away downwards", &m_zAxis, 1.0, -1, &zBase, false},
+        {"no normal passes 0 degrees", &m_zAxis, 0.0, 1, &zBase, false},
+        {"the foot has no base face", &m_zAxis, 1.0, 1, &zNone, false},
+        {"tilted axis, 1 degree", &zTilted, 1.0, 1, &zBase, false},
+        {"tilted axis, 15 degrees", &zTilted, 15.0, 1, &zBase, true},
+        {"invalid sense", &m_zAxis, 1.0, 0, &zBase, false},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        double h = -7, r = -7;
+        EXPECT_EQ(c.bRoot, st_CalcBossSaddleRootCoord(m_adTol, c.dAngle, c.iSense, c.pzAxis, m_pzCone.get(),
+                                                      *c.pzBase, st_EdgeSet{pzFoot}, &h, &r));
+        if (!c.bRoot) {
+            EXPECT_EQ(-7, h);
+            EXPECT_EQ(-7, r);
+        } else if (c.pzAxis == &m_zAxis) {
+            EXPECT_NEAR(2.0, h, 1e-6);
+            EXPECT_NEAR(1.0, r, 1e-6);
+        }
+    }
+}
+
 TEST_F(BossRootGeometryTest, HighestRootFromTheEdgesOfTheWall)
 {
     const st_FaceSet zCone = {m_z.vWall[0]}, zNone;

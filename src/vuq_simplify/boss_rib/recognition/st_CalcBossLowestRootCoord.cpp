@@ -114,4 +114,126 @@ bool st_CalcBossLowestRootCoord(const double adTol[3], double dLevelTol, double 
     });
 }
 
+namespace {
+
+// The parameter in [dLow, dHigh] where f is largest, f taken as having one
+// peak there.
+template <typename F> double st_RefinePeak(double dLow, double dHigh, const F& f)
+{
+    const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+    double a = dLow, b = dHigh;
+    double x1 = b - g * (b - a), x2 = a + g * (b - a);
+    double f1 = f(x1), f2 = f(x2);
+    for (int i = 0; i < 40 && b - a > 1e-12 * (1.0 + std::fabs(a) + std::fabs(b)); ++i) {
+        if (f1 < f2) {
+            a = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = a + g * (b - a);
+            f2 = f(x2);
+        } else {
+            b = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = b - g * (b - a);
+            f1 = f(x1);
+        }
+    }
+    return f1 < f2 ? x2 : x1;
+}
+
+} // namespace
+
+bool st_CalcBossSaddleRootCoord(const double adTol[3], double dAngleDeg, int iSense, const st_AxisData* pzAxis,
+                                const st_SideFaceGroup* pzGroup, const st_FaceSet& zFaces, const st_EdgeSet& zEdges,
+                                double* pdRootHeight, double* pdRootRadius)
+{
+    return KXU_GUARD("st_CalcBossSaddleRootCoord", [&]() -> bool {
+        KXU_CHECK(pdRootHeight != 0);
+        KXU_CHECK(pdRootRadius != 0);
+        KXU_CHECK(pzAxis != nullptr && pzGroup != nullptr);
+        if (iSense != 1 && iSense != -1)
+            return false;
+        double c = std::cos(dAngleDeg * M_PI / 180.0);
+        if (dAngleDeg < 0.0)
+            c = 0.0;
+        else if (dAngleDeg > 90.0)
+            c = 1.0;
+        double adDir[3] = {pzAxis->m_adDirection[0], pzAxis->m_adDirection[1], pzAxis->m_adDirection[2]};
+        if (iSense == -1)
+            for (double& d : adDir)
+                d = -d;
+        bool bAny = false, bAcross = false;
+        double dLowest = 0.0;
+        for (AX_ELEMENT* pzEdge : zEdges) {
+            AX_ELEMENT* pzFace = st_GetEdgeConnectedFaceInSet(pzEdge, zFaces);
+            if (pzFace == nullptr)
+                continue;
+            const st_EdgeSamples zSamples(adTol, pzEdge);
+            const size_t n = zSamples.vParam.size();
+            if (n == 0)
+                continue;
+            // The base's lean toward the boss at t; -2 where it has no normal.
+            const auto Facing = [&](double t) {
+                double adN[3] = {0, 0, 0}, u[3] = {0, 0, 0};
+                ST_BOSS_CALL("st_GetCurveFaceNormalVector", st_GetCurveFaceNormalVector(adTol, t, pzEdge, pzFace, adN));
+                if (hxVecNrm(adTol[1], adN, u) < adTol[1])
+                    return -2.0;
+                return st_Dot(u, adDir);
+            };
+            // The height below the boss at t, larger the lower.
+            const auto Depth = [&](double t) {
+                double adP[3] = {0, 0, 0}, h = 0.0;
+                zSamples.Eval(adTol, t, adP, nullptr);
+                pzAxis->GetCylindricalCoord(adTol[1], adP, &h, nullptr, nullptr);
+                return iSense == 1 ? -h : h;
+            };
+            size_t iBestFacing = 0, iDeepest = 0;
+            double dBestFacing = -2.0, dDeepest = -ST_INF;
+            for (size_t i = 0; i < n; ++i) {
+                const double f = Facing(zSamples.vParam[i]);
+                if (f == -2.0)
+                    continue;
+                // A base that runs along the axis or turns away from the
+                // boss anywhere is no base it stands on.
+                if (f <= adTol[1])
+                    return false;
+                if (f > dBestFacing) {
+                    dBestFacing = f;
+                    iBestFacing = i;
+                }
+                const double d = Depth(zSamples.vParam[i]);
+                if (d > dDeepest) {
+                    dDeepest = d;
+                    iDeepest = i;
+                }
+            }
+            if (dBestFacing == -2.0)
+                continue;
+            const auto Around = [&](size_t i, const auto& f) {
+                const double dLow = zSamples.vParam[i > 0 ? i - 1 : i];
+                const double dHigh = zSamples.vParam[i + 1 < n ? i + 1 : i];
+                if (!(dHigh > dLow))
+                    return f(zSamples.vParam[i]);
+                return std::max(f(zSamples.vParam[i]), f(st_RefinePeak(dLow, dHigh, f)));
+            };
+            if (!bAcross)
+                bAcross = Around(iBestFacing, Facing) > c;
+            const double dDepth = Around(iDeepest, Depth);
+            if (!bAny || dDepth > dLowest)
+                dLowest = dDepth;
+            bAny = true;
+        }
+        if (!bAny || !bAcross)
+            return false;
+        const double h = iSense == 1 ? -dLowest : dLowest;
+        const double r = pzGroup->CalcRadiusByTopHeight(h);
+        if (!(r > 0.0))
+            return false;
+        *pdRootHeight = h;
+        *pdRootRadius = r;
+        return true;
+    });
+}
+
 } // namespace vuq_private_sp_CheckBoss_cpp

@@ -216,7 +216,11 @@ void st_CollectBossHoleFaceSet(const double adTol[3], double dDistTol, double dA
                                         zNone, &dRootCoord, &dRootRadius);
             dRootRadius = std::max(dTipRadius, dRootRadius);
         } else if (!st_CalcBossLowestRootCoord(adTol, e, a, pzOption->m_bLowestRootFlag != 0, iDir, &zAxis, pzWall,
-                                               zBottomFaces, *pzBottomEdgeSet, &dRootCoord, &dRootRadius)) {
+                                               zBottomFaces, *pzBottomEdgeSet, &dRootCoord, &dRootRadius) &&
+                   !st_CalcBossSaddleRootCoord(adTol, a, iDir, &zAxis, pzWall, zBottomFaces, *pzBottomEdgeSet,
+                                               &dRootCoord, &dRootRadius)) {
+            // The base is across the axis neither at the root's lowest
+            // point nor, for a root on a curved base, anywhere along it.
             return Reject();
         }
 

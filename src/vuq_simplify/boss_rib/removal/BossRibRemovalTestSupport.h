@@ -139,13 +139,12 @@ protected:
         }
         return vGroup;
     }
-    // The body's one recognised boss made a boss-rib group. A boss on a
-    // rod's wall stands on a saddle root, which the highest-root setting
-    // takes.
-    void GroupTheRodsBoss()
+    // The body's one recognised boss made a boss-rib group, recognised with
+    // the default root setting or the highest root.
+    void GroupTheRodsBoss(bool bHighestRoot)
     {
         const int iHighest = sp_GetBossRibFlag2();
-        ASSERT_EQ(0, sp_SetBossRibFlag2(1));
+        ASSERT_EQ(0, sp_SetBossRibFlag2(bHighestRoot ? 1 : 0));
         EXPECT_EQ(0, sp_CheckAllBossInBody(BodyElm(), 0.2, 1.0, 0.1, 10.0));
         sp_SetBossRibFlag2(iHighest);
         int n = 0;

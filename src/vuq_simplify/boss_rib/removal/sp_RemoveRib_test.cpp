@@ -917,13 +917,12 @@ INSTANTIATE_TEST_SUITE_P(UndoAndStop, BossRibStopTest,
 
 namespace bossribremovaltest {
 
-// A boss on a rod's wall (RadialRodTestSupport.h), its attributes made as
-// recognition makes them (with the highest root, which takes the saddle
-// root) and grouped, removed at every fix level directly and on a trial
-// body. Each leaves the plain rod F3 E3 V2: a closed shell of the rod's
-// volume without the boss's faces or attributes. At levels 2 and 3 the
-// cap over the root lies on the rod's wall and goes into it (level 2 had
-// kept it outside the shell, level 3 beside the wall); bosses of radius
+// A boss on a rod's wall (RadialRodTestSupport.h), recognised with the
+// default settings and grouped, removed at every fix level directly and on
+// a trial body. Each leaves the plain rod F3 E3 V2: a closed shell of the
+// rod's volume without the boss's faces or attributes. At levels 2 and 3
+// the cap over the root lies on the rod's wall and goes into it (level 2
+// had kept it outside the shell, level 3 beside the wall); bosses of radius
 // 0.6 and 1.2 on taller rods are tried at those levels.
 TEST_F(BossRibRemovalTest, ABossOnACurvedWallLeavesThePlainRod)
 {
@@ -959,7 +958,7 @@ TEST_F(BossRibRemovalTest, ABossOnACurvedWallLeavesThePlainRod)
             axtest::BrepBodyBuilder b(m_pzBody);
             const radialrod::Rod z = radialrod::AddRod(b, s);
             ASSERT_NE(nullptr, z.pzFeatureEnd);
-            ASSERT_NO_FATAL_FAILURE(GroupTheRodsBoss());
+            ASSERT_NO_FATAL_FAILURE(GroupTheRodsBoss(false));
             ASSERT_EQ(0, sp_SetBossRibRemovalMode(c.iFixLevel));
             ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(c.iCheckMask));
             EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
@@ -1020,7 +1019,7 @@ TEST_F(BossRibRemovalTest, BossesOfOtherSizesLeaveThePlainSolid)
                 if (bRod) {
                     axtest::BrepBodyBuilder b(m_pzBody);
                     ASSERT_NE(nullptr, radialrod::AddRod(b, s).pzFeatureEnd);
-                    ASSERT_NO_FATAL_FAILURE(GroupTheRodsBoss());
+                    ASSERT_NO_FATAL_FAILURE(GroupTheRodsBoss(true));
                     dVolume = radialrod::RodVolume(s);
                 } else {
                     brplate::Features f;
