@@ -215,4 +215,30 @@ KxmSmartPtr<KxmBrepTSurface> KxmBrepTEdge::GetTSurface() const
     return m_zTSurfaceRUH.GetPair();
 }
 
+namespace {
+
+// The ring's sentinel has no owner: a step onto it goes one further.
+template <class THook>
+KxmBrepTEdge* st_Neighbour(const THook& zHook, bool bNext)
+{
+    if (!zHook.IsAttached())
+        return nullptr;
+    const THook* p = bNext ? zHook.GetNextRUH() : zHook.GetPrevRUH();
+    if (p != nullptr && p->GetOwner() == nullptr)
+        p = bNext ? p->GetNextRUH() : p->GetPrevRUH();
+    return p != nullptr ? p->GetOwner() : nullptr;
+}
+
+} // namespace
+
+KxmBrepTEdge* KxmBrepTEdge::GetNeighbourInLoop(bool bNext) const
+{
+    return st_Neighbour(m_zLoopRUH, bNext);
+}
+
+KxmBrepTEdge* KxmBrepTEdge::GetNeighbourAtEdge(bool bNext) const
+{
+    return st_Neighbour(m_zEdgeRUH, bNext);
+}
+
 } // namespace mox

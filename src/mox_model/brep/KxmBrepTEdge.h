@@ -78,6 +78,11 @@ class KxmBrepTEdge : public KxmElement, public KxmCompRepBackNetNode {
     KxmSmartPtr<KxmBrepEdge> GetEdge() const;
     KxmSmartPtr<KxmBrepUVGeom> GetUVGeom() const;
     KxmSmartPtr<KxmBrepTSurface> GetTSurface() const;
+    // The member after (bNext) or before this one in its loop's ring, or in
+    // its edge's ring of uses; the first follows the last. Null when it is in
+    // no such ring. Read through the ring's links, not by a walk.
+    KxmBrepTEdge* GetNeighbourInLoop(bool bNext) const;
+    KxmBrepTEdge* GetNeighbourAtEdge(bool bNext) const;
 
     KxmBrepTEdgeLoopRUH& GetLoopRUHForMoxInternalUse() { return m_zLoopRUH; }
     KxmBrepTEdgeEdgeRUH& GetEdgeRUHForMoxInternalUse() { return m_zEdgeRUH; }

@@ -50,23 +50,10 @@ int st_ReadCoded(const char* acName, AX_ELEMENT* pzUvc, V* pValue, F fnRead)
     });
 }
 
-// The member after (bNext) or before the uv-curve in its owner's ring; the
-// first follows the last. Null for an owner that is null or does not list it.
-template <class TOwner>
-AX_ELEMENT* st_Neighbour(const KxmSmartPtr<TOwner>& pzOwner, const KxmBrepTEdge& zSelf, bool bNext)
+// The uv-curve's neighbour handle; null where it is in no ring.
+AX_ELEMENT* st_HandleOrNull(KxmBrepTEdge* pzNeighbour)
 {
-    if (pzOwner.IsNull())
-        return nullptr;
-    std::vector<KxmSmartPtr<KxmBrepTEdge>> vz;
-    for (auto it = pzOwner->GetTEdgeList().Begin(); it != pzOwner->GetTEdgeList().End(); ++it)
-        vz.push_back(*it);
-    const size_t n = vz.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (vz[i].Get() != &zSelf)
-            continue;
-        return st_brep::HandleOf(vz[bNext ? (i + 1) % n : (i + n - 1) % n]);
-    }
-    return nullptr;
+    return pzNeighbour != nullptr ? st_brep::HandleOf(KxmSmartPtr<KxmBrepTEdge>(pzNeighbour)) : nullptr;
 }
 
 // The geometry of a uv-curve (the three 2D-curve accessors): the status,
@@ -170,25 +157,25 @@ int ax_GetUvcLoop(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzLoop)
 int ax_GetUvcNextInEdge(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzNext)
 {
     return st_ReadCoded("ax_GetUvcNextInEdge", pzUvc, ppzNext,
-                        [](const KxmBrepTEdge& z) { return st_Neighbour(z.GetEdge(), z, true); });
+                        [](const KxmBrepTEdge& z) { return st_HandleOrNull(z.GetNeighbourAtEdge(true)); });
 }
 
 int ax_GetUvcPrevInEdge(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzPrev)
 {
     return st_ReadCoded("ax_GetUvcPrevInEdge", pzUvc, ppzPrev,
-                        [](const KxmBrepTEdge& z) { return st_Neighbour(z.GetEdge(), z, false); });
+                        [](const KxmBrepTEdge& z) { return st_HandleOrNull(z.GetNeighbourAtEdge(false)); });
 }
 
 int ax_GetUvcNextInLoop(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzNext)
 {
     return st_ReadCoded("ax_GetUvcNextInLoop", pzUvc, ppzNext,
-                        [](const KxmBrepTEdge& z) { return st_Neighbour(z.GetLoop(), z, true); });
+                        [](const KxmBrepTEdge& z) { return st_HandleOrNull(z.GetNeighbourInLoop(true)); });
 }
 
 int ax_GetUvcPrevInLoop(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzPrev)
 {
     return st_ReadCoded("ax_GetUvcPrevInLoop", pzUvc, ppzPrev,
-                        [](const KxmBrepTEdge& z) { return st_Neighbour(z.GetLoop(), z, false); });
+                        [](const KxmBrepTEdge& z) { return st_HandleOrNull(z.GetNeighbourInLoop(false)); });
 }
 
 int ax_GetUvcFace(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzFace)
