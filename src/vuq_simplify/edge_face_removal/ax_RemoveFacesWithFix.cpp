@@ -801,9 +801,15 @@ int ax_RemoveFacesWithFix5(const double*, int nFace, AX_ELEMENT** apzFace, int i
         _AX_BODY* pzCurrent = nullptr;
         ax_GetCurrentBody(&pzCurrent);
         const std::vector<AX_ELEMENT*> vFaceBefore(apzFace, apzFace + nFace);
+        const std::vector<int32_t> viFaceId = ksp_IdsOf(nFace, apzFace);
+        // The faces' body is the one that changes (and the one kept where
+        // undo is blocked).
+        AX_ELEMENT* pzFaceBody = ksp_BodyOfElement(apzFace[0]);
+        if (pzFaceBody == nullptr)
+            pzFaceBody = reinterpret_cast<AX_ELEMENT*>(pzCurrent);
         // A failure, and a run that leaves an edge open or used twice the
         // same way where there was none, is taken back.
-        const int iRc = ksp_RunOrTakeBack(s_acName, reinterpret_cast<AX_ELEMENT*>(pzCurrent), ST_RC_NON_FINITE, [&] {
+        const int iRc = ksp_RunOrTakeBack(s_acName, pzFaceBody, ST_RC_NON_FINITE, [&] {
             _AX_BODY* pzBody = nullptr;
             if (ax_GetElementBody(apzFace[0], &pzBody) != 0 || pzBody == nullptr)
                 return ax_Fail(s_acName, ST_RC_BODY, "ax_GetElementBody");
@@ -822,8 +828,10 @@ int ax_RemoveFacesWithFix5(const double*, int nFace, AX_ELEMENT** apzFace, int i
         });
         // The faces of a run taken back are the caller's again; its cap
         // faces are gone.
-        if (iRc != 0)
+        if (iRc != 0) {
             std::copy(vFaceBefore.begin(), vFaceBefore.end(), apzFace);
+            ksp_FindAgainById(pzFaceBody, AX_LIST_BODY_FACE, viFaceId, apzFace);
+        }
         if (iRc != 0 && pnCapFace != nullptr)
             *pnCapFace = 0;
         if (iRc != 0 && papzCapFace != nullptr && *papzCapFace != nullptr) {

@@ -720,48 +720,59 @@ TEST_F(RemoveFacesWithFixTest, FailureAfterTheFacesWentLeavesTheBodyAsItWas)
 // method 2 (extension into hole loops), while the host stops the run at
 // any poll or progress report: a stopped run is a failure that leaves the
 // plate as it was (shape, closed shell, volume, attributes, the caller's
-// array); the run the stop does not reach closes the hole.
+// array); the run the stop does not reach closes the hole. With undo
+// blocked (an open processing log) the plate comes back from a copy, its
+// faces, edges, vertices and attributes under their ids, the caller's
+// array holding its faces again.
 TEST_F(RemoveFacesWithFixTest, StoppedRemovalLeavesThePlateAsItWas)
 {
     const double t = rmplate::ST_THICKNESS, h = rmplate::ST_HOLE;
     const double dHoled = 3 * t * (1 - h * h);
-    for (int iFillMethod : {0, 2})
-        for (sptest::StopAt e : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
-            SCOPED_TRACE(iFillMethod);
-            sptest::ForEachStop(e, [&](int n) {
-                m_pzBody = NewBody();
-                std::vector<AX_ELEMENT*> vWall;
-                EXPECT_TRUE(rmplate::PlateBuilder(m_pzBody).Build(3, &vWall));
-                const std::vector<AX_ELEMENT*> vMiddle(vWall.begin() + 4, vWall.begin() + 8);
-                std::vector<AX_ELEMENT*> vArg = vMiddle;
-                const std::string strBefore = degentest::ShapeOf(Body());
-                const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
-                int iRc = -1;
-                bool bStopped = false;
-                {
-                    sptest::ScopedStop zStop(e, n);
-                    iRc = ax_RemoveFacesWithFix4(m_adTol, 4, vArg.data(), 0, 0, 0, iFillMethod, 0, 0, nullptr);
-                    bStopped = zStop.Stopped();
-                }
-                erClear();
-                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-                ExpectNothingStray(mAttr);
-                if (bStopped) {
-                    EXPECT_NE(0, iRc);
-                    EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
-                    EXPECT_NEAR(dHoled, degentest::SignedVolume(Body()), 1e-9);
-                    EXPECT_EQ(vMiddle, vArg);
-                    // The handles are the body's faces again.
-                    const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
-                    for (AX_ELEMENT* pFace : vMiddle)
-                        EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), pFace));
-                } else {
-                    EXPECT_EQ(0, iRc);
-                    EXPECT_NEAR(dHoled + h * h * t, degentest::SignedVolume(Body()), 1e-9);
-                }
-                return bStopped;
-            });
-        }
+    for (bool bBlocked : {false, true})
+        for (int iFillMethod : {0, 2})
+            for (sptest::StopAt e : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
+                SCOPED_TRACE(std::to_string(iFillMethod) + (bBlocked ? ", undo blocked" : ""));
+                sptest::ForEachStop(e, [&](int n) {
+                    m_pzBody = NewBody();
+                    std::vector<AX_ELEMENT*> vWall;
+                    EXPECT_TRUE(rmplate::PlateBuilder(m_pzBody).Build(3, &vWall));
+                    const std::vector<AX_ELEMENT*> vMiddle(vWall.begin() + 4, vWall.begin() + 8);
+                    std::vector<AX_ELEMENT*> vArg = vMiddle;
+                    const std::string strBefore = degentest::ShapeOf(Body());
+                    const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+                    const auto vIds = sptest::AllIdsOf(m_pzBody);
+                    const std::multiset<std::pair<int, int32_t>> setMiddleId = sptest::IdsOfElements(vMiddle);
+                    int iRc = -1;
+                    bool bStopped = false;
+                    {
+                        const sptest::ScopedUndoBlock zBlock(bBlocked);
+                        sptest::ScopedStop zStop(e, n);
+                        iRc = ax_RemoveFacesWithFix4(m_adTol, 4, vArg.data(), 0, 0, 0, iFillMethod, 0, 0, nullptr);
+                        bStopped = zStop.Stopped();
+                    }
+                    erClear();
+                    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                    ExpectNothingStray(mAttr);
+                    if (bStopped) {
+                        EXPECT_NE(0, iRc);
+                        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+                        EXPECT_NEAR(dHoled, degentest::SignedVolume(Body()), 1e-9);
+                        EXPECT_EQ(vIds, sptest::AllIdsOf(m_pzBody));
+                        if (!bBlocked) {
+                            EXPECT_EQ(vMiddle, vArg);
+                        }
+                        // The handles are the body's faces again.
+                        const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
+                        for (AX_ELEMENT* pFace : vArg)
+                            EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), pFace));
+                        EXPECT_EQ(setMiddleId, sptest::IdsOfElements(vArg));
+                    } else {
+                        EXPECT_EQ(0, iRc);
+                        EXPECT_NEAR(dHoled + h * h * t, degentest::SignedVolume(Body()), 1e-9);
+                    }
+                    return bStopped;
+                });
+            }
 }
 
 // A NaN corner far from the hole: the removal is refused before anything

@@ -14,6 +14,7 @@
 #include "vuq_simplify/fillet_recognition/fillets/FilletRecognitionTestSupport.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
 #include "vuq_simplify/fillet_removal/RoundedBarTestSupport.h"
+#include "vuq_simplify/framework/TakeBackTestSupport.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -132,6 +133,51 @@ TEST_F(RemoveFilletBodiesTest, EveryEntryLeavesTheSharpBox)
             erClear();
             ExpectShape(pzBox, {6, 12, 8, 2.0}, 0.001);
         }
+    }
+}
+
+// The full entry on the filleted box, the host stopping the run at any
+// poll, with undo on hand and with undo blocked (an open processing log,
+// where the box comes back from a copy): a stopped run is a failure that
+// leaves the box as it was (counts, ids of its elements and attributes,
+// the fillet's record, closed shell, volume); the run the stop does not
+// reach leaves the sharp box.
+TEST_F(RemoveFilletBodiesTest, AStoppedRemovalLeavesTheFilletedBoxAsItWas)
+{
+    for (const bool bUndoBlocked : {false, true}) {
+        SCOPED_TRACE(bUndoBlocked ? "undo blocked" : "undo on hand");
+        sptest::ForEachStop(sptest::StopAt::POLL, [&](int n) {
+            _AX_BODY* pzBox = FilletedBox(0.25);
+            KspAutoRestoreFilletSwitch zSwitches(false);
+            const Shape zBefore{axtest::BrepCount(pzBox, AX_LIST_BODY_FACE),
+                                axtest::BrepCount(pzBox, AX_LIST_BODY_EDGE),
+                                axtest::BrepCount(pzBox, AX_LIST_BODY_VERTEX), VolumeOf(pzBox)};
+            const std::map<int, int> mAttr = rmtest::AttributeTypes(pzBox);
+            const auto vIds = sptest::AllIdsOf(pzBox);
+            int iRc = -1;
+            bool bStopped = false;
+            {
+                const sptest::ScopedUndoBlock zBlock(bUndoBlocked);
+                sptest::ScopedStop zStop(sptest::StopAt::POLL, n);
+                iRc = sp_RemoveFilletFaceInBody3(Elm(pzBox), 0.2, 1.0, 20.0, 0, 1, 0);
+                bStopped = zStop.Stopped();
+            }
+            erClear();
+            if (bStopped) {
+                EXPECT_NE(0, iRc);
+                EXPECT_EQ(mAttr, rmtest::AttributeTypes(pzBox));
+                EXPECT_EQ(vIds, sptest::AllIdsOf(pzBox));
+                EXPECT_EQ(zBefore.nFace, axtest::BrepCount(pzBox, AX_LIST_BODY_FACE));
+                EXPECT_EQ(zBefore.nEdge, axtest::BrepCount(pzBox, AX_LIST_BODY_EDGE));
+                EXPECT_EQ(zBefore.nVertex, axtest::BrepCount(pzBox, AX_LIST_BODY_VERTEX));
+                EXPECT_TRUE(axtest::CheckClosedShell(pzBox));
+                EXPECT_NEAR(zBefore.dVolume, VolumeOf(pzBox), 1e-4 * zBefore.dVolume);
+            } else {
+                EXPECT_EQ(0, iRc);
+                ExpectShape(pzBox, {6, 12, 8, 2.0}, 0.001);
+            }
+            return bStopped;
+        });
     }
 }
 

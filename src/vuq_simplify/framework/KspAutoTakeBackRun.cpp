@@ -13,12 +13,16 @@
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_simplify/framework/KspBodyCopyGuard.h"
 #include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <algorithm>
 #include <climits>
+#include <set>
 
 namespace {
 
@@ -190,6 +194,26 @@ KspUndoScope::KspUndoScope(const char* acName) : m_acName(acName), m_zPoint(acNa
     ax_GetCurrentBody(&m_pzCurrent);
 }
 
+KspUndoScope::~KspUndoScope()
+{
+    Finish(false);
+}
+
+bool KspUndoScope::BeginOrKeepCopyOf(_AX_BODY* pzBody)
+{
+    if (Begin() || m_pzCopy != nullptr)
+        return true;
+    if (!ksp_IsBodyOfModel(ax_GetModel(), pzBody))
+        return false;
+    KspInterruptHold zHold;
+    KXU_GUARD_RC(m_acName, ST_FAILED, [&] {
+        m_pzCopy.reset(new vuq::KspBodyCopyGuard(pzBody));
+        m_pzCopyOf = pzBody;
+        return 0;
+    });
+    return m_pzCopy != nullptr;
+}
+
 bool KspUndoScope::Finish(bool bKeep)
 {
     if (m_bFinished)
@@ -199,6 +223,13 @@ bool KspUndoScope::Finish(bool bKeep)
         m_bOk = false;
     if (!m_zPoint.End())
         m_bOk = false;
+    if (m_pzCopy != nullptr) {
+        // The rebuild must not stop half-way.
+        KspInterruptHold zHold;
+        if (bKeep)
+            m_pzCopy->Keep();
+        m_pzCopy.reset();
+    }
     // An undo may retire the record of a body it took away.
     if (ksp_IsBodyOfModel(ax_GetModel(), m_pzCurrent))
         if (const int iRc = ax_SetCurrentBody(m_pzCurrent)) {
@@ -211,10 +242,15 @@ bool KspUndoScope::Finish(bool bKeep)
 bool KspUndoScope::Restart()
 {
     const bool bHadPoint = m_zPoint.IsHeld();
+    _AX_BODY* const pzCopyOf = m_pzCopy != nullptr ? m_pzCopyOf : nullptr;
     const bool bKept = Finish(true);
     m_bFinished = false;
     m_bOk = true;
-    return bKept && (!bHadPoint || Begin());
+    if (!bKept)
+        return false;
+    if (pzCopyOf != nullptr)
+        return BeginOrKeepCopyOf(pzCopyOf);
+    return !bHadPoint || Begin();
 }
 
 KspAutoTakeBackRun::KspAutoTakeBackRun(const char* acName) : m_acName(acName), m_zPoint(acName)
@@ -227,8 +263,8 @@ KspAutoTakeBackRun::KspAutoTakeBackRun(const char* acName) : m_acName(acName), m
     m_bCounted = true;
     // A nested run holds a point of its own, so that its failure is taken
     // back on its own way out; the outer run's point stays where it was.
-    // Without a point (undo blocked, a body the undo cannot follow) the run
-    // goes on as before.
+    // Without a point (undo blocked, a body the undo cannot follow) the
+    // outermost run keeps a copy of its body (KeepCopyOfBody).
     m_zPoint.Begin();
 }
 
@@ -237,6 +273,16 @@ KspAutoTakeBackRun::~KspAutoTakeBackRun()
     if (!m_bCounted)
         return;
     --s_nRun;
+    if (m_pzCopy != nullptr) {
+        // The rebuild must not stop half-way.
+        KspInterruptHold zHold;
+        if (m_bKeep)
+            m_pzCopy->Keep();
+        m_pzCopy.reset();
+        if (!m_bKeep && ksp_IsBodyOfModel(ax_GetModel(), m_pzCurrentBefore))
+            if (const int iRc = ax_SetCurrentBody(m_pzCurrentBefore))
+                ax_Warn(m_acName, iRc, "ax_SetCurrentBody");
+    }
     if (!m_zPoint.IsHeld())
         return;
     if (!m_bKeep)
@@ -253,6 +299,20 @@ int KspAutoTakeBackRun::Finish(int iRc)
     }
     m_bKeep = iRc == 0;
     return iRc;
+}
+
+void KspAutoTakeBackRun::KeepCopyOfBody(AX_ELEMENT* pzBody)
+{
+    _AX_BODY* const pzAsBody = reinterpret_cast<_AX_BODY*>(pzBody);
+    if (!m_bOuter || m_zPoint.IsHeld() || m_pzCopy != nullptr || !ksp_IsBodyOfModel(ax_GetModel(), pzAsBody))
+        return;
+    if (ax_GetCurrentBody(&m_pzCurrentBefore) != 0)
+        m_pzCurrentBefore = nullptr;
+    KspInterruptHold zHold;
+    KXU_GUARD_RC(m_acName, ST_FAILED, [&] {
+        m_pzCopy.reset(new vuq::KspBodyCopyGuard(pzAsBody));
+        return 0;
+    });
 }
 
 bool ksp_IsBodyOfModel(_AX_MODEL* pzModel, _AX_BODY* pzBody)
@@ -281,6 +341,46 @@ AX_ELEMENT* ksp_BodyOfElement(AX_ELEMENT* pzElement)
         return nullptr;
     }
     return reinterpret_cast<AX_ELEMENT*>(pzBody);
+}
+
+std::vector<int32_t> ksp_IdsOf(int n, AX_ELEMENT* const* apzElement)
+{
+    int32_t nRecord = 0;
+    erGetNum(&nRecord);
+    std::vector<int32_t> viId(n > 0 ? n : 0, -1);
+    for (size_t i = 0; i < viId.size(); ++i)
+        if (apzElement[i] == nullptr || ax_getidx(apzElement[i], &viId[i]) != 0)
+            viId[i] = -1;
+    erClearTo(nRecord);
+    return viId;
+}
+
+void ksp_FindAgainById(AX_ELEMENT* pzBody, int iList, const std::vector<int32_t>& viId, AX_ELEMENT** apzElement)
+{
+    if (!ksp_IsBodyOfModel(ax_GetModel(), reinterpret_cast<_AX_BODY*>(pzBody)))
+        return;
+    int32_t nRecord = 0;
+    erGetNum(&nRecord);
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    if (ax_GetAllElement(pzBody, iList, &n, &apz) != 0) {
+        erClearTo(nRecord);
+        return;
+    }
+    const std::set<AX_ELEMENT*> setLive(apz, apz + n);
+    void* pv = apz;
+    ax_free(&pv);
+    // A stale handle is compared, never read; a new record may have taken
+    // its place, so a live one is kept only under its former id.
+    for (size_t i = 0; i < viId.size(); ++i) {
+        int32_t iId = -1;
+        if (setLive.count(apzElement[i]) != 0 && ax_getidx(apzElement[i], &iId) == 0 && iId == viId[i])
+            continue;
+        AX_ELEMENT* pzFound = nullptr;
+        if (viId[i] >= 0 && ax_FindElementById(pzBody, iList, viId[i], &pzFound) == 0 && pzFound != nullptr)
+            apzElement[i] = pzFound;
+    }
+    erClearTo(nRecord);
 }
 
 int32_t ksp_MaxAttributeId(AX_ELEMENT* pzBody)

@@ -12,8 +12,14 @@
 // a KspUndoPoint of its own. Every roll-back runs without the host's
 // interrupt (the rebuild of the bodies must not stop half-way); the
 // interrupt status is the host's again afterwards, so a stopped run still
-// reads as stopped. When no undo point can be made the run goes on without
-// one.
+// reads as stopped. Where no undo point can be made (undo blocked while a
+// processing log is open) the outermost run keeps a copy of its body
+// instead and gives the body back from it in place (KspBodyCopyGuard): the
+// body's handle and place stay, its elements come back under their ids as
+// new records. Nested runs then take nothing back on their own: a restore
+// would leave the handles that the runs around them hold stale. Scopes
+// whose callers find their handles again by id take a copy of their own
+// (KspUndoScope::BeginOrKeepCopyOf).
 //
 // Single-threaded: the nesting depth and the model's undo are
 // process-wide.
@@ -25,10 +31,15 @@
 #include "vuq_utility/ax_CheckInterrupt.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace mox {
 class KxmOpMemento;
+}
+namespace vuq {
+class KspBodyCopyGuard;
 }
 
 // The answer of a run that the host stopped.
@@ -105,9 +116,14 @@ public:
     explicit KspUndoScope(const char* acName);
     KspUndoScope(const KspUndoScope&) = delete;
     KspUndoScope& operator=(const KspUndoScope&) = delete;
-    ~KspUndoScope() { Finish(false); }
+    ~KspUndoScope();
     // True when the point was made; otherwise nothing may be tried.
     bool Begin() { return m_zPoint.Begin(); }
+    // Begin, or where no point can be made (undo blocked) a copy of the
+    // body, from which Finish(false) gives the body back in place
+    // (KspBodyCopyGuard: every handle of its elements is stale then, and
+    // is found again by id). True when either is held.
+    bool BeginOrKeepCopyOf(_AX_BODY* pzBody);
     // False when a step of keeping or going back failed (logged).
     bool Finish(bool bKeep);
     // Keeps what changed so far and, when a point was held, takes a new
@@ -117,6 +133,8 @@ public:
 private:
     const char* m_acName;
     KspUndoPoint m_zPoint;
+    std::unique_ptr<vuq::KspBodyCopyGuard> m_pzCopy;
+    _AX_BODY* m_pzCopyOf = nullptr;
     _AX_BODY* m_pzCurrent = nullptr;
     bool m_bFinished = false;
     bool m_bOk = true;
@@ -135,6 +153,11 @@ public:
     // The run's answer: iRc, or KSP_RC_STOPPED (logged) for a stopped run
     // that answered 0. The changes stay only for 0.
     int Finish(int iRc);
+    // The outermost run without an undo point copies its body (may be
+    // null: nothing to keep) before anything changes, so that a run taken
+    // back gives it back from the copy. A copy that cannot be made is
+    // logged and the run goes on without a way back.
+    void KeepCopyOfBody(AX_ELEMENT* pzBody);
 
 private:
     const char* m_acName;
@@ -142,6 +165,8 @@ private:
     bool m_bCounted = false;
     bool m_bKeep = false;
     KspUndoPoint m_zPoint;
+    std::unique_ptr<vuq::KspBodyCopyGuard> m_pzCopy;
+    _AX_BODY* m_pzCurrentBefore = nullptr;
 };
 
 // The body of an element (an attribute, a face), null when it has none.
@@ -150,6 +175,14 @@ AX_ELEMENT* ksp_BodyOfElement(AX_ELEMENT* pzElement);
 // Whether the body is one of the model's. An undo may have freed the record
 // of a body it took away, so the handle is compared, never read.
 bool ksp_IsBodyOfModel(_AX_MODEL* pzModel, _AX_BODY* pzBody);
+
+// Handles held across a run taken back: one that is no longer an element of
+// the body's list (a restore from a copy made its elements anew) is the
+// element of the list with the id it had, viId[i]; it stays as it was when
+// none has the id.
+void ksp_FindAgainById(AX_ELEMENT* pzBody, int iList, const std::vector<int32_t>& viId, AX_ELEMENT** apzElement);
+// The ids of the elements, -1 for one that has none.
+std::vector<int32_t> ksp_IdsOf(int n, AX_ELEMENT* const* apzElement);
 
 // The body's largest attribute id, 0 for a null body or one that cannot be
 // read.
@@ -160,7 +193,8 @@ void ksp_DeleteWorkingMarksMadeAfter(AX_ELEMENT* pzBody, int32_t iMaxIdBefore, c
 
 // An entry's body under the rule: a body with geometry that is not finite
 // is refused with iNonFiniteCode before anything changes (pzBody may be
-// null: nothing to check), then fnRun() runs under a KspAutoTakeBackRun. A
+// null: nothing to check), then fnRun() runs under a KspAutoTakeBackRun
+// (which keeps a copy of the body where undo is blocked). A
 // run that answers 0 leaves no working mark it made on the body. Nested
 // runs skip the check: the outer one made it.
 template <class F>
@@ -170,6 +204,7 @@ int ksp_RunOrTakeBack(const char* acName, AX_ELEMENT* pzBody, int iNonFiniteCode
     if (zRun.IsOuter() && pzBody != nullptr)
         if (const int iRc = ax_RefuseNonFiniteBody(acName, pzBody, iNonFiniteCode))
             return zRun.Finish(iRc);
+    zRun.KeepCopyOfBody(pzBody);
     const int32_t iMaxAttrId = ksp_MaxAttributeId(pzBody);
     const int iRc = std::forward<F>(fnRun)();
     if (iRc == 0)

@@ -10,10 +10,12 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "mox_model/archive/KxmHeaderManager.h"
+#include "mox_utility/base/KxuGuard.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/object/KxmObjectHeader.h"
+#include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
@@ -23,7 +25,6 @@
 #include "vuq_element/brep_edit/body_marks/ax_deledg.h"
 #include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
 #include "vuq_element/trial_body/KelBody4Trial.h"
-#include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_clrall.h"
@@ -210,31 +211,58 @@ TEST_F(TakeBackRunTest, WalkOverTheModelGoesOnAfterATakeBack)
     EXPECT_EQ(0, UndoEnabled());
 }
 
-// With undo blocked no point can be made: the run goes on as it would
-// without the guard (its failure is not taken back), and it starts with
-// the caller's error records as they were.
-TEST_F(TakeBackRunTest, WithoutAnUndoPointTheRunGoesOnUnguarded)
+// With undo blocked no point can be made: the run keeps a copy of its body
+// and gives the body back from it when the run fails or raises. The body is
+// the caller's handle, current, with its faces, edges, vertices and
+// attributes under their ids and closed as before; the copy is gone. A run
+// that succeeds keeps its change. The run starts with the caller's error
+// records as they were.
+TEST_F(TakeBackRunTest, WithoutAnUndoPointTheRunIsGivenBackFromACopy)
 {
-    const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
-    ASSERT_EQ(0, ax_SetUndoBlocked(0, 1));
-    QrvErrorLogScope zLog;
-    ax_ErrorPush("caller", 1, "pending", __FILE__, __LINE__);
-    const int iRc = ksp_RunOrTakeBack("test", Body(), 1, [&] {
-        EXPECT_EQ(1, QrvErrorLogScope::Count());
-        EXPECT_TRUE(QrvErrorLogScope::HasExact("caller", "pending"));
-        AX_ELEMENT* apFace[1] = {z.vTile[1]};
-        EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
-        return 5;
-    });
-    EXPECT_EQ(0, ax_SetUndoBlocked(0, 0));
-    EXPECT_EQ(5, iRc);
-    EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
-    EXPECT_EQ(0, UndoEnabled());
-    erClear();
+    enum class End { FAIL, RAISE, SUCCEED };
+    for (const End e : {End::FAIL, End::RAISE, End::SUCCEED}) {
+        SCOPED_TRACE(static_cast<int>(e));
+        const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
+        const int nFace = Count(AX_LIST_BODY_FACE);
+        const std::string strBefore = degentest::ShapeOf(Body());
+        const auto vIds = sptest::AllIdsOf(m_pzBody);
+        const size_t nBody = BodyCount();
+        int iRc = -1;
+        {
+            const sptest::ScopedUndoBlock zBlock;
+            QrvErrorLogScope zLog;
+            ax_ErrorPush("caller", 1, "pending", __FILE__, __LINE__);
+            iRc = KXU_GUARD_RC("test", 7, [&] {
+                return ksp_RunOrTakeBack("test", Body(), 1, [&] {
+                    EXPECT_EQ(1, QrvErrorLogScope::Count());
+                    EXPECT_TRUE(QrvErrorLogScope::HasExact("caller", "pending"));
+                    AX_ELEMENT* apFace[1] = {z.vTile[1]};
+                    EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
+                    EXPECT_EQ(nFace - 1, Count(AX_LIST_BODY_FACE));
+                    if (e == End::RAISE)
+                        AX_RAISE("raised");
+                    return e == End::FAIL ? 5 : 0;
+                });
+            });
+        }
+        erClear();
+        _AX_BODY* pzCurrent = nullptr;
+        EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+        EXPECT_EQ(m_pzBody, pzCurrent);
+        EXPECT_EQ(nBody, BodyCount());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0, UndoEnabled());
+        if (e == End::SUCCEED) {
+            EXPECT_EQ(0, iRc);
+            EXPECT_EQ(nFace - 1, Count(AX_LIST_BODY_FACE));
+        } else {
+            EXPECT_EQ(e == End::FAIL ? 5 : 7, iRc);
+            EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+            EXPECT_EQ(vIds, sptest::AllIdsOf(m_pzBody));
+        }
+    }
 }
 
-// Geometry that is not finite is refused with the caller's code before the
-// run starts.
 TEST_F(TakeBackRunTest, NonFiniteBodyIsRefusedBeforeTheRun)
 {
     Tiled(rmtest::NotchWithStrip());

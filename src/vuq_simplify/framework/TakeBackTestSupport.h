@@ -11,12 +11,19 @@
 // before its n-th poll or report (that run is the last one, and an
 // uninterrupted one).
 //
+// ScopedUndoBlock blocks model undo while it lives, as an open processing
+// log does; IdsOf lists the ids of a body's list, attributes with their
+// types, which a run taken back gives back.
+//
 // PoisonCornerAt makes the vertex of the body at a point NaN in x, as
 // bodies read from broken files bring it.
 #ifndef TAKE_BACK_TEST_SUPPORT_H
 #define TAKE_BACK_TEST_SUPPORT_H
 
 #include "vuq_access/element_access/geometry_topology/ax_DamagedBodyTestSupport.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_ShowProgress.h"
 
@@ -26,7 +33,10 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sptest {
 
@@ -95,6 +105,68 @@ inline void ForEachStop(StopAt e, const std::function<bool(int)>& fnCase, int nM
             return;
     }
     ADD_FAILURE() << "the run was still stopped at the last " << NameOf(e);
+}
+
+class ScopedUndoBlock {
+public:
+    // The processing log's index: the others count only while the kernel
+    // is initialised, which a test session is not.
+    static constexpr int kIndex = 0;
+    explicit ScopedUndoBlock(bool bBlock = true) : m_bBlock(bBlock)
+    {
+        if (m_bBlock) {
+            EXPECT_EQ(0, ax_SetUndoBlocked(kIndex, 1));
+        }
+    }
+    ScopedUndoBlock(const ScopedUndoBlock&) = delete;
+    ScopedUndoBlock& operator=(const ScopedUndoBlock&) = delete;
+    ~ScopedUndoBlock()
+    {
+        if (m_bBlock) {
+            EXPECT_EQ(0, ax_SetUndoBlocked(kIndex, 0));
+        }
+    }
+
+private:
+    bool m_bBlock;
+};
+
+// (type, id) of each element of the list; the type is an attribute's type,
+// 0 for other kinds.
+inline std::multiset<std::pair<int, int32_t>> IdsOf(_AX_BODY* pzBody, int iList)
+{
+    std::multiset<std::pair<int, int32_t>> s;
+    for (AX_ELEMENT* pz : axtest::BrepListOf(pzBody, iList)) {
+        int32_t iId = -1;
+        EXPECT_EQ(0, ax_getidx(pz, &iId));
+        int iType = 0;
+        if (iList == AX_LIST_BODY_ATTRIBUTE) {
+            EXPECT_EQ(0, ax_GetAttrType(pz, &iType));
+        }
+        s.emplace(iType, iId);
+    }
+    return s;
+}
+
+// (0, id) of each element.
+inline std::multiset<std::pair<int, int32_t>> IdsOfElements(const std::vector<AX_ELEMENT*>& v)
+{
+    std::multiset<std::pair<int, int32_t>> s;
+    for (AX_ELEMENT* pz : v) {
+        int32_t iId = -1;
+        EXPECT_EQ(0, ax_getidx(pz, &iId));
+        s.emplace(0, iId);
+    }
+    return s;
+}
+
+// The ids of the body's faces, edges, vertices and attributes.
+inline std::vector<std::multiset<std::pair<int, int32_t>>> AllIdsOf(_AX_BODY* pzBody)
+{
+    std::vector<std::multiset<std::pair<int, int32_t>>> v;
+    for (int iList : {AX_LIST_BODY_FACE, AX_LIST_BODY_EDGE, AX_LIST_BODY_VERTEX, AX_LIST_BODY_ATTRIBUTE})
+        v.push_back(IdsOf(pzBody, iList));
+    return v;
 }
 
 // The vertex at p (to 1e-9), or null.

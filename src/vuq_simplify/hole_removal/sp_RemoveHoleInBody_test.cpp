@@ -793,46 +793,55 @@ TEST_F(RemoveHoleInBodyTest, MessagesFollowTheHolesTried)
 // poll or progress report: a stopped run is a failure that leaves the body
 // as it was (faces, closed shell without free edges, volume, the hole's
 // record and every other attribute), and the driver's settings and hooks
-// come back; the run the stop does not reach removes the hole.
+// come back; the run the stop does not reach removes the hole. With undo
+// blocked (an open processing log; directly, at a poll) the body comes
+// back from a copy, its elements and attributes under their ids.
 TEST_F(RemoveHoleInBodyTest, StoppedRemovalLeavesTheBodyAsItWas)
 {
-    for (int iFlags : {0, static_cast<int>(SP_CHECK_FREE_EDGES)})
-        for (Shape eShape : {Shape::DrilledPlate, Shape::Blind})
-            for (sptest::StopAt e : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
-                SCOPED_TRACE(std::string(eShape == Shape::Blind ? "pocket" : "drilled plate") +
-                             (iFlags == 0 ? ", direct" : ", on trial bodies"));
-                ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(iFlags));
-                sptest::ForEachStop(e, [&](int n) {
-                    const Holed z = Build(eShape);
-                    EXPECT_EQ(0, Recognise());
-                    EXPECT_EQ(1u, Holes().size());
-                    const double dBefore = Volume();
-                    const State zBefore = Snapshot();
-                    const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
-                    int iRc = -1;
-                    bool bStopped = false;
-                    {
-                        sptest::ScopedStop zStop(e, n);
-                        iRc = sp_RemoveHoleInBody(Body());
-                        bStopped = zStop.Stopped();
-                    }
-                    erClear();
-                    EXPECT_TRUE(Snapshot() == zBefore);
-                    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-                    EXPECT_EQ(0, FreeEdges());
-                    if (bStopped) {
-                        EXPECT_NE(0, iRc);
-                        EXPECT_EQ(z.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
-                        EXPECT_EQ(mAttr, rmtest::AttributeTypes(m_pzBody));
-                        EXPECT_NEAR(dBefore, Volume(), 1e-6);
-                    } else {
-                        EXPECT_EQ(0, iRc);
-                        EXPECT_TRUE(Holes().empty());
-                        EXPECT_NEAR(dBefore + z.dHoleVolume, Volume(), 0.01 * z.dHoleVolume);
-                    }
-                    return bStopped;
-                });
-            }
+    for (bool bUndoBlocked : {false, true})
+        for (int iFlags : {0, static_cast<int>(SP_CHECK_FREE_EDGES)})
+            for (Shape eShape : {Shape::DrilledPlate, Shape::Blind})
+                for (sptest::StopAt e : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
+                    if (bUndoBlocked && (iFlags != 0 || e != sptest::StopAt::POLL))
+                        continue;
+                    SCOPED_TRACE(std::string(eShape == Shape::Blind ? "pocket" : "drilled plate") +
+                                 (iFlags == 0 ? ", direct" : ", on trial bodies") +
+                                 (bUndoBlocked ? ", undo blocked" : ""));
+                    ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(iFlags));
+                    sptest::ForEachStop(e, [&](int n) {
+                        const Holed z = Build(eShape);
+                        EXPECT_EQ(0, Recognise());
+                        EXPECT_EQ(1u, Holes().size());
+                        const double dBefore = Volume();
+                        const State zBefore = Snapshot();
+                        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+                        const auto vIds = sptest::AllIdsOf(m_pzBody);
+                        int iRc = -1;
+                        bool bStopped = false;
+                        {
+                            const sptest::ScopedUndoBlock zBlock(bUndoBlocked);
+                            sptest::ScopedStop zStop(e, n);
+                            iRc = sp_RemoveHoleInBody(Body());
+                            bStopped = zStop.Stopped();
+                        }
+                        erClear();
+                        EXPECT_TRUE(Snapshot() == zBefore);
+                        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                        EXPECT_EQ(0, FreeEdges());
+                        if (bStopped) {
+                            EXPECT_NE(0, iRc);
+                            EXPECT_EQ(z.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+                            EXPECT_EQ(mAttr, rmtest::AttributeTypes(m_pzBody));
+                            EXPECT_EQ(vIds, sptest::AllIdsOf(m_pzBody));
+                            EXPECT_NEAR(dBefore, Volume(), 1e-6);
+                        } else {
+                            EXPECT_EQ(0, iRc);
+                            EXPECT_TRUE(Holes().empty());
+                            EXPECT_NEAR(dBefore + z.dHoleVolume, Volume(), 0.01 * z.dHoleVolume);
+                        }
+                        return bStopped;
+                    });
+                }
 }
 
 // A NaN corner far from the hole: the round-hole, EPin, general-hole and

@@ -380,23 +380,29 @@ TEST_F(RemoveAllStepTest, BodyWithoutFeaturesOfTheTypeIsLeftAlone)
 // poll or progress report: a stopped run is a failure that leaves the body
 // as it was (faces, closed shell, volume, the feature's record and every
 // other attribute); the run the stop does not reach removes the feature.
+// With undo blocked (an open processing log) the body comes back from a
+// copy, its elements and attributes under their ids.
 TEST_F(RemoveAllStepTest, StoppedRemovalLeavesTheBodyAsItWas)
 {
     struct Case {
         const char* acName;
         bool bGroove;
         int iMode;
+        bool bUndoBlocked;
     };
     const Case aCase[] = {
-        {"groove, directly", true, 0},
-        {"groove, in a trial body", true, ST_STEP_CHECK_FREE_EDGE},
-        {"general step, directly", false, 0},
-        {"general step, in a trial body", false, ST_STEP_CHECK_FREE_EDGE},
+        {"groove, directly", true, 0, false},
+        {"groove, in a trial body", true, ST_STEP_CHECK_FREE_EDGE, false},
+        {"general step, directly", false, 0, false},
+        {"general step, in a trial body", false, ST_STEP_CHECK_FREE_EDGE, false},
+        {"general step, directly, undo blocked", false, 0, true},
     };
     const int iSaved514 = sp_GetStepRemovalCheckMask514();
     for (const Case& c : aCase)
         for (sptest::StopAt e : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
             SCOPED_TRACE(c.acName);
+            if (c.bUndoBlocked && e != sptest::StopAt::POLL)
+                continue;
             ASSERT_EQ(0, c.bGroove ? sp_SetStepRemovalCheckMask515(c.iMode) : sp_SetStepRemovalCheckMask514(c.iMode));
             sptest::ForEachStop(e, [&](int n) {
                 axtest::BrepBodyBuilder b = NewBuilder();
@@ -416,10 +422,12 @@ TEST_F(RemoveAllStepTest, StoppedRemovalLeavesTheBodyAsItWas)
                 const double dBefore = MeshVolume(b.Body());
                 const int nFace = axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE);
                 const std::map<int, int> mAttr = rmtest::AttributeTypes(b.Body());
+                const auto vIds = sptest::AllIdsOf(b.Body());
                 const double dHeight = 10.0;
                 int iRc = -1;
                 bool bStopped = false;
                 {
+                    const sptest::ScopedUndoBlock zBlock(c.bUndoBlocked);
                     sptest::ScopedStop zStop(e, n);
                     iRc = c.bGroove ? sp_RemoveAllGrooveInBody(b.Body())
                                     : sp_RemoveAllGeneralStepInBody(b.Body(), &dHeight, 1);
@@ -434,6 +442,7 @@ TEST_F(RemoveAllStepTest, StoppedRemovalLeavesTheBodyAsItWas)
                     EXPECT_NE(0, iRc);
                     EXPECT_EQ(nFace, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
                     EXPECT_EQ(mAttr, rmtest::AttributeTypes(b.Body()));
+                    EXPECT_EQ(vIds, sptest::AllIdsOf(b.Body()));
                     EXPECT_NEAR(dBefore, MeshVolume(b.Body()), 1e-6 * dBefore);
                 } else {
                     EXPECT_EQ(0, iRc);

@@ -310,8 +310,15 @@ static int st_RemoveAllBossRibGroupInBodyRun(AX_ELEMENT* pzBody, bool bExtract, 
             ax_Warn(acName, 3, "st_GroupingNeighboringBossRibGroup");
         {
             const st_FitTimeLimitScope zFitLimit(ST_FIT_TIME_LIMIT);
+            // A set given back from a copy (undo blocked) leaves the handles
+            // of the others stale: each set's groups are found again by id.
+            std::vector<std::vector<int32_t>> vviClusterId;
+            for (const st_AttrList& vCluster : vvCluster)
+                vviClusterId.push_back(ksp_IdsOf(static_cast<int>(vCluster.size()), vCluster.data()));
             int k = 0;
             for (st_AttrList& vCluster : vvCluster) {
+                ksp_FindAgainById(pzBody, AX_LIST_BODY_ATTRIBUTE, vviClusterId[static_cast<size_t>(k)],
+                                  vCluster.data());
                 st_AttrList vBoss, vRib;
                 for (AX_ELEMENT* pzGroup : vCluster)
                     if (st_GetBossAndRibFromBossRibGroup(pzGroup, &vBoss, &vRib) != 0)
@@ -374,11 +381,14 @@ static int st_RemoveAllRibInBodyRun(AX_ELEMENT* pzBody)
 {
     static const char* const acName = "sp_RemoveAllRibInBody";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        const st_AttrList vRib = AllOfBody(pzBody, sp_GetAllRibAttrInBody, "sp_GetAllRibAttrInBody");
+        st_AttrList vRib = AllOfBody(pzBody, sp_GetAllRibAttrInBody, "sp_GetAllRibAttrInBody");
         ax_LogEntityNumber(pzBody, ST_LOG_INFO_TYPE, "DetectedRib", ST_LOG_ENTITY_TYPE, static_cast<int>(vRib.size()));
+        // Found again by id after a rib given back from a copy.
+        const std::vector<int32_t> viRibId = ksp_IdsOf(static_cast<int>(vRib.size()), vRib.data());
         int nRemoved = 0;
-        for (AX_ELEMENT* pzRib : vRib) {
-            if (sp_RemoveRib(pzRib) != 0)
+        for (size_t i = 0; i < vRib.size(); ++i) {
+            ksp_FindAgainById(pzBody, AX_LIST_BODY_ATTRIBUTE, {viRibId[i]}, &vRib[i]);
+            if (sp_RemoveRib(vRib[i]) != 0)
                 ax_Warn(acName, 1, "sp_RemoveRib");
             else
                 ++nRemoved;
@@ -400,9 +410,14 @@ static int st_RemoveAllRibGroupInBodyRun(AX_ELEMENT* pzBody)
 {
     static const char* const acName = "sp_RemoveAllRibGroupInBody";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        for (AX_ELEMENT* pzGroup : AllOfBody(pzBody, sp_GetAllRibGroupInBody, "sp_GetAllRibGroupInBody"))
-            if (sp_RemoveRibGroup(&pzGroup) != 0)
+        st_AttrList vGroup = AllOfBody(pzBody, sp_GetAllRibGroupInBody, "sp_GetAllRibGroupInBody");
+        // Found again by id after a group given back from a copy.
+        const std::vector<int32_t> viGroupId = ksp_IdsOf(static_cast<int>(vGroup.size()), vGroup.data());
+        for (size_t i = 0; i < vGroup.size(); ++i) {
+            ksp_FindAgainById(pzBody, AX_LIST_BODY_ATTRIBUTE, {viGroupId[i]}, &vGroup[i]);
+            if (sp_RemoveRibGroup(&vGroup[i]) != 0)
                 ax_Warn(acName, 1, "sp_RemoveRibGroup");
+        }
         if (ax_ClearSbrepStructureInBody(pzBody, 1) != 0)
             ax_Warn(acName, 2, "ax_ClearSbrepStructureInBody");
         return 0;
@@ -432,11 +447,15 @@ static int st_RemoveRibGroupRun(AX_ELEMENT** ppzGroup)
 int sp_RemoveRibGroup(AX_ELEMENT** ppzGroup)
 {
     AX_ELEMENT* const pzGroup = ppzGroup != nullptr ? *ppzGroup : nullptr;
-    const int iRc = ksp_RunOrTakeBack("sp_RemoveRibGroup", ksp_BodyOfElement(pzGroup), SP_BOSS_RIB_RC_NON_FINITE,
+    AX_ELEMENT* const pzBody = ksp_BodyOfElement(pzGroup);
+    const std::vector<int32_t> viId = ksp_IdsOf(1, &pzGroup);
+    const int iRc = ksp_RunOrTakeBack("sp_RemoveRibGroup", pzBody, SP_BOSS_RIB_RC_NON_FINITE,
                                       [&] { return st_RemoveRibGroupRun(ppzGroup); });
     // The group of a run taken back is there again.
-    if (iRc != 0 && ppzGroup != nullptr)
+    if (iRc != 0 && ppzGroup != nullptr) {
         *ppzGroup = pzGroup;
+        ksp_FindAgainById(pzBody, AX_LIST_BODY_ATTRIBUTE, viId, ppzGroup);
+    }
     return iRc;
 }
 
@@ -465,11 +484,15 @@ static int st_RemoveBossRibGroupRun(AX_ELEMENT** ppzGroup)
 int sp_RemoveBossRibGroup(AX_ELEMENT** ppzGroup)
 {
     AX_ELEMENT* const pzGroup = ppzGroup != nullptr ? *ppzGroup : nullptr;
-    const int iRc = ksp_RunOrTakeBack("sp_RemoveBossRibGroup", ksp_BodyOfElement(pzGroup), SP_BOSS_RIB_RC_NON_FINITE,
+    AX_ELEMENT* const pzBody = ksp_BodyOfElement(pzGroup);
+    const std::vector<int32_t> viId = ksp_IdsOf(1, &pzGroup);
+    const int iRc = ksp_RunOrTakeBack("sp_RemoveBossRibGroup", pzBody, SP_BOSS_RIB_RC_NON_FINITE,
                                       [&] { return st_RemoveBossRibGroupRun(ppzGroup); });
     // The group of a run taken back is there again.
-    if (iRc != 0 && ppzGroup != nullptr)
+    if (iRc != 0 && ppzGroup != nullptr) {
         *ppzGroup = pzGroup;
+        ksp_FindAgainById(pzBody, AX_LIST_BODY_ATTRIBUTE, viId, ppzGroup);
+    }
     return iRc;
 }
 

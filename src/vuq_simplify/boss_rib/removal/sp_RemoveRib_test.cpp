@@ -13,10 +13,10 @@
 #include "vuq_simplify/hole_recognition/RadialRodTestSupport.h"
 #include "vuq_simplify/boss_rib/recognition/sp_CheckBoss.h"
 #include "vuq_simplify/framework/TakeBackTestSupport.h"
+#include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
-#include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
@@ -156,53 +156,72 @@ namespace bossribremovaltest {
 // fix level the plate keeps its bosses, edges and vertices, its volume and
 // every attribute; the whole-body entry answers 0 for the clusters it could
 // not remove, the single group's entry a failure, with its handle kept.
+// With undo blocked (an open processing log) each set comes back from a
+// copy, its elements and attributes under their ids, and the next set is
+// found again by its ids; the single group's handle is its group again.
 TEST_F(BossRibRemovalTest, AFixUpThatFailsAfterTheFacesWentLeavesTheBody)
 {
     const double adMeshTol[2] = {0.0002, 5.0};
-    for (const bool bOneGroup : {false, true})
-        for (int iFixLevel = 0; iFixLevel <= 3; ++iFixLevel) {
-            SCOPED_TRACE(std::string(bOneGroup ? "one group" : "whole body") + ", level " +
-                         std::to_string(iFixLevel));
-            std::vector<Faces> vvBoss = BossPlate(3);
-            ASSERT_EQ(3u, vvBoss.size());
-            const std::vector<AX_ELEMENT*> vGroup = GroupEachBoss(vvBoss);
-            // Faces deleted and brought back are found again by their ids.
-            std::vector<int32_t> viFillet;
-            for (const Faces& vBoss : vvBoss)
-                viFillet.push_back(axtest::BrepIdOf(vBoss[0]));
-            const double dBefore = FreshVolume(adMeshTol);
-            ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
-            s_iFailingStep = ST_STEP_INNER_EDGES;
-            const KspAutoRestoreRemoveFacesStepHook zHook(&FailAt);
-            const State zBefore = Now();
-            if (bOneGroup) {
-                AX_ELEMENT* pzGroup = vGroup[1];
-                EXPECT_EQ(99, sp_RemoveBossRibGroup(&pzGroup));
-                EXPECT_EQ(vGroup[1], pzGroup);
-            } else {
-                EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+    for (const bool bUndoBlocked : {false, true})
+        for (const bool bOneGroup : {false, true})
+            for (int iFixLevel = 0; iFixLevel <= 3; ++iFixLevel) {
+                if (bUndoBlocked && iFixLevel != 0)
+                    continue;
+                SCOPED_TRACE(std::string(bOneGroup ? "one group" : "whole body") + ", level " +
+                             std::to_string(iFixLevel) + (bUndoBlocked ? ", undo blocked" : ""));
+                std::vector<Faces> vvBoss = BossPlate(3);
+                ASSERT_EQ(3u, vvBoss.size());
+                const std::vector<AX_ELEMENT*> vGroup = GroupEachBoss(vvBoss);
+                // Faces deleted and brought back are found again by their ids.
+                std::vector<int32_t> viFillet;
+                for (const Faces& vBoss : vvBoss)
+                    viFillet.push_back(axtest::BrepIdOf(vBoss[0]));
+                const double dBefore = FreshVolume(adMeshTol);
+                ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
+                s_iFailingStep = ST_STEP_INNER_EDGES;
+                const KspAutoRestoreRemoveFacesStepHook zHook(&FailAt);
+                const State zBefore = Now();
+                const auto vIds = sptest::AllIdsOf(m_pzBody);
+                {
+                    const sptest::ScopedUndoBlock zBlock(bUndoBlocked);
+                    if (bOneGroup) {
+                        AX_ELEMENT* pzGroup = vGroup[1];
+                        const auto setGroupId = sptest::IdsOfElements({pzGroup});
+                        EXPECT_EQ(99, sp_RemoveBossRibGroup(&pzGroup));
+                        if (!bUndoBlocked) {
+                            EXPECT_EQ(vGroup[1], pzGroup);
+                        }
+                        const Faces vAttr = axtest::BrepListOf(Body(), AX_LIST_BODY_ATTRIBUTE);
+                        EXPECT_NE(vAttr.end(), std::find(vAttr.begin(), vAttr.end(), pzGroup));
+                        EXPECT_EQ(setGroupId, sptest::IdsOfElements({pzGroup}));
+                    } else {
+                        EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+                    }
+                }
+                erClear();
+                ExpectSame(zBefore, Now());
+                EXPECT_EQ(vIds, sptest::AllIdsOf(m_pzBody));
+                EXPECT_EQ(15u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+                EXPECT_EQ(27u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+                EXPECT_EQ(17u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                // A copy gives the fillets' arcs their circle type, which meshes
+                // them a little otherwise.
+                EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), bUndoBlocked ? 1e-4 * dBefore : 1e-9);
+                EXPECT_EQ(3, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+                EXPECT_EQ(3, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+                for (const int32_t iFillet : viFillet) {
+                    int n = 0;
+                    AX_ELEMENT** apz = nullptr;
+                    AX_ELEMENT* pzFace = nullptr;
+                    EXPECT_EQ(0, ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_FACE, iFillet, &pzFace));
+                    ASSERT_NE(nullptr, pzFace);
+                    EXPECT_EQ(0, sp_GetRelatedBossAttr(pzFace, &n, &apz));
+                    EXPECT_EQ(1, n);
+                    void* pv = apz;
+                    ax_free(&pv);
+                }
             }
-            erClear();
-            ExpectSame(zBefore, Now());
-            EXPECT_EQ(15u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
-            EXPECT_EQ(27u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
-            EXPECT_EQ(17u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
-            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-            EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), 1e-9);
-            EXPECT_EQ(3, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
-            EXPECT_EQ(3, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
-            for (const int32_t iFillet : viFillet) {
-                int n = 0;
-                AX_ELEMENT** apz = nullptr;
-                AX_ELEMENT* pzFace = nullptr;
-                EXPECT_EQ(0, ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_FACE, iFillet, &pzFace));
-                ASSERT_NE(nullptr, pzFace);
-                EXPECT_EQ(0, sp_GetRelatedBossAttr(pzFace, &n, &apz));
-                EXPECT_EQ(1, n);
-                void* pv = apz;
-                ax_free(&pv);
-            }
-        }
     s_iFailingStep = 0;
 }
 
@@ -611,18 +630,20 @@ TEST_F(BossRibRemovalTest, ExtractionWithCapsTakesAFeatureWholeOrNotAtAll)
 
 namespace bossribremovaltest {
 
-// With model undo blocked (as while a processing log is open) there is no
-// way back, but a removal that succeeds still goes as before.
+// With model undo blocked (as while a processing log is open) a removal
+// that succeeds still goes as before, and the body's copy goes with the run.
 TEST_F(BossRibRemovalTest, WithUndoBlockedARemovalStillGoes)
 {
-    const int iBlockIndex = 5;
-    ASSERT_EQ(0, ax_SetUndoBlocked(iBlockIndex, 1));
     std::vector<Faces> vvBoss = BossPlate(3);
     ASSERT_EQ(3u, vvBoss.size());
     GroupEachBoss(vvBoss);
-    EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+    const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+    {
+        const sptest::ScopedUndoBlock zBlock;
+        EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+    }
     erClear();
-    EXPECT_EQ(0, ax_SetUndoBlocked(iBlockIndex, 0));
+    EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
     ExpectPlainPlate(3);
     EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
 }
@@ -716,7 +737,10 @@ namespace bossribremovaltest {
 // An entry stopped a test a way: directly or on a trial body, at a poll or
 // at a progress report. Each is long under the sanitizers.
 class BossRibStoppedEntryTest : public BossRibRemovalTest,
-                                public ::testing::WithParamInterface<std::tuple<bool, sptest::StopAt>> {};
+                                public ::testing::WithParamInterface<std::tuple<bool, sptest::StopAt>> {
+protected:
+    void StopEachEntry(int iCheckMask, sptest::StopAt eStop, bool bUndoBlocked);
+};
 
 // The boss of the plate (all groups of the body, or its one group) and the
 // ribs of the rib plate (all ribs of the body, or their rib group),
@@ -725,6 +749,20 @@ class BossRibStoppedEntryTest : public BossRibRemovalTest,
 // as it was (faces, closed shell without free edges, volume, every
 // attribute); the run the stop does not reach removes the feature.
 TEST_P(BossRibStoppedEntryTest, StoppedRemovalLeavesTheBodyAsItWas)
+{
+    StopEachEntry(std::get<0>(GetParam()) ? static_cast<int>(SP_CHECK_FREE_EDGES) : 0, std::get<1>(GetParam()),
+                  false);
+}
+
+// The same with undo blocked (an open processing log), directly, at a
+// poll: the body comes back from a copy, its elements and attributes
+// under their ids, and the one group's handle is the group again.
+TEST_F(BossRibStoppedEntryTest, WithUndoBlockedAStoppedRemovalLeavesTheBodyAsItWas)
+{
+    StopEachEntry(0, sptest::StopAt::POLL, true);
+}
+
+void BossRibStoppedEntryTest::StopEachEntry(int iCheckMask, sptest::StopAt eStop, bool bUndoBlocked)
 {
     const brplate::Dimensions d;
     const double adMeshTol[2] = {0.0002, 5.0};
@@ -736,8 +774,6 @@ TEST_P(BossRibStoppedEntryTest, StoppedRemovalLeavesTheBodyAsItWas)
                   {"one boss-rib group", Entry::ONE_GROUP},
                   {"all ribs", Entry::ALL_RIBS},
                   {"one rib group", Entry::RIB_GROUP}};
-    const int iCheckMask = std::get<0>(GetParam()) ? static_cast<int>(SP_CHECK_FREE_EDGES) : 0;
-    const sptest::StopAt eStop = std::get<1>(GetParam());
     for (const auto& w : aEntry) {
         SCOPED_TRACE(std::string(w.acName) + (iCheckMask == 0 ? ", direct" : ", trial"));
         ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(iCheckMask));
@@ -767,9 +803,13 @@ TEST_P(BossRibStoppedEntryTest, StoppedRemovalLeavesTheBodyAsItWas)
             const double dBefore = FreshVolume(adMeshTol);
             const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
             const State zBefore = Now();
+            const auto vIds = sptest::AllIdsOf(m_pzBody);
+            const std::string strShape = degentest::ShapeOf(BodyElm());
+            const std::multiset<std::pair<int, int32_t>> setGroupId = sptest::IdsOfElements({pzGroup});
             int iRc = -1;
             bool bStopped = false;
             {
+                const sptest::ScopedUndoBlock zBlock(bUndoBlocked);
                 sptest::ScopedStop zStop(eStop, n);
                 switch (w.e) {
                 case Entry::ALL_GROUPS: iRc = sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr); break;
@@ -787,9 +827,18 @@ TEST_P(BossRibStoppedEntryTest, StoppedRemovalLeavesTheBodyAsItWas)
             if (bStopped) {
                 EXPECT_NE(0, iRc);
                 EXPECT_NE(nullptr, pzGroup);
+                EXPECT_EQ(vIds, sptest::AllIdsOf(m_pzBody));
+                EXPECT_EQ(strShape, degentest::ShapeOf(BodyElm()));
+                if (w.e == Entry::ONE_GROUP || w.e == Entry::RIB_GROUP) {
+                    const std::vector<AX_ELEMENT*> vAttr = axtest::BrepListOf(Body(), AX_LIST_BODY_ATTRIBUTE);
+                    EXPECT_NE(vAttr.end(), std::find(vAttr.begin(), vAttr.end(), pzGroup));
+                    EXPECT_EQ(setGroupId, sptest::IdsOfElements({pzGroup}));
+                }
                 EXPECT_EQ(nFace, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
                 EXPECT_EQ(mAttr, rmtest::AttributeTypes(m_pzBody));
-                EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), 1e-6);
+                // A copy gives the fillets' arcs their circle type, which
+                // meshes them a little otherwise.
+                EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), bUndoBlocked ? 1e-4 * dBefore : 1e-6);
             } else if (bRibs) {
                 EXPECT_EQ(0, iRc);
                 EXPECT_EQ(static_cast<size_t>(brplate::FaceCount(fAfter)),

@@ -434,10 +434,11 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
         // A set that is not removed whole, or whose removal opens the body
         // or turns a face against its neighbour, is taken back: the body
         // must be as it was when the answer is a failure.
-        // Where undo is blocked (a processing log is open) the removal runs
-        // as before, without a way back.
+        // Where undo is blocked (a processing log is open) the body is
+        // given back from a copy: the callers find their handles again by
+        // id.
         KspUndoScope zUndo(acName);
-        if (!zUndo.Begin())
+        if (!zUndo.BeginOrKeepCopyOf(pzBody))
             ax_Warn(acName, 10, "ax_AddModelUndoPoint2");
         const SpEdgeUseCensus zUsesBefore = sp_CountEdgeUses(reinterpret_cast<AX_ELEMENT*>(pzBody));
         const int nOutsideBefore = FacesOutsideShells(pzBody);

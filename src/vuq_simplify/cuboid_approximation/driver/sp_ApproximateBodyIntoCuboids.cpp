@@ -44,7 +44,7 @@
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSVertex.h"
 #include "vuq_simplify/cuboid_approximation/driver/KspACApproximatedBodyGuard.h"
-#include "vuq_simplify/cuboid_approximation/driver/KspACInputBodyGuard.h"
+#include "vuq_simplify/framework/KspBodyCopyGuard.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACAutoRestore.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACDriverData.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
@@ -1163,7 +1163,7 @@ int sp_ApproximateBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_
         // Declared after the fillet settings, so that it goes first: a
         // failed run, or one that left its input unsound, gives the input
         // back as it came.
-        vuq::KspACInputBodyGuard zInput(pzBody);
+        vuq::KspBodyCopyGuard zInput(pzBody);
         _AX_BODY* pzApx = nullptr;
         if (pzOpt->m_bSheetMetal) {
             if (st_ApproximateSheetMetalBodyIntoCuboids(pzBody, pzOpt, &pzApx) != 0)

@@ -1,11 +1,14 @@
-// The input body of one driver run, kept as it came: the steps change it in
-// place (healing, division of faces, wall faces), so a copy is made first.
-// A failed run, or one that left the input open, with edges of more than
-// two faces or uses run the same way, or with more shells, gets the copy
-// back in place of what the run left, each element under the id of the
-// original at the same place.
-#ifndef KSP_AC_INPUT_BODY_GUARD_H
-#define KSP_AC_INPUT_BODY_GUARD_H
+// A body kept as it came, for a run that changes it in place without a
+// model undo point to go back to: a copy is made first. A run that failed,
+// or one that left the body open, with edges of more than two faces or uses
+// run the same way, or with more shells, gets the copy back in place of
+// what the run left: the body record stays (its handle, its place in the
+// model), each element comes back under the id of the original at the same
+// place, with the feature attributes and their relations. The elements are
+// new records: handles of the body's elements held across a restore are
+// stale, and are found again by their ids.
+#ifndef KSP_BODY_COPY_GUARD_H
+#define KSP_BODY_COPY_GUARD_H
 
 #include "hdr/ax_ElementRecord.h"
 
@@ -17,22 +20,24 @@
 
 namespace vuq {
 
-class KspACInputBodyGuard {
+class KspBodyCopyGuard {
 public:
     // Copies the body into a body of its own (id 0, so that it takes no
     // body id from the run) and reads the body's soundness. Throws when the
     // copy cannot be made; the current body is as before.
-    explicit KspACInputBodyGuard(_AX_BODY* pzBody);
-    KspACInputBodyGuard(const KspACInputBodyGuard&) = delete;
-    KspACInputBodyGuard& operator=(const KspACInputBodyGuard&) = delete;
+    explicit KspBodyCopyGuard(_AX_BODY* pzBody);
+    KspBodyCopyGuard(const KspBodyCopyGuard&) = delete;
+    KspBodyCopyGuard& operator=(const KspBodyCopyGuard&) = delete;
     // Restores the body unless the run was settled as done, then deletes
     // the copy; never throws (failures are logged).
-    ~KspACInputBodyGuard();
+    ~KspBodyCopyGuard();
 
     // The run succeeded: the body stays as the run left it when it is as
     // sound as it came (0), else the copy is put back (1; 99 when it could
     // not be put back, logged).
     int SettleDone();
+    // The run is done and its result is kept as it is, unjudged.
+    void Keep() { m_bSettled = true; }
 
 private:
     struct Soundness {

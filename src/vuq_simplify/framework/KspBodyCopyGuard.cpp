@@ -1,4 +1,4 @@
-#include "vuq_simplify/cuboid_approximation/driver/KspACInputBodyGuard.h"
+#include "vuq_simplify/framework/KspBodyCopyGuard.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_simplify/framework/sp_EdgeUseCensus.h"
@@ -35,7 +35,7 @@ namespace vuq {
 
 namespace {
 
-const char* const kName = "KspACInputBodyGuard";
+const char* const kName = "KspBodyCopyGuard";
 const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 // The lists whose elements get their former ids back.
 const int kaiIdList[] = {AX_LIST_BODY_VERTEX, AX_LIST_BODY_EDGE,  AX_LIST_BODY_TSUR,  AX_LIST_BODY_LOOP,
@@ -81,7 +81,7 @@ private:
 
 } // namespace
 
-KspACInputBodyGuard::KspACInputBodyGuard(_AX_BODY* pzBody) : m_pzBody(pzBody)
+KspBodyCopyGuard::KspBodyCopyGuard(_AX_BODY* pzBody) : m_pzBody(pzBody)
 {
     KeepCurrentBody zCurrent;
     m_zBefore = Read(pzBody);
@@ -102,7 +102,7 @@ KspACInputBodyGuard::KspACInputBodyGuard(_AX_BODY* pzBody) : m_pzBody(pzBody)
     }
 }
 
-KspACInputBodyGuard::~KspACInputBodyGuard()
+KspBodyCopyGuard::~KspBodyCopyGuard()
 {
     KeepCurrentBody zCurrent;
     if (!m_bSettled)
@@ -114,7 +114,7 @@ KspACInputBodyGuard::~KspACInputBodyGuard()
     }
 }
 
-int KspACInputBodyGuard::SettleDone()
+int KspBodyCopyGuard::SettleDone()
 {
     m_bSettled = true;
     const Soundness z = Read(m_pzBody);
@@ -126,7 +126,7 @@ int KspACInputBodyGuard::SettleDone()
     return Restore() == 0 ? 1 : 99;
 }
 
-KspACInputBodyGuard::Soundness KspACInputBodyGuard::Read(_AX_BODY* pzBody)
+KspBodyCopyGuard::Soundness KspBodyCopyGuard::Read(_AX_BODY* pzBody)
 {
     Soundness z;
     z.nShell = static_cast<int>(All(Elem(pzBody), AX_LIST_BODY_SHELL).size());
@@ -139,7 +139,7 @@ KspACInputBodyGuard::Soundness KspACInputBodyGuard::Read(_AX_BODY* pzBody)
 
 // Empties the body (its S-brep, attributes, faces, edges, vertices, trimmed
 // surfaces, shells and volumes) and copies the kept copy back into it.
-int KspACInputBodyGuard::Restore()
+int KspBodyCopyGuard::Restore()
 {
     return KXU_GUARD_RC(kName, 99, [&] {
         if (m_pzCopy == nullptr)
@@ -252,7 +252,7 @@ std::vector<double> KeyOf(int iList, AX_ELEMENT* pz, size_t iAt)
 
 } // namespace
 
-KspACInputBodyGuard::Listing KspACInputBodyGuard::List(_AX_BODY* pzBody)
+KspBodyCopyGuard::Listing KspBodyCopyGuard::List(_AX_BODY* pzBody)
 {
     Listing z;
     for (const int iList : kaiIdList) {
@@ -272,7 +272,7 @@ KspACInputBodyGuard::Listing KspACInputBodyGuard::List(_AX_BODY* pzBody)
 // each takes back the id of the original at its place (elements at one
 // place in the order they come); one without such an original keeps its
 // new id.
-void KspACInputBodyGuard::Renumber()
+void KspBodyCopyGuard::Renumber()
 {
     Listing zOld = m_zListing;
     for (size_t i = 0; i < zOld.size(); ++i) {
@@ -288,7 +288,7 @@ void KspACInputBodyGuard::Renumber()
     }
 }
 
-void KspACInputBodyGuard::CarryAttributes(_AX_BODY* pzFrom, _AX_BODY* pzTo,
+void KspBodyCopyGuard::CarryAttributes(_AX_BODY* pzFrom, _AX_BODY* pzTo,
                                           std::vector<std::pair<AX_ELEMENT*, AX_ELEMENT*>>* pvCopy)
 {
     // The body copy copies an attribute kind always or never: a kind that
