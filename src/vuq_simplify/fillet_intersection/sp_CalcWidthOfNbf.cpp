@@ -7,6 +7,7 @@
 
 #include "nurbs/ac/ac_surface.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -36,18 +37,35 @@ int sp_CalcWidthOfNbf(const double adTol[3], AX_ELEMENT* pzFace, int iDirection,
         viBoundary = {1, 2, 3, 4};
     }
     double dLongest = -1.0;
+    std::vector<NW_CURVE*> vpzSmall;
     for (int iWhich : viBoundary) {
         NW_CURVE* pzCurve = nullptr;
         int bDegenerate = 0;
         if (ac_GetNbfBndCrv(pzSurface, iWhich, &pzCurve, &bDegenerate) != 0 || pzCurve == nullptr)
             return ax_Fail(acName, 21, "ac_GetNbfBndCrv");
-        if (bDegenerate)
+        if (bDegenerate) {
+            vpzSmall.push_back(pzCurve);
             continue;
+        }
         double dLength = 0;
         if (ax_CalculateCurveLengthByPassPoints(adTol, pzCurve, &dLength) != 0)
             return ax_Fail(acName, 22, "ax_CalculateCurveLengthByPassPoints");
         if (dLength > dLongest)
             dLongest = dLength;
+    }
+    // "Degenerate" is a fixed box size: a surface narrower than it, whose
+    // boundaries that way are all so flagged, still has a width when they
+    // have a length.
+    if (dLongest < 0.0) {
+        double dSmall = 0.0;
+        for (NW_CURVE* pzCurve : vpzSmall) {
+            double dLength = 0;
+            if (ax_CalculateCurveLengthByPassPoints(adTol, pzCurve, &dLength) != 0)
+                return ax_Fail(acName, 22, "ax_CalculateCurveLengthByPassPoints");
+            dSmall = std::max(dSmall, dLength);
+        }
+        if (dSmall > adTol[1])
+            dLongest = dSmall;
     }
     *pdWidth = dLongest * 1.5;
     if (dLongest < 0.0)

@@ -12,6 +12,7 @@
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/fillet_intersection/FilletStepFailureTestSupport.h"
+#include "vuq_simplify/fillet_intersection/sp_CalcWidthOfNbf.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletAdjacentSurface.h"
 #include "vuq_simplify/fillet_intersection/sp_RemoveFilletFaceByFilletIntCrvInBody.h"
 #include "vuq_element/trial_body/KelElementMarkerAttr.h"
@@ -35,6 +36,7 @@
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"
@@ -736,6 +738,35 @@ TEST_F(AllIntCrvTest, ABodyWithoutFilletsGetsNoCurves)
     std::vector<mox::KxmAttribute*> vpz;
     EXPECT_EQ(0, st_ExtendIntCrvAtFilletCornerAllInBody(0.2, m_pzBody, &vpz));
     EXPECT_TRUE(AllCurves().empty());
+}
+
+// The width of a fillet's surface across its arcs scales with its radius,
+// also for roundings so narrow that both arcs fit the box size the NURBS
+// library takes for a collapsed curve (they were "Strange surface shape").
+// Along the fillet the width is the box's length, whatever the radius.
+TEST_F(AllIntCrvTest, AFilletSurfaceIsAsWideAsItsArcsHoweverNarrow)
+{
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    const double dWide = 0.25;
+    m_pzBody = NewBody();
+    AX_ELEMENT* pzWide = rmfillet::FilletedBoxBuilder(m_pzBody).Build(dWide);
+    ASSERT_NE(nullptr, pzWide);
+    double dAcrossWide = 0.0, dAlongWide = 0.0;
+    ASSERT_EQ(0, sp_CalcWidthOfNbf(adTol, pzWide, 0, &dAcrossWide));
+    ASSERT_EQ(0, sp_CalcWidthOfNbf(adTol, pzWide, 1, &dAlongWide));
+    ASSERT_GT(dAcrossWide, 0.0);
+    for (const double f : {1e-3, 1e-5, 1e-6}) {
+        SCOPED_TRACE(f);
+        m_pzBody = NewBody();
+        AX_ELEMENT* pzNarrow = rmfillet::FilletedBoxBuilder(m_pzBody).Build(f);
+        ASSERT_NE(nullptr, pzNarrow);
+        double dAcross = 0.0, dAlong = 0.0;
+        EXPECT_EQ(0, sp_CalcWidthOfNbf(adTol, pzNarrow, 0, &dAcross));
+        EXPECT_NEAR(f / dWide, dAcross / dAcrossWide, 0.01 * f / dWide);
+        EXPECT_EQ(0, sp_CalcWidthOfNbf(adTol, pzNarrow, 1, &dAlong));
+        EXPECT_NEAR(dAlongWide, dAlong, 1e-9);
+    }
 }
 
 // Fewer than two curve ends meet nothing; a connector without branch
