@@ -5,6 +5,7 @@
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
+#include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
@@ -14,6 +15,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_simplify/framework/KspBodyCopyGuard.h"
 #include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
@@ -28,8 +30,12 @@ namespace {
 
 int s_nMarked = 0;
 int s_nRun = 0;
+// A nested run failed where nothing could take it back.
+bool s_bKeptNestedFailure = false;
 const int ST_FORCE = 1;
 const int ST_FAILED = 1;
+// The answer of a run kept by a copy whose body a nested failure left worse.
+const int ST_LEFT_WORSE = 99;
 // Releases that closing a step brings about may bring about more.
 const int ST_CLOSING_ROUNDS = 4;
 
@@ -259,6 +265,8 @@ KspAutoTakeBackRun::KspAutoTakeBackRun(const char* acName) : m_acName(acName), m
     if (KspOwnTakeBackMark::IsInside())
         return;
     m_bOuter = s_nRun == 0;
+    if (m_bOuter)
+        s_bKeptNestedFailure = false;
     ++s_nRun;
     m_bCounted = true;
     // A nested run holds a point of its own, so that its failure is taken
@@ -283,8 +291,11 @@ KspAutoTakeBackRun::~KspAutoTakeBackRun()
             if (const int iRc = ax_SetCurrentBody(m_pzCurrentBefore))
                 ax_Warn(m_acName, iRc, "ax_SetCurrentBody");
     }
-    if (!m_zPoint.IsHeld())
+    if (!m_zPoint.IsHeld()) {
+        if (!m_bOuter && !m_bKeep)
+            s_bKeptNestedFailure = true;
         return;
+    }
     if (!m_bKeep)
         m_zPoint.TakeBack();
     m_zPoint.End();
@@ -296,6 +307,18 @@ int KspAutoTakeBackRun::Finish(int iRc)
     if (iRc == 0 && ax_GetInterruptStatus() != 0) {
         ax_ErrorPush(m_acName, KSP_RC_STOPPED, "interrupted", __FILE__, __LINE__);
         iRc = KSP_RC_STOPPED;
+    }
+    if (iRc == 0 && m_bOuter && m_pzCopy != nullptr && s_bKeptNestedFailure) {
+        const int iJudged = KXU_GUARD_RC(m_acName, ST_FAILED, [&] {
+            const SpEdgeUseCensus zUses = sp_CountEdgeUses(reinterpret_cast<AX_ELEMENT*>(m_pzCopyOf));
+            return zUses.NoWorseThan(m_zUsesBefore) && ksp_FacesOutsideShells(m_pzCopyOf) <= m_nOutsideBefore
+                       ? 0
+                       : ST_FAILED;
+        });
+        if (iJudged != 0) {
+            ax_ErrorPush(m_acName, ST_LEFT_WORSE, "a failed step was left in the body", __FILE__, __LINE__);
+            iRc = ST_LEFT_WORSE;
+        }
     }
     m_bKeep = iRc == 0;
     return iRc;
@@ -310,9 +333,34 @@ void KspAutoTakeBackRun::KeepCopyOfBody(AX_ELEMENT* pzBody)
         m_pzCurrentBefore = nullptr;
     KspInterruptHold zHold;
     KXU_GUARD_RC(m_acName, ST_FAILED, [&] {
+        m_zUsesBefore = sp_CountEdgeUses(pzBody);
+        m_nOutsideBefore = ksp_FacesOutsideShells(pzAsBody);
         m_pzCopy.reset(new vuq::KspBodyCopyGuard(pzAsBody));
+        m_pzCopyOf = pzAsBody;
         return 0;
     });
+}
+
+int ksp_FacesOutsideShells(_AX_BODY* pzBody)
+{
+    int nFace = 0;
+    AX_ELEMENT** apzFace = nullptr;
+    if (ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE, &nFace, &apzFace) != 0)
+        AX_RAISE("ax_GetAllElement");
+    int n = 0;
+    for (int i = 0; i < nFace; ++i) {
+        int nUse = 0;
+        if (ax_GetAllElement(apzFace[i], AX_LIST_FACE_TFACE, &nUse, nullptr) != 0) {
+            void* pv = apzFace;
+            ax_free(&pv);
+            AX_RAISE("ax_GetAllElement");
+        }
+        if (nUse == 0)
+            ++n;
+    }
+    void* pv = apzFace;
+    ax_free(&pv);
+    return n;
 }
 
 bool ksp_IsBodyOfModel(_AX_MODEL* pzModel, _AX_BODY* pzBody)

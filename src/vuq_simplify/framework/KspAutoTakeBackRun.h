@@ -17,7 +17,10 @@
 // instead and gives the body back from it in place (KspBodyCopyGuard): the
 // body's handle and place stay, its elements come back under their ids as
 // new records. Nested runs then take nothing back on their own: a restore
-// would leave the handles that the runs around them hold stale. Scopes
+// would leave the handles that the runs around them hold stale. A nested
+// failure left so makes the outermost run judge its body at the end: one
+// with more free, over-used, same-way or wire edges, or more faces outside
+// every shell, than on entry is no success (99, given back). Scopes
 // whose callers find their handles again by id take a copy of their own
 // (KspUndoScope::BeginOrKeepCopyOf).
 //
@@ -28,6 +31,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_access/element_access/geometry_topology/ax_FindNonFiniteGeometry.h"
+#include "vuq_simplify/framework/sp_EdgeUseCensus.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 
 #include <cstdint>
@@ -151,7 +155,8 @@ public:
     // True for the outermost run (nested ones skip the entry checks).
     bool IsOuter() const { return m_bOuter; }
     // The run's answer: iRc, or KSP_RC_STOPPED (logged) for a stopped run
-    // that answered 0. The changes stay only for 0.
+    // that answered 0, or 99 (logged) for an outermost run kept by a copy
+    // whose body a nested failure left worse. The changes stay only for 0.
     int Finish(int iRc);
     // The outermost run without an undo point copies its body (may be
     // null: nothing to keep) before anything changes, so that a run taken
@@ -167,7 +172,13 @@ private:
     KspUndoPoint m_zPoint;
     std::unique_ptr<vuq::KspBodyCopyGuard> m_pzCopy;
     _AX_BODY* m_pzCurrentBefore = nullptr;
+    _AX_BODY* m_pzCopyOf = nullptr;
+    SpEdgeUseCensus m_zUsesBefore;
+    int m_nOutsideBefore = 0;
 };
+
+// The faces of a body that no shell uses.
+int ksp_FacesOutsideShells(_AX_BODY* pzBody);
 
 // The body of an element (an attribute, a face), null when it has none.
 AX_ELEMENT* ksp_BodyOfElement(AX_ELEMENT* pzElement);

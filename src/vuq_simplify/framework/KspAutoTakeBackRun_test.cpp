@@ -23,6 +23,7 @@
 #include "vuq_element/heal_helper/BodyOperationTestSupport.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_element/brep_edit/body_marks/ax_deledg.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
 #include "vuq_element/trial_body/KelBody4Trial.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
@@ -259,6 +260,48 @@ TEST_F(TakeBackRunTest, WithoutAnUndoPointTheRunIsGivenBackFromACopy)
             EXPECT_EQ(e == End::FAIL ? 5 : 7, iRc);
             EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
             EXPECT_EQ(vIds, sptest::AllIdsOf(m_pzBody));
+        }
+    }
+}
+
+// With undo blocked a nested run's failure cannot be taken back on its own.
+// A failure that left the body open makes the outermost run's answer a
+// failure, and the body comes back from the copy; one that changed nothing
+// lets the outer run keep its own change. The outer run answered 0 with a
+// face deleted and the shell open.
+TEST_F(TakeBackRunTest, WithoutAnUndoPointANestedFailureThatOpenedTheBodyIsNoSuccess)
+{
+    for (const bool bOpens : {true, false}) {
+        SCOPED_TRACE(bOpens ? "the nested run opens the body" : "the nested run changes nothing");
+        const degentest::TiledTopBox z = Tiled(rmtest::ThreeStrips());
+        const int nFace = Count(AX_LIST_BODY_FACE);
+        const std::string strBefore = degentest::ShapeOf(Body());
+        const auto vIds = sptest::AllIdsOf(m_pzBody);
+        int iRc = -1, iInner = -1;
+        {
+            const sptest::ScopedUndoBlock zBlock;
+            iRc = ksp_RunOrTakeBack("outer", Body(), 1, [&] {
+                AX_ELEMENT* apFace[1] = {z.vTile[3]};
+                EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
+                iInner = ksp_RunOrTakeBack("inner", Body(), 1, [&] {
+                    if (bOpens) {
+                        EXPECT_EQ(0, ax_delfac(0, z.vTile[1]));
+                    }
+                    return 4;
+                });
+                return 0;
+            });
+        }
+        erClear();
+        EXPECT_EQ(4, iInner);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        if (bOpens) {
+            EXPECT_EQ(99, iRc);
+            EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+            EXPECT_EQ(vIds, sptest::AllIdsOf(m_pzBody));
+        } else {
+            EXPECT_EQ(0, iRc);
+            EXPECT_EQ(nFace - 1, Count(AX_LIST_BODY_FACE));
         }
     }
 }

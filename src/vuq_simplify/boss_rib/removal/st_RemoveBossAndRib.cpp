@@ -194,23 +194,6 @@ void JoinEdgesAtFormerCorners(_AX_BODY* pzBody, const st_IdSet& setVertexId, con
     }
 }
 
-// The faces of the body that no shell uses. A cap the fix-up leaves outside
-// the shell (fix level 2 keeps its caps out, and only a cap that merges into
-// its neighbour goes into the shell) opens the body although every edge
-// still has its two uses.
-int FacesOutsideShells(_AX_BODY* pzBody)
-{
-    int n = 0;
-    for (AX_ELEMENT* pzFace : st_List(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE, "ax_GetAllElement")) {
-        int nUse = 0;
-        if (ax_GetAllElement(pzFace, AX_LIST_FACE_TFACE, &nUse, nullptr) != 0)
-            AX_RAISE("ax_GetAllElement");
-        if (nUse == 0)
-            ++n;
-    }
-    return n;
-}
-
 // The faces beside the set across its border, by id. A cap the fix-up
 // makes over the hole the set leaves in one of them, and that lies on its
 // surface, is made part of it again: the general merge leaves a cap in a
@@ -441,7 +424,10 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
         if (!zUndo.BeginOrKeepCopyOf(pzBody))
             ax_Warn(acName, 10, "ax_AddModelUndoPoint2");
         const SpEdgeUseCensus zUsesBefore = sp_CountEdgeUses(reinterpret_cast<AX_ELEMENT*>(pzBody));
-        const int nOutsideBefore = FacesOutsideShells(pzBody);
+        // A cap the fix-up leaves outside the shell (fix level 2 keeps its
+        // caps out, and only a cap that merges into its neighbour goes into
+        // the shell) opens the body although every edge still has two uses.
+        const int nOutsideBefore = ksp_FacesOutsideShells(pzBody);
         // The ids below are the current body's: the set's body is current
         // for the whole removal.
         vuq::KacRollbackCurrentBody zCurrent(pzBody);
@@ -540,7 +526,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             ax_Warn(acName, 7, "gap left open");
             bAllDone = false;
         }
-        if (bAllDone && FacesOutsideShells(pzBody) > nOutsideBefore) {
+        if (bAllDone && ksp_FacesOutsideShells(pzBody) > nOutsideBefore) {
             ax_Warn(acName, 7, "a face left outside the shell");
             bAllDone = false;
         }
