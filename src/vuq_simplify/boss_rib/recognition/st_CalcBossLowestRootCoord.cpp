@@ -24,6 +24,24 @@ namespace vuq_private_sp_CheckBoss_cpp {
 
 using namespace rootdetail;
 
+namespace {
+
+// The cosine that a base's lean toward the boss must pass to lie across the
+// axis within dAngleDeg (0 below 0 degrees, 1 above 90), and the boss's
+// direction by its sense.
+double st_AcrossCosineAndDirection(double dAngleDeg, int iSense, const st_AxisData* pzAxis, double adDir[3])
+{
+    for (int k = 0; k < 3; ++k)
+        adDir[k] = iSense == -1 ? -pzAxis->m_adDirection[k] : pzAxis->m_adDirection[k];
+    if (dAngleDeg < 0.0)
+        return 0.0;
+    if (dAngleDeg > 90.0)
+        return 1.0;
+    return std::cos(dAngleDeg * M_PI / 180.0);
+}
+
+} // namespace
+
 bool st_CalcBossLowestRootCoord(const double adTol[3], double dLevelTol, double dAngleDeg, bool bUseGroupEnd,
                                 int iSense, const st_AxisData* pzAxis, const st_SideFaceGroup* pzGroup,
                                 const st_FaceSet& zFaces, const st_EdgeSet& zEdges, double* pdRootHeight,
@@ -35,15 +53,8 @@ bool st_CalcBossLowestRootCoord(const double adTol[3], double dLevelTol, double 
         KXU_CHECK(pdRootRadius != 0);
         KXU_CHECK(pzAxis != nullptr && pzGroup != nullptr);
         st_EdgeSet zWork = zEdges;
-        double c = std::cos(dAngleDeg * M_PI / 180.0);
-        if (dAngleDeg < 0.0)
-            c = 0.0;
-        else if (dAngleDeg > 90.0)
-            c = 1.0;
-        double adDir[3] = {pzAxis->m_adDirection[0], pzAxis->m_adDirection[1], pzAxis->m_adDirection[2]};
-        if (iSense == -1)
-            for (double& d : adDir)
-                d = -d;
+        double adDir[3] = {0, 0, 0};
+        const double c = st_AcrossCosineAndDirection(dAngleDeg, iSense, pzAxis, adDir);
         while (!zWork.empty()) {
             double dLevel = iSense == 1 ? ST_INF : -ST_INF;
             std::vector<std::pair<AX_ELEMENT*, double>> vLowest;
@@ -154,15 +165,8 @@ bool st_CalcBossSaddleRootCoord(const double adTol[3], double dAngleDeg, int iSe
         KXU_CHECK(pzAxis != nullptr && pzGroup != nullptr);
         if (iSense != 1 && iSense != -1)
             return false;
-        double c = std::cos(dAngleDeg * M_PI / 180.0);
-        if (dAngleDeg < 0.0)
-            c = 0.0;
-        else if (dAngleDeg > 90.0)
-            c = 1.0;
-        double adDir[3] = {pzAxis->m_adDirection[0], pzAxis->m_adDirection[1], pzAxis->m_adDirection[2]};
-        if (iSense == -1)
-            for (double& d : adDir)
-                d = -d;
+        double adDir[3] = {0, 0, 0};
+        const double c = st_AcrossCosineAndDirection(dAngleDeg, iSense, pzAxis, adDir);
         bool bAny = false, bAcross = false;
         double dLowest = 0.0;
         for (AX_ELEMENT* pzEdge : zEdges) {
