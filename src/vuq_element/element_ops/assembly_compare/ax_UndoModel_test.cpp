@@ -576,6 +576,57 @@ TEST_P(UndoModelTest, StepsOverNestedPinsGiveBackTheirCount)
     }
 }
 
+// A wire edge with pins on top of its first one, deleted in a step: the
+// deletion drops the first pin only. Undo gives back the edge with every pin
+// of the point, redo the deletion; the pins the deletion left are dropped
+// one by one and the edge goes with the last.
+TEST_P(UndoModelTest, AWireEdgeDeletedUnderNestedPinsComesBackWithThemAll)
+{
+    for (const uint32_t nAtPoint : {2u, 3u}) {
+        SCOPED_TRACE(nAtPoint);
+        _AX_BODY* pzBody = NewKernelBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+        MakeSquareFaceInNewVolume(pzBody);
+        AX_ELEMENT* pzEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE).front();
+        auto* pzHeader = reinterpret_cast<mox::KxmObjectHeader*>(pzEdge);
+        mox::KxmHeaderManager::HoldHeader(pzHeader);
+        const auto fnEdge = [&] { return mox::KxmSmartPtr<mox::KxmObject>(pzHeader->GetObject()); };
+        const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC);
+        ASSERT_EQ(1u, vUvc.size());
+        ASSERT_EQ(0, ax_deluvc(1, vUvc[0])) << axtest::ErrorStackText();
+        while (mox::KxmPinCount(pzHeader) < nAtPoint)
+            ASSERT_EQ(0, ax_LockElement(fnEdge()));
+        On();
+        Point();
+        const std::vector<uint8_t> vBefore = Bytes();
+        AX_ELEMENT* pzDelete = pzEdge;
+        ASSERT_EQ(0, ax_deledg(&pzDelete)) << axtest::ErrorStackText();
+        const uint32_t nAfter = mox::KxmPinCount(pzHeader);
+        ASSERT_EQ(0, ax_AddModelUndoPoint2(m_pzModel, 0, nullptr)) << axtest::ErrorStackText();
+        for (int iRound = 0; iRound < 2; ++iRound) {
+            SCOPED_TRACE(iRound);
+            ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+            EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
+            ASSERT_NE(nullptr, pzHeader->GetObject());
+            EXPECT_TRUE(pzHeader->IsLocked());
+            EXPECT_EQ(nAtPoint, mox::KxmPinCount(pzHeader));
+            ASSERT_EQ(0, ax_RedoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+            EXPECT_EQ(nAfter, mox::KxmPinCount(pzHeader));
+        }
+        ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+        ASSERT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 0, 0));
+        ASSERT_NE(nullptr, pzHeader->GetObject());
+        ASSERT_EQ(nAtPoint, mox::KxmPinCount(pzHeader));
+        for (uint32_t i = 0; i < nAtPoint; ++i)
+            ASSERT_EQ(0, ax_UnlockElement(fnEdge()));
+        EXPECT_EQ(0u, mox::KxmPinCount(pzHeader));
+        pzDelete = pzEdge;
+        ASSERT_EQ(0, ax_deledg(&pzDelete)) << axtest::ErrorStackText();
+        EXPECT_EQ(nullptr, pzHeader->GetObject());
+        mox::KxmHeaderManager::ReleaseHeldHeader(pzHeader);
+    }
+}
+
 // An assembly placing a body, made after the point: undo takes it away and
 // retires its record while an assembly made before stays the same record;
 // redo brings it back with its id as a top assembly.
