@@ -674,6 +674,43 @@ TEST_P(UndoModelTest, AnAttributeDeletedUnderNestedPinsComesBackWithThemAll)
     mox::KxmHeaderManager::ReleaseHeldHeader(pzHeader);
 }
 
+// A uv-curve made in a step and pinned several times goes with the undo of
+// the step; redo gives it back with its pins.
+TEST_P(UndoModelTest, AUvCurveTheStepMadeUnderNestedPinsGoesWithTheUndo)
+{
+    _AX_BODY* pzBody = NewKernelBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+    MakeSquareFaceInNewVolume(pzBody);
+    AX_ELEMENT* pzEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE).front();
+    On();
+    Point();
+    const std::vector<uint8_t> vBefore = Bytes();
+    mox::KxmSmartPtr<mox::KxmBrepTEdge> pzUvc;
+    ASSERT_EQ(0, ax_AllocateUVCrv(&pzUvc));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(0, ax_LockElement(pzUvc));
+    mox::KxmObjectHeader* pzUvcHeader = pzUvc.GetObjectHeader();
+    mox::KxmHeaderManager::HoldHeader(pzUvcHeader);
+    ASSERT_EQ(0, ax_PushBack(axtest::BrepHandleOf(pzUvc), pzEdge, AX_LIST_EDGE_UVC)) << axtest::ErrorStackText();
+    pzUvc.Release();
+    const uint32_t nAfter = mox::KxmPinCount(pzUvcHeader);
+    ASSERT_GE(nAfter, 2u);
+    ASSERT_EQ(0, ax_AddModelUndoPoint2(m_pzModel, 0, nullptr)) << axtest::ErrorStackText();
+    const std::vector<uint8_t> vAfter = Bytes();
+    ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
+    EXPECT_EQ(0u, mox::KxmPinCount(pzUvcHeader));
+    ASSERT_EQ(0, ax_RedoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vAfter, Bytes()) << DiffAt(vAfter, Bytes());
+    ASSERT_NE(nullptr, pzUvcHeader->GetObject());
+    EXPECT_EQ(nAfter, mox::KxmPinCount(pzUvcHeader));
+    ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 0, 0));
+    EXPECT_EQ(0u, mox::KxmPinCount(pzUvcHeader));
+    EXPECT_EQ(nullptr, pzUvcHeader->GetObject());
+    mox::KxmHeaderManager::ReleaseHeldHeader(pzUvcHeader);
+}
+
 // An assembly placing a body, made after the point: undo takes it away and
 // retires its record while an assembly made before stays the same record;
 // redo brings it back with its id as a top assembly.
