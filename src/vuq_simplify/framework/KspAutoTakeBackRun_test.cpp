@@ -32,6 +32,9 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <gtest/gtest.h>
@@ -304,6 +307,37 @@ TEST_F(TakeBackRunTest, WithoutAnUndoPointANestedFailureThatOpenedTheBodyIsNoSuc
             EXPECT_EQ(nFace - 1, Count(AX_LIST_BODY_FACE));
         }
     }
+
+// A body with an S-brep: a failed run without an undo point gives the body
+// back from its copy with the S-brep it had.
+TEST_F(TakeBackRunTest, ABodyGivenBackFromItsCopyKeepsItsSbrep)
+{
+    const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(Body(), 0.2, 10.0, 20.0, 0, 0)) << axtest::ErrorStackText();
+    const auto fnSFaces = [&] {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetBodyAllSFace(Body(), &n, &apz));
+        void* pv = apz;
+        ax_free(&pv);
+        return n;
+    };
+    const int nSFace = fnSFaces();
+    ASSERT_GT(nSFace, 0);
+    const std::string strBefore = degentest::ShapeOf(Body());
+    int iRc = -1;
+    {
+        const sptest::ScopedUndoBlock zBlock;
+        iRc = ksp_RunOrTakeBack("test", Body(), 1, [&] {
+            AX_ELEMENT* apFace[1] = {z.vTile[1]};
+            EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
+            return 5;
+        });
+    }
+    erClear();
+    EXPECT_EQ(5, iRc);
+    EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+    EXPECT_EQ(nSFace, fnSFaces());
 }
 
 TEST_F(TakeBackRunTest, NonFiniteBodyIsRefusedBeforeTheRun)

@@ -10,6 +10,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_BrepAccessTestSupport.h"
+#include "vuq_list/ax_ListAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,59 @@ TEST_F(UVCrvDataTest, TheRingsOfALoopAndOfAnEdgeAreCircular)
     AX_ELEMENT* pLoose = LooseUvc();
     EXPECT_EQ(nullptr, Step(ax_GetUvcNextInEdge, pLoose));
     EXPECT_EQ(nullptr, Step(ax_GetUvcPrevInLoop, pLoose));
+}
+
+// The neighbours read through the ring agree with the list's order while
+// members are taken out down to one and put back at either end and between
+// others, and with another first; at an edge, with a third use added.
+TEST_F(UVCrvDataTest, TheRingNeighboursFollowTheListThroughInsertionsAndRemovals)
+{
+    const auto fnCheck = [&](AX_ELEMENT* pParent, int iList, const Handles& vWant) {
+        const Handles v = axtest::BrepListOf(pParent, iList);
+        ASSERT_EQ(vWant, v);
+        const bool bLoop = iList == AX_LIST_LOOP_UVC;
+        const size_t n = v.size();
+        for (size_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(v[(i + 1) % n], Step(bLoop ? ax_GetUvcNextInLoop : ax_GetUvcNextInEdge, v[i]));
+            EXPECT_EQ(v[(i + n - 1) % n], Step(bLoop ? ax_GetUvcPrevInLoop : ax_GetUvcPrevInEdge, v[i]));
+        }
+    };
+    AX_ELEMENT* pLoop = m_zCube.vLoop[2];
+    const Handles u = Front();
+    ASSERT_EQ(4u, u.size());
+    for (AX_ELEMENT* p : u)
+        m_vpzKeep.push_back(axtest::BrepObjectOf<mox::KxmObject>(p));
+    int bEmpty = 0;
+    ASSERT_EQ(0, ax_RemoveFromList(u[1], AX_LIST_LOOP_UVC, &bEmpty));
+    fnCheck(pLoop, AX_LIST_LOOP_UVC, {u[0], u[2], u[3]});
+    EXPECT_EQ(nullptr, Step(ax_GetUvcNextInLoop, u[1]));
+    ASSERT_EQ(0, ax_RemoveFromList(u[3], AX_LIST_LOOP_UVC, &bEmpty));
+    fnCheck(pLoop, AX_LIST_LOOP_UVC, {u[0], u[2]});
+    ASSERT_EQ(0, ax_RemoveFromList(u[0], AX_LIST_LOOP_UVC, &bEmpty));
+    fnCheck(pLoop, AX_LIST_LOOP_UVC, {u[2]});
+    ASSERT_EQ(0, ax_PushFront(u[1], pLoop, AX_LIST_LOOP_UVC));
+    fnCheck(pLoop, AX_LIST_LOOP_UVC, {u[1], u[2]});
+    ASSERT_EQ(0, ax_InsertAfter(u[3], u[2], AX_LIST_LOOP_UVC));
+    fnCheck(pLoop, AX_LIST_LOOP_UVC, {u[1], u[2], u[3]});
+    // Before the first of a ring is after the last.
+    ASSERT_EQ(0, ax_InsertBefore(u[0], u[1], AX_LIST_LOOP_UVC));
+    fnCheck(pLoop, AX_LIST_LOOP_UVC, {u[1], u[2], u[3], u[0]});
+    ASSERT_EQ(0, ax_SetFirstElement(pLoop, AX_LIST_LOOP_UVC, u[3]));
+    fnCheck(pLoop, AX_LIST_LOOP_UVC, {u[3], u[0], u[1], u[2]});
+
+    AX_ELEMENT* pEdge = m_zCube.vEdge[0];
+    const Handles e = axtest::BrepListOf(pEdge, AX_LIST_EDGE_UVC);
+    ASSERT_EQ(2u, e.size());
+    axtest::BrepBodyBuilder zBuilder(m_pzBody);
+    const auto pzTSur = axtest::BrepObjectOf<mox::KxmBrepTSurface>(m_zCube.vTSur[2]);
+    AX_ELEMENT* pThird = zBuilder.AddUvc(pzTSur, pEdge, 1, 0, {0.0, 0.0}, {1.0, 0.0});
+    fnCheck(pEdge, AX_LIST_EDGE_UVC, {e[0], e[1], pThird});
+    m_vpzKeep.push_back(axtest::BrepObjectOf<mox::KxmObject>(e[0]));
+    ASSERT_EQ(0, ax_RemoveFromList(e[0], AX_LIST_EDGE_UVC, &bEmpty));
+    fnCheck(pEdge, AX_LIST_EDGE_UVC, {e[1], pThird});
+    ASSERT_EQ(0, ax_InsertAfter(e[0], e[1], AX_LIST_EDGE_UVC));
+    fnCheck(pEdge, AX_LIST_EDGE_UVC, {e[1], e[0], pThird});
 }
 
 TEST_F(UVCrvDataTest, RelationsAndTheFaceThroughTheLoop)

@@ -23,6 +23,9 @@
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/element_access/body_model/ax_SetAssemblyData.h"
 #include "vuq_access/model_data/ax_setidx.h"
+#include "vuq_access/model_data/ax_GetAttrQox3Attribute.h"
+#include "vuq_element/factory/ax_CreateBodyGroup.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_list/ax_CurrentBody.h"
 
@@ -574,6 +577,138 @@ TEST_P(UndoModelTest, StepsOverNestedPinsGiveBackTheirCount)
         EXPECT_EQ(nullptr, pzHeader->GetObject());
         mox::KxmHeaderManager::ReleaseHeldHeader(pzHeader);
     }
+}
+
+// A wire edge with pins on top of its first one, deleted in a step: the
+// deletion drops the first pin only. Undo gives back the edge with every pin
+// of the point, redo the deletion; the pins the deletion left are dropped
+// one by one and the edge goes with the last.
+TEST_P(UndoModelTest, AWireEdgeDeletedUnderNestedPinsComesBackWithThemAll)
+{
+    for (const uint32_t nAtPoint : {2u, 3u}) {
+        SCOPED_TRACE(nAtPoint);
+        _AX_BODY* pzBody = NewKernelBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+        MakeSquareFaceInNewVolume(pzBody);
+        AX_ELEMENT* pzEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE).front();
+        auto* pzHeader = reinterpret_cast<mox::KxmObjectHeader*>(pzEdge);
+        mox::KxmHeaderManager::HoldHeader(pzHeader);
+        const auto fnEdge = [&] { return mox::KxmSmartPtr<mox::KxmObject>(pzHeader->GetObject()); };
+        const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC);
+        ASSERT_EQ(1u, vUvc.size());
+        ASSERT_EQ(0, ax_deluvc(1, vUvc[0])) << axtest::ErrorStackText();
+        while (mox::KxmPinCount(pzHeader) < nAtPoint)
+            ASSERT_EQ(0, ax_LockElement(fnEdge()));
+        On();
+        Point();
+        const std::vector<uint8_t> vBefore = Bytes();
+        AX_ELEMENT* pzDelete = pzEdge;
+        ASSERT_EQ(0, ax_deledg(&pzDelete)) << axtest::ErrorStackText();
+        const uint32_t nAfter = mox::KxmPinCount(pzHeader);
+        ASSERT_EQ(0, ax_AddModelUndoPoint2(m_pzModel, 0, nullptr)) << axtest::ErrorStackText();
+        for (int iRound = 0; iRound < 2; ++iRound) {
+            SCOPED_TRACE(iRound);
+            ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+            EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
+            ASSERT_NE(nullptr, pzHeader->GetObject());
+            EXPECT_TRUE(pzHeader->IsLocked());
+            EXPECT_EQ(nAtPoint, mox::KxmPinCount(pzHeader));
+            ASSERT_EQ(0, ax_RedoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+            EXPECT_EQ(nAfter, mox::KxmPinCount(pzHeader));
+        }
+        ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+        ASSERT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 0, 0));
+        ASSERT_NE(nullptr, pzHeader->GetObject());
+        ASSERT_EQ(nAtPoint, mox::KxmPinCount(pzHeader));
+        for (uint32_t i = 0; i < nAtPoint; ++i)
+            ASSERT_EQ(0, ax_UnlockElement(fnEdge()));
+        EXPECT_EQ(0u, mox::KxmPinCount(pzHeader));
+        pzDelete = pzEdge;
+        ASSERT_EQ(0, ax_deledg(&pzDelete)) << axtest::ErrorStackText();
+        EXPECT_EQ(nullptr, pzHeader->GetObject());
+        mox::KxmHeaderManager::ReleaseHeldHeader(pzHeader);
+    }
+}
+
+// An attribute with pins on top of its first, deleted in a step: the
+// deletion drops the first pin by itself and the rest one by one. Undo
+// gives the attribute back with every pin of the point, redo takes it
+// away again with none left.
+TEST_P(UndoModelTest, AnAttributeDeletedUnderNestedPinsComesBackWithThemAll)
+{
+    _AX_BODY* pzBody = NewKernelBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+    MakeSquareFaceInNewVolume(pzBody);
+    std::vector<AX_ELEMENT*> vEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE);
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, ax_CreateGroup(static_cast<int>(vEdge.size()), vEdge.data(), nullptr, &pzAttr))
+        << axtest::ErrorStackText();
+    mox::KxmSmartPtr<mox::KxmAttribute> pzQox3;
+    ASSERT_EQ(0, ax_GetAttrQox3Attribute(pzAttr, &pzQox3));
+    mox::KxmObjectHeader* pzHeader = pzQox3.GetObjectHeader();
+    mox::KxmHeaderManager::HoldHeader(pzHeader);
+    const auto fnAttr = [&] { return mox::KxmSmartPtr<mox::KxmObject>(pzHeader->GetObject()); };
+    ASSERT_EQ(0, ax_LockElement(fnAttr()));
+    ASSERT_EQ(0, ax_LockElement(fnAttr()));
+    pzQox3.Release();
+    const uint32_t nAtPoint = mox::KxmPinCount(pzHeader);
+    ASSERT_GE(nAtPoint, 2u);
+    On();
+    Point();
+    const std::vector<uint8_t> vBefore = Bytes();
+    ASSERT_EQ(0, ax_delatr(&pzAttr)) << axtest::ErrorStackText();
+    ASSERT_EQ(0, ax_AddModelUndoPoint2(m_pzModel, 0, nullptr)) << axtest::ErrorStackText();
+    const std::vector<uint8_t> vAfter = Bytes();
+    for (int iRound = 0; iRound < 2; ++iRound) {
+        SCOPED_TRACE(iRound);
+        ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+        EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
+        ASSERT_NE(nullptr, pzHeader->GetObject());
+        EXPECT_EQ(nAtPoint, mox::KxmPinCount(pzHeader));
+        EXPECT_TRUE(pzHeader->IsLocked());
+        ASSERT_EQ(0, ax_RedoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+        EXPECT_EQ(vAfter, Bytes()) << DiffAt(vAfter, Bytes());
+        EXPECT_EQ(0u, mox::KxmPinCount(pzHeader));
+    }
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 0, 0));
+    mox::KxmHeaderManager::ReleaseHeldHeader(pzHeader);
+}
+
+// A uv-curve made in a step and pinned several times goes with the undo of
+// the step; redo gives it back with its pins.
+TEST_P(UndoModelTest, AUvCurveTheStepMadeUnderNestedPinsGoesWithTheUndo)
+{
+    _AX_BODY* pzBody = NewKernelBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+    MakeSquareFaceInNewVolume(pzBody);
+    AX_ELEMENT* pzEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE).front();
+    On();
+    Point();
+    const std::vector<uint8_t> vBefore = Bytes();
+    mox::KxmSmartPtr<mox::KxmBrepTEdge> pzUvc;
+    ASSERT_EQ(0, ax_AllocateUVCrv(&pzUvc));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(0, ax_LockElement(pzUvc));
+    mox::KxmObjectHeader* pzUvcHeader = pzUvc.GetObjectHeader();
+    mox::KxmHeaderManager::HoldHeader(pzUvcHeader);
+    ASSERT_EQ(0, ax_PushBack(axtest::BrepHandleOf(pzUvc), pzEdge, AX_LIST_EDGE_UVC)) << axtest::ErrorStackText();
+    pzUvc.Release();
+    const uint32_t nAfter = mox::KxmPinCount(pzUvcHeader);
+    ASSERT_GE(nAfter, 2u);
+    ASSERT_EQ(0, ax_AddModelUndoPoint2(m_pzModel, 0, nullptr)) << axtest::ErrorStackText();
+    const std::vector<uint8_t> vAfter = Bytes();
+    ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
+    EXPECT_EQ(0u, mox::KxmPinCount(pzUvcHeader));
+    ASSERT_EQ(0, ax_RedoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vAfter, Bytes()) << DiffAt(vAfter, Bytes());
+    ASSERT_NE(nullptr, pzUvcHeader->GetObject());
+    EXPECT_EQ(nAfter, mox::KxmPinCount(pzUvcHeader));
+    ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 0, 0));
+    EXPECT_EQ(0u, mox::KxmPinCount(pzUvcHeader));
+    EXPECT_EQ(nullptr, pzUvcHeader->GetObject());
+    mox::KxmHeaderManager::ReleaseHeldHeader(pzUvcHeader);
 }
 
 // An assembly placing a body, made after the point: undo takes it away and

@@ -1203,4 +1203,53 @@ TEST_F(BossRecognitionTest, ABossOnACurvedWallIsTakenByEveryRootSetting)
     }
 }
 
+// With the default settings, bosses on rods of other radii are taken from
+// the saddle's lowest point, and a blind hole drilled radially into a rod
+// is no boss.
+TEST_F(BossRecognitionTest, OnRodsOfOtherRadiiABossIsTakenAndARadialHoleIsNot)
+{
+    struct Case {
+        double R, r;
+        bool bBoss;
+        double dEnd;
+    };
+    const Case aCase[] = {{2.0, 1.2, true, 3.5}, {8.0, 0.6, true, 9.5}, {2.0, 1.2, false, 1.0},
+                          {4.0, 0.6, false, 3.0}, {8.0, 0.6, false, 7.0}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(std::string(c.bBoss ? "boss" : "hole") + " R " + std::to_string(c.R) + " r " +
+                     std::to_string(c.r));
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        axtest::BrepBodyBuilder b(m_pzBody);
+        radialrod::Size s;
+        s.R = c.R;
+        s.r = c.r;
+        s.H = 3.0;
+        s.zc = 1.5;
+        s.bBoss = c.bBoss;
+        s.dEnd = c.dEnd;
+        s.iOrder = 4;
+        s.nStep = 16;
+        radialrod::AddRod(b, s);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(0, sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0));
+        EXPECT_EQ(0, QrvErrorLogScope::Count());
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apz));
+        std::vector<AX_ELEMENT*> vBoss(apz, apz + (apz != nullptr ? n : 0));
+        void* pv = apz;
+        ax_free(&pv);
+        ASSERT_EQ(c.bBoss ? 1u : 0u, vBoss.size());
+        if (!c.bBoss)
+            continue;
+        const BossRecord zRecord = ReadBoss(vBoss[0]);
+        EXPECT_EQ(2, zRecord.nFace);
+        EXPECT_NEAR(2 * c.r, zRecord.dRootDiameter, 1e-6);
+        EXPECT_NEAR(-1.0, zRecord.adDir[0], 1e-9);
+        EXPECT_NEAR(c.dEnd - std::sqrt(c.R * c.R - c.r * c.r), zRecord.dHeight, 1e-6);
+    }
+}
+
 } // namespace
