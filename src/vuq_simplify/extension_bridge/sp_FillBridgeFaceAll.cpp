@@ -26,6 +26,9 @@
 #include "vuq_element/factory/ax_RemoveUVCInSameLoop.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_env/list_types/KevAutoRestoreValue.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/curve_projection/ax_StitchEdges.h"
 #include "vuq_element/brep_edit/body_marks/ax_deledg.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
@@ -220,8 +223,21 @@ int st_FillBridgeFaceAll(double dAngle, double dDegenerateTol, int nBridgeFace, 
         }
         if (fFillFree) {
             const std::vector<AX_ELEMENT*> vEdge = st_CollectTargetWorkEdge(pzBody, iMaxEdge, 1, &zConnector.pzAttr);
-            if (!vEdge.empty() && ax_FillFreeEdgesWithoutCleaningWF2(adTol, static_cast<int>(vEdge.size()),
-                                                                     vEdge.data(), iFreeFillOption, 0, 0) != 0)
+            int32_t iConnectorId = -1;
+            if (ax_getidx(zConnector.pzAttr, &iConnectorId) != 0)
+                AX_RAISE("ax_getidx");
+            const int iFill = vEdge.empty() ? 0
+                                            : ax_FillFreeEdgesWithoutCleaningWF2(adTol, static_cast<int>(vEdge.size()),
+                                                                                 vEdge.data(), iFreeFillOption, 0, 0);
+            // A cleaning removal that failed where undo is blocked gives the
+            // body back from a copy, its attributes as new records under
+            // their ids: the connector is found again, never read stale.
+            AX_ELEMENT* pzFound = nullptr;
+            if (ax_FindElementById(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_ATTRIBUTE, iConnectorId,
+                                   &pzFound) != 0)
+                erClear();
+            zConnector.pzAttr = pzFound;
+            if (iFill != 0)
                 AX_RAISE("ax_FillFreeEdgesWithoutCleaningWF2");
         }
         if (ax_CleanTemporaryCurves(pzBody, 0, nullptr, iMaxEdge) != 0)

@@ -307,6 +307,7 @@ TEST_F(TakeBackRunTest, WithoutAnUndoPointANestedFailureThatOpenedTheBodyIsNoSuc
             EXPECT_EQ(nFace - 1, Count(AX_LIST_BODY_FACE));
         }
     }
+}
 
 // A body with an S-brep: a failed run without an undo point gives the body
 // back from its copy with the S-brep it had.
@@ -340,6 +341,8 @@ TEST_F(TakeBackRunTest, ABodyGivenBackFromItsCopyKeepsItsSbrep)
     EXPECT_EQ(nSFace, fnSFaces());
 }
 
+// Geometry that is not finite is refused with the caller's code before the
+// run starts.
 TEST_F(TakeBackRunTest, NonFiniteBodyIsRefusedBeforeTheRun)
 {
     Tiled(rmtest::NotchWithStrip());
