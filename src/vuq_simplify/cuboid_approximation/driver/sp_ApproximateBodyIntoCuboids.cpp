@@ -96,6 +96,7 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_topology/edge_sequence/ax_CleanTemporaryCurves.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceSurfaceMinMaxBox.h"
 #include "vuq_topology/face_shell_check/ax_OrientClosedShell.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -243,8 +244,10 @@ double st_Gap(const double* a, const double* b)
 // distance of their surfaces. The surfaces reach at least as far as their
 // faces, so this never refuses a point that lies within the distance of the
 // faces; a point that cannot be projected counts as out. Neighbouring
-// points are mostly nearest to the same face: that face is tried first, and
-// all of them only when it is out.
+// points are mostly nearest to the same face: that face is tried first,
+// then the faces whose boxes come near the point (a body divided into many
+// pieces would project every point onto all of them), and all of them only
+// when these are out, so the answer is the one all the faces give.
 class PointsAgainstFaces {
 public:
     explicit PointsAgainstFaces(AX_ELEMENT* pzBody)
@@ -252,6 +255,16 @@ public:
         if (ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &m_nFace, m_zFace.Address()) != 0)
             throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
         m_viDir.assign(static_cast<size_t>(m_nFace), 1);
+        double adTol[3] = {0, 0, 0};
+        if (ax_GetTol(adTol) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetTol", __FILE__, __LINE__);
+        m_vBox.resize(static_cast<size_t>(m_nFace));
+        for (int i = 0; i < m_nFace; ++i) {
+            Box& z = m_vBox[static_cast<size_t>(i)];
+            z.bKnown = ax_CalculateFaceSurfaceMinMaxBox(adTol, m_zFace.Get()[i], z.ad) == 0;
+            if (!z.bKnown)
+                ax_ErrorClear("PointsAgainstFaces", 99, "ax_CalculateFaceSurfaceMinMaxBox", __FILE__, __LINE__);
+        }
     }
     PointsAgainstFaces(const PointsAgainstFaces&) = delete;
     PointsAgainstFaces& operator=(const PointsAgainstFaces&) = delete;
@@ -267,6 +280,21 @@ public:
                 st_Gap(adPoint, adFoot) <= dAllowed)
                 return true;
         }
+        std::vector<int> viNear;
+        std::vector<AX_ELEMENT*> vNear;
+        for (int i = 0; i < m_nFace; ++i)
+            if (m_vBox[static_cast<size_t>(i)].Near(adPoint, dAllowed)) {
+                viNear.push_back(i);
+                vNear.push_back(m_zFace.Get()[i]);
+            }
+        int iNear = -1;
+        if (!vNear.empty() && static_cast<int>(vNear.size()) < m_nFace &&
+            st_ProjectPointOntoFaces(adPoint, static_cast<int>(vNear.size()), vNear.data(), m_viDir.data(), &iNear,
+                                     adUv, adFoot, adNormal) == 0 &&
+            iNear >= 0 && iNear < static_cast<int>(viNear.size()) && st_Gap(adPoint, adFoot) <= dAllowed) {
+            m_iLast = viNear[static_cast<size_t>(iNear)];
+            return true;
+        }
         int iFace = -1;
         if (st_ProjectPointOntoFaces(adPoint, m_nFace, m_zFace.Get(), m_viDir.data(), &iFace, adUv, adFoot,
                                      adNormal) != 0 ||
@@ -277,9 +305,24 @@ public:
     }
 
 private:
+    // A face's surface box; a face without one is near every point.
+    struct Box {
+        double ad[6] = {0, 0, 0, 0, 0, 0};
+        bool bKnown = false;
+        bool Near(const double* p, double d) const
+        {
+            if (!bKnown)
+                return true;
+            for (int k = 0; k < 3; ++k)
+                if (p[k] < ad[k] - d || p[k] > ad[k + 3] + d)
+                    return false;
+            return true;
+        }
+    };
     int m_nFace = 0;
     KernelArray<AX_ELEMENT*> m_zFace;
     std::vector<int> m_viDir;
+    std::vector<Box> m_vBox;
     int m_iLast = -1;
 };
 
@@ -710,9 +753,11 @@ public:
     }
     // The samples of a cone lean onto its axis, so a cone face takes one
     // plane across the axis through its middle: one tread for the whole
-    // height, however steep. The division by location leaves cones out;
-    // this cuts them into rings, one tread each, as many as the tolerance
-    // needs over the height, as the sheet-metal driver does.
+    // height. The division by location leaves cones out; this cuts them
+    // into rings, one tread each, as many as the tolerance needs over the
+    // height, as the sheet-metal driver does. A steep cone's samples go
+    // across its axis instead: it is cut into rings along its axis and
+    // pieces round it, each a wall, a staircase as a cylinder's wall.
     void DivideConesAlongTheirAxis()
     {
         ScopedCurrentBody zScope(m_pzBody);
