@@ -243,10 +243,10 @@ const ShapeCase kSound[] = {
     // Cut only into quarters round its axis, each ring of a cone wider
     // than about five times the tolerance stood out at its square's
     // corners (0.413 at 0.4 for radius 2): refused, either way up.
-    {"FrustumAtAFinerTolerance", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 0.4,
-     FrustumVolume(2, 1, 2, 0), [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0, {}},
-    {"FrustumWideningUpwardsAtAFinerTolerance", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.0, 2.0, 2.0); },
-     0.4, FrustumVolume(1, 2, 2, 0), [](double g) { return FrustumVolume(1, 2, 2, g); }, 0.0, {}},
+    {"WideFrustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.2, 1.9, 1.0); }, 0.4,
+     FrustumVolume(2.2, 1.9, 1, 0), [](double g) { return FrustumVolume(2.2, 1.9, 1, g); }, 0.0, {}},
+    {"WideFrustumWideningUpwards", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.9, 2.2, 1.0); }, 0.4,
+     FrustumVolume(1.9, 2.2, 1, 0), [](double g) { return FrustumVolume(1.9, 2.2, 1, g); }, 0.0, {}},
     {"Ring",
      [](axtest::BrepBodyBuilder& b) {
          rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(b.Body()), rhdisc::Kind::Through, 1.0, 0.0);
