@@ -148,6 +148,73 @@ int st_GetRotationAxisOfNbf(NF_SURFACE* pzSurface, double adVecN[3], double adOr
     });
 }
 
+int st_GetConeGeneratrixChange(NF_SURFACE* pzSurface, double* pdRadial, double* pdAxial)
+{
+    return KxuLogReturn("st_GetConeGeneratrixChange", 99, ST_FILE, __LINE__, [&] {
+        AX_CHECK(pzSurface != nullptr && pdRadial != nullptr && pdAxial != nullptr);
+        int iType = 0;
+        Must(ac_GetNbfType(pzSurface, &iType), "ac_GetNbfType");
+        if (iType != ST_NBF_CONE)
+            return -1;
+        double adAxis[3] = {0, 0, 0}, adOrigin[3] = {0, 0, 0};
+        Must(st_GetRotationAxisOfNbf(pzSurface, adAxis, adOrigin), "st_GetRotationAxisOfNbf");
+        const double dAxis = std::sqrt(adAxis[0] * adAxis[0] + adAxis[1] * adAxis[1] + adAxis[2] * adAxis[2]);
+        AX_CHECK(dAxis > 0.0);
+        double adTol[3] = {0, 0, 0};
+        Must(ax_GetTol(adTol), "ax_GetTol");
+        int r = 0;
+        Must(ac_GetNbfRotationParam(pzSurface, &r), "ac_GetNbfRotationParam");
+        AX_CHECK(r == 0 || r == 1);
+        double adRange[2][2] = {{0, 0}, {0, 0}};
+        Must(gm_GetSurfParamRange(pzSurface, &adRange[0][0], &adRange[0][1], &adRange[1][0], &adRange[1][1]),
+             "gm_GetSurfParamRange");
+        const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+        // The generatrix: the rotation parameter held at its minimum.
+        StCurve zGen;
+        Must(nfNbsUvv(&zTol, r == 0 ? 1 : 2, adRange[0][0], adRange[1][0], pzSurface, &zGen.pz), "nfNbsUvv");
+        AX_CHECK(zGen.pz);
+        double t0 = 0.0, t1 = 0.0;
+        Must(ac_GetNbcParamRange(zGen.pz, &t0, &t1), "ac_GetNbcParamRange");
+        const double adTol2[2] = {adTol[0], adTol[1]};
+        double adHeight[2] = {0, 0}, adRadius[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            double adP[3] = {0, 0, 0};
+            Must(ax_gtptvc(adTol2, 0, k == 0 ? t0 : t1, zGen.pz, adP, nullptr, nullptr), "ax_gtptvc");
+            double adD[3], h = 0.0;
+            for (int c = 0; c < 3; ++c) {
+                adD[c] = adP[c] - adOrigin[c];
+                h += adD[c] * adAxis[c] / dAxis;
+            }
+            double q = 0.0;
+            for (int c = 0; c < 3; ++c) {
+                const double e = adD[c] - h * adAxis[c] / dAxis;
+                q += e * e;
+            }
+            adHeight[k] = h;
+            adRadius[k] = std::sqrt(q);
+        }
+        *pdRadial = std::fabs(adRadius[1] - adRadius[0]);
+        *pdAxial = std::fabs(adHeight[1] - adHeight[0]);
+        return 0;
+    });
+}
+
+bool st_IsSteepCone(NF_SURFACE* pzSurface)
+{
+    int iType = 0;
+    if (pzSurface == nullptr || ac_GetNbfType(pzSurface, &iType) != 0 || iType != ST_NBF_CONE)
+        return false;
+    double dRadial = 0.0, dAxial = 0.0;
+    if (st_GetConeGeneratrixChange(pzSurface, &dRadial, &dAxial) != 0) {
+        ax_ErrorClear("st_IsSteepCone", 99, "st_GetConeGeneratrixChange", ST_FILE, __LINE__);
+        return false;
+    }
+    // At 45 degrees a wall and a tread are alike for every piece, and the
+    // steps that choose plane axes for close normals turn some pieces each
+    // way: such a cone keeps its treads.
+    return dRadial < dAxial * (1.0 - 1e-6);
+}
+
 int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt)
 {
     return KxuLogReturn("st_DivideConeByLocation", 99, ST_FILE, __LINE__, [&] {
@@ -180,8 +247,31 @@ int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTI
             AX_CHECK(z.pz);
         };
 
-        int n = 0, eDir = 0;
-        if (eAxisDir == eNormal) {
+        int n = 0, eDir = 0, nAlong = 0;
+        if (eAxisDir != eNormal && st_IsSteepCone(pzSurface)) {
+            // Around the axis by the longer arc's extent across the axis,
+            // along it by the change of radius: each piece's wall then
+            // stands within the tolerance over the piece's bow and slope.
+            const int s = 1 - r;
+            StCurve aArc[2];
+            double adLength[2] = {0, 0};
+            for (int k = 0; k < 2; ++k) {
+                iso(s, adRange[s][k], aArc[k]);
+                Must(ax_CalculateCurveLengthByPassPoints(adTol, aArc[k].pz, &adLength[k]),
+                     "ax_CalculateCurveLengthByPassPoints");
+            }
+            double ad[6];
+            SampledBox(adTol, aArc[adLength[1] > adLength[0] ? 1 : 0].pz, ad);
+            double dAcross = 0.0;
+            for (int c = 0; c < 3; ++c)
+                if (c != eAxisDir)
+                    dAcross = std::max(dAcross, ad[c + 3] - ad[c]);
+            n = st_CalcConeDivisionCount(dAcross, pzOpt->m_dTolDeviation, pzOpt->m_nParamD);
+            eDir = r;
+            double dRadial = 0.0, dAxial = 0.0;
+            Must(st_GetConeGeneratrixChange(pzSurface, &dRadial, &dAxial), "st_GetConeGeneratrixChange");
+            nAlong = st_CalcConeDivisionCount(dRadial, pzOpt->m_dTolDeviation, 0);
+        } else if (eAxisDir == eNormal) {
             // A generatrix: the rotation parameter held at its minimum.
             StCurve zGen;
             iso(r, adRange[r][0], zGen);
@@ -207,16 +297,24 @@ int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTI
                 n = st_CalcConeDivisionCount(adExtent[p], pzOpt->m_dTolDeviation, pzOpt->m_nParamD);
             eDir = r;
         }
-        if (n < 1)
+        if (n < 1 && nAlong < 1)
             return 0;
-        const double dMin = adRange[eDir][0], dStep = (adRange[eDir][1] - dMin) / (n + 1);
-        std::vector<double> vParam;
-        for (int k = 1; k <= n; ++k)
-            vParam.push_back(dMin + k * dStep);
+        // Equal steps of parameter direction d, m cuts.
+        auto steps = [&](int d, int m) {
+            std::vector<double> v;
+            const double dMin = adRange[d][0], dStep = (adRange[d][1] - dMin) / (m + 1);
+            for (int k = 1; k <= m; ++k)
+                v.push_back(dMin + k * dStep);
+            return v;
+        };
+        const std::vector<double> vParam = steps(eDir, n), vAlong = steps(1 - eDir, nAlong);
+        const std::vector<double>& vU = eDir == 0 ? vParam : vAlong;
+        const std::vector<double>& vV = eDir == 0 ? vAlong : vParam;
         int nPiece = 0;
         AX_ELEMENT** apzPiece = nullptr;
-        const int iRc = eDir == 0 ? ax_BreakFace2(pzFace, n, vParam.data(), 0, nullptr, &nPiece, &apzPiece)
-                                  : ax_BreakFace2(pzFace, 0, nullptr, n, vParam.data(), &nPiece, &apzPiece);
+        const int iRc = ax_BreakFace2(pzFace, static_cast<int>(vU.size()), vU.empty() ? nullptr : vU.data(),
+                                      static_cast<int>(vV.size()), vV.empty() ? nullptr : vV.data(), &nPiece,
+                                      &apzPiece);
         st_Take(nPiece, apzPiece);
         Must(iRc, "ax_BreakFace2");
         return 0;

@@ -20,8 +20,22 @@ enum : int { ST_MAX_CONE_DIV_COUNT = 1000 };
 int st_DivideSFaceByLocationSpecialCaseAllInBody(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt);
 
 // Breaks one cone face along its generatrix (the cone stands along the
-// face's plane axis) or around its axis (otherwise). 0; 99 (logged).
+// face's plane axis) or around its axis (otherwise). A steep cone (see
+// st_IsSteepCone) whose plane axis lies across its axis is broken both
+// ways: around its axis into pieces as wide as the tolerance, and along it
+// into rings whose radii differ by no more than the tolerance, each piece
+// a wall of a staircase as a cylinder's. 0; 99 (logged).
 int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt);
+
+// The change of distance from the axis (*pdRadial) and of height along it
+// (*pdAxial), both not negative, over a generatrix of a cone surface.
+// 0; -1 another surface kind; 99 (logged).
+int st_GetConeGeneratrixChange(NF_SURFACE* pzSurface, double* pdRadial, double* pdAxial);
+
+// Whether the cone surface leans less than 45 degrees from its axis: its
+// normal lies nearer its cross-section than its axis, so its pieces are
+// walls rather than treads. False for any other surface or on failure.
+bool st_IsSteepCone(NF_SURFACE* pzSurface);
 
 // The number of cuts for an extent: extent / tolerance truncated (half the
 // extent with plane-point location 1), worked in double and capped at

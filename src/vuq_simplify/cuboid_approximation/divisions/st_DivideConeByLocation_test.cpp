@@ -58,12 +58,12 @@ TEST(ConeDivisionCountTest, ExtentOverToleranceTruncatedAndCapped)
 
 class ConeDivisionTest : public bosstower::BossBodyFixture {
 protected:
-    // The tower's one cone tier (radius 1.5 at z = 2 to 0.5 at z = 4.5) as
-    // a cone with its S-face's plane on the axis; its face.
-    AX_ELEMENT* BuildCone(int eAxis)
+    // The tower's one cone tier (by default radius 1.5 at z = 2 to 0.5 at
+    // z = 4.5) as a cone with its S-face's plane on the axis; its face.
+    AX_ELEMENT* BuildCone(int eAxis, bosstower::Tier zTier = {1.5, 0.5, 2.5})
     {
         axtest::BrepBodyBuilder b(m_pzBody);
-        m_zTower = bosstower::AddTower(b, {{1.5, 0.5, 2.5}});
+        m_zTower = bosstower::AddTower(b, {zTier});
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         AX_ELEMENT* pzCone = m_zTower.vFace.at(3);
         NF_SURFACE* pzSurface = nullptr;
@@ -92,8 +92,12 @@ protected:
 };
 
 // A cone boss on a plate: standing along its plane axis it is cut along
-// its generatrix, lying across it around its axis, unless its boundary arc
-// reaches farthest along the plane axis itself; the shell stays closed
+// its generatrix. A steep boss (its radius falls by 1 over a height of 2.5)
+// lying across its plane axis, whichever, is made of walls: it is cut
+// around its axis by its extent across it (3) and along its axis by its
+// change of radius (1), each by the tolerance: 4 x 2 pieces. A flat one
+// (1.3 over 0.5) is cut around its axis only, unless its boundary arc
+// reaches farthest along the plane axis itself. The shell stays closed
 // around the same volume.
 TEST_F(ConeDivisionTest, ConeBossIsCutIntoStripsOfTheTolerance)
 {
@@ -103,19 +107,23 @@ TEST_F(ConeDivisionTest, ConeBossIsCutIntoStripsOfTheTolerance)
         uint32_t iLocation;
         size_t nNewFace;
         bool bFillet;
+        bosstower::Tier zTier;
     };
+    const bosstower::Tier zSteep = {1.5, 0.5, 2.5}, zFlat = {1.8, 0.5, 0.5};
     const Case aCase[] = {
-        {"standing, full extent: two cuts", 2, 2, 2, false},
-        {"standing, half extent: one cut", 2, 1, 1, false},
-        {"across, arc reaching along y: cut around", 1, 2, 3, false},
-        {"across, arc reaching farthest along the plane axis: left", 0, 2, 0, false},
-        {"fillet-related: left", 2, 2, 0, true},
+        {"standing, full extent: two cuts", 2, 2, 2, false, zSteep},
+        {"standing, half extent: one cut", 2, 1, 1, false, zSteep},
+        {"steep, across y: cut around and along", 1, 2, 7, false, zSteep},
+        {"steep, across x: cut around and along", 0, 2, 7, false, zSteep},
+        {"flat, across y: cut around", 1, 2, 3, false, zFlat},
+        {"flat, across x, its arc reaching farthest along x: left", 0, 2, 0, false, zFlat},
+        {"fillet-related: left", 2, 2, 0, true, zSteep},
     };
     for (const Case& z : aCase) {
         SCOPED_TRACE(z.acName);
         m_pzBody = NewBody();
         ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
-        AX_ELEMENT* pzCone = BuildCone(z.eAxis);
+        AX_ELEMENT* pzCone = BuildCone(z.eAxis, z.zTier);
         SP_APPROXIMATE_CUBOID_OPTION zOpt{};
         if (z.bFillet) {
             ASSERT_EQ(0, st_MarkFaceRelatedToFillet(&zOpt, pzCone, 2));
@@ -130,6 +138,33 @@ TEST_F(ConeDivisionTest, ConeBossIsCutIntoStripsOfTheTolerance)
         EXPECT_EQ(nBefore + z.nNewFace, cuboidtest::FacesOf(m_pzBody).size());
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(dVolume, Volume(), 1e-3 * dVolume);
+    }
+}
+
+// A cone is steep when its radius changes less than its height along a
+// generatrix; at 45 degrees it is not. Planes are no cones.
+TEST_F(ConeDivisionTest, AConeIsSteepWhenItsRadiusChangesLessThanItsHeight)
+{
+    const struct {
+        bosstower::Tier zTier;
+        bool bSteep;
+    } aCase[] = {{{1.5, 0.5, 2.5}, true}, {{0.5, 1.5, 2.5}, true}, {{1.8, 0.5, 0.5}, false}, {{1.5, 0.5, 1.0}, false}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << c.zTier.r0 << " to " << c.zTier.r1 << " over " << c.zTier.h);
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        AX_ELEMENT* pzCone = BuildCone(2, c.zTier);
+        NF_SURFACE* pzSurface = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzCone, &pzSurface));
+        double dRadial = -1.0, dAxial = -1.0;
+        ASSERT_EQ(0, st_GetConeGeneratrixChange(pzSurface, &dRadial, &dAxial));
+        EXPECT_NEAR(std::fabs(c.zTier.r0 - c.zTier.r1), dRadial, 1e-9);
+        EXPECT_NEAR(c.zTier.h, dAxial, 1e-9);
+        EXPECT_EQ(c.bSteep, st_IsSteepCone(pzSurface));
+        NF_SURFACE* pzPlane = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_zTower.pzBottom, &pzPlane));
+        EXPECT_EQ(-1, st_GetConeGeneratrixChange(pzPlane, &dRadial, &dAxial));
+        EXPECT_FALSE(st_IsSteepCone(pzPlane));
     }
 }
 

@@ -226,9 +226,10 @@ const ShapeCase kSound[] = {
     // rational flag with all weights equal: planes all the same.
     {"TiltedBoxInFineSteps", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, kTiltY); }, 0.1, 6.0,
      [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); }, 0.0, {}},
-    // A cone becomes rings stepping up its axis, each wall in the middle
-    // of the bow of its quarter arcs. At 0.5 the whole height had been one
-    // ring, its walls on the chords of the arcs, 0.71 off.
+    // A cone steeper than 45 degrees becomes rings stepping along its
+    // axis, each a staircase of walls round it as a cylinder's wall. At 0.5
+    // the whole height had been one ring, its walls on the chords of its
+    // quarter arcs, 0.71 off.
     {"Cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 1.0, FrustumVolume(2, 1, 2, 0),
      [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0, {}},
     {"Frustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 0.5, FrustumVolume(2, 1, 2, 0),
@@ -239,6 +240,13 @@ const ShapeCase kSound[] = {
      FrustumVolume(1, 2, 2, 0), [](double g) { return FrustumVolume(1, 2, 2, g); }, 0.0, {}},
     {"FrustumWideningUpwards", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.0, 2.0, 2.0); }, 0.5,
      FrustumVolume(1, 2, 2, 0), [](double g) { return FrustumVolume(1, 2, 2, g); }, 0.0, {}},
+    // Cut only into quarters round its axis, each ring of a cone wider
+    // than about five times the tolerance stood out at its square's
+    // corners (0.413 at 0.4 for radius 2): refused, either way up.
+    {"WideFrustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.2, 1.9, 1.0); }, 0.4,
+     FrustumVolume(2.2, 1.9, 1, 0), [](double g) { return FrustumVolume(2.2, 1.9, 1, g); }, 0.0, {}},
+    {"WideFrustumWideningUpwards", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.9, 2.2, 1.0); }, 0.4,
+     FrustumVolume(1.9, 2.2, 1, 0), [](double g) { return FrustumVolume(1.9, 2.2, 1, g); }, 0.0, {}},
     {"Ring",
      [](axtest::BrepBodyBuilder& b) {
          rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(b.Body()), rhdisc::Kind::Through, 1.0, 0.0);
@@ -259,8 +267,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CuboidShapeRun, ::testing::ValuesIn(kSound),
 // tolerance refuses with 99 rather than hand that body back as done, and
 // leaves no body behind and the caller's body current: the cone cut at
 // fixed angles only came back 0.71 off at 0.5 as a success. A cone twice
-// as wide is still cut into quarters round its axis, and each bows 1.17
-// deep across its wall.
+// as wide leans 45 degrees, where a wall and a tread are alike for every
+// piece: it keeps one tread a ring, cut into quarters round its axis, and
+// each bows 1.17 deep across its wall.
 TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
 {
     const struct {

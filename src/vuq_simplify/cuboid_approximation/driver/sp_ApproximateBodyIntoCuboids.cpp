@@ -748,9 +748,11 @@ public:
     }
     // The samples of a cone lean onto its axis, so a cone face takes one
     // plane across the axis through its middle: one tread for the whole
-    // height, however steep. The division by location leaves cones out;
-    // this cuts them into rings, one tread each, as many as the tolerance
-    // needs over the height, as the sheet-metal driver does.
+    // height. The division by location leaves cones out; this cuts them
+    // into rings, one tread each, as many as the tolerance needs over the
+    // height, as the sheet-metal driver does. A steep cone's samples go
+    // across its axis instead: it is cut into rings along its axis and
+    // pieces round it, each a wall, a staircase as a cylinder's wall.
     void DivideConesAlongTheirAxis()
     {
         ScopedCurrentBody zScope(m_pzBody);

@@ -105,6 +105,28 @@ void st_MovePointsToPriorAxis(int ePrior, double dTheta, ST_PLANE_CALC_DATA aCla
     }
 }
 
+void st_MovePointsAcrossPriorAxis(int ePrior, ST_PLANE_CALC_DATA aClass[6])
+{
+    if (ePrior < 0 || ePrior > 2)
+        return;
+    std::vector<ST_SAMPLE_POINT> vMove;
+    for (int i = 0; i < ST_PLANE_CALC_CLASS_COUNT; ++i)
+        if (aClass[i].m_eAxis == ePrior) {
+            vMove.insert(vMove.end(), aClass[i].m_vecPoint.begin(), aClass[i].m_vecPoint.end());
+            aClass[i].m_vecPoint.clear();
+        }
+    const int eA = (ePrior + 1) % 3, eB = (ePrior + 2) % 3;
+    for (const ST_SAMPLE_POINT& p : vMove) {
+        const int e = std::fabs(p.m_adNormal[eB]) > std::fabs(p.m_adNormal[eA]) ? eB : eA;
+        const int iSign = p.m_adNormal[e] < 0.0 ? -1 : 1;
+        for (int i = 0; i < ST_PLANE_CALC_CLASS_COUNT; ++i)
+            if (aClass[i].m_eAxis == e && aClass[i].m_iSign == iSign) {
+                aClass[i].m_vecPoint.push_back(p);
+                break;
+            }
+    }
+}
+
 } // namespace vuq
 
 int st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection(AX_ELEMENT* pzSFace, vuq::ST_PLANE_CALC_DATA aClass[6])
@@ -120,6 +142,7 @@ int st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection(AX_ELEMENT* pzSFace,
         const std::vector<AX_ELEMENT*> vFace = st_Take(nFace, apzFace);
         Must(iRc, "ax_GetSFaceAllFace");
         int ePrior = -1;
+        int nCone = 0, nSteep = 0;
         for (AX_ELEMENT* pzFace : vFace) {
             NF_SURFACE* pzSurf = nullptr;
             Must(ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf), "ax_GetFaceSurfGeometryPtr");
@@ -130,6 +153,9 @@ int st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection(AX_ELEMENT* pzSFace,
             double adAxis[3];
             Must(st_GetRotationAxisOfNbf(pzSurf, adAxis, nullptr), "st_GetRotationAxisOfNbf");
             const int e = st_GetPrimaryDirectionOfVector(adAxis);
+            ++nCone;
+            if (st_IsSteepCone(pzSurf))
+                ++nSteep;
             if (ePrior < 0)
                 ePrior = e;
             else if (e != ePrior)
@@ -137,6 +163,12 @@ int st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection(AX_ELEMENT* pzSFace,
         }
         if (ePrior < 0)
             return 0;
+        // A steep cone leaning onto its axis would become one tread per
+        // ring whose walls no step makes round the axis.
+        if (nSteep == nCone) {
+            vuq::st_MovePointsAcrossPriorAxis(ePrior, aClass);
+            return 0;
+        }
         double dTolDeg = 0.0;
         Must(ax_GetTolByIndex(3, &dTolDeg), "ax_GetTolByIndex");
         vuq::st_MovePointsToPriorAxis(ePrior, dTolDeg * ST_DEG2RAD, aClass);

@@ -23,7 +23,9 @@ int st_AdjustAmbiguousNormalOneDirection(const SP_APPROXIMATE_CUBOID_OPTION* pzO
 
 // When the cones of the S-face share one primary axis P, moves the points
 // of the other classes whose normal leans along P into the class of P with
-// the same sign. 0; 99.
+// the same sign. Steep cones (st_IsSteepCone) are walls round P instead:
+// the points of the classes of P go to the class of their normal's larger
+// part across P, with its sign. 0; 99.
 int st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection(AX_ELEMENT* pzSFace, vuq::ST_PLANE_CALC_DATA aClass[6]);
 
 namespace vuq {
@@ -31,6 +33,10 @@ namespace vuq {
 // The moving half of the operation above, for prior axis P and angle
 // tolerance dTheta (radians): nothing changes when a class of P is missing.
 void st_MovePointsToPriorAxis(int ePrior, double dTheta, ST_PLANE_CALC_DATA aClass[6]);
+
+// The points of the classes of axis P moved to the class of the larger
+// component of their normal across P, with the sign of that component.
+void st_MovePointsAcrossPriorAxis(int ePrior, ST_PLANE_CALC_DATA aClass[6]);
 
 } // namespace vuq
 

@@ -58,6 +58,28 @@ TEST(PriorAxisPointsTest, NothingMovesWithoutBothClassesOfThePriorAxis)
     EXPECT_TRUE(aClass[4].m_vecPoint.empty());
 }
 
+// A steep cone's pieces are walls round its axis: the points of the axis's
+// classes go to the class of their larger part across it, by that part's
+// own sign, whatever the class they leave (a point of -z on the +x side
+// of the cone goes to +x); the other classes keep theirs.
+TEST(PriorAxisPointsTest, PointsOfASteepConeGoAcrossItsAxisByTheirOwnSign)
+{
+    ST_PLANE_CALC_DATA aClass[6];
+    Fill(aClass, {{{0.9, 0, 0.3}},                  // +x stays
+                  {},
+                  {},
+                  {{0, -0.8, 0.5}},                 // -y stays
+                  {{0.6, -0.2, 0.7}, {-0.1, 0.6, 0.7}},
+                  {{0.6, 0.3, -0.7}, {-0.2, -0.6, -0.7}}});
+    st_MovePointsAcrossPriorAxis(2, aClass);
+    EXPECT_EQ((std::vector<double>{0.9, 0.6, 0.6}), Xs(aClass[0], 0));
+    EXPECT_TRUE(aClass[1].m_vecPoint.empty());
+    EXPECT_EQ((std::vector<double>{0.6}), Xs(aClass[2], 1));
+    EXPECT_EQ((std::vector<double>{-0.8, -0.6}), Xs(aClass[3], 1));
+    EXPECT_TRUE(aClass[4].m_vecPoint.empty());
+    EXPECT_TRUE(aClass[5].m_vecPoint.empty());
+}
+
 TEST(AmbiguousNormalListTest, AnEmptyListNeedsNoChange)
 {
     EXPECT_EQ(0, st_AdjustAmbiguousNormalOneDirection(nullptr, {}, 1));
