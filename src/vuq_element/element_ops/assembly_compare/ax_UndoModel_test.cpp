@@ -316,6 +316,19 @@ void MakeSquareFaceInNewVolume(_AX_BODY* pzBody)
     ASSERT_EQ(0, ax_addtfc(pzFace, pzShell, 1, nullptr));
 }
 
+// The body made current with the square face in a new volume; the header
+// of the square's first edge, which is the edge's handle, held so that it
+// outlives the edge.
+mox::KxmObjectHeader* HeldFirstEdgeOfSquareIn(_AX_BODY* pzBody, AX_ELEMENT** ppzEdge)
+{
+    EXPECT_EQ(0, ax_SetCurrentBody(pzBody));
+    MakeSquareFaceInNewVolume(pzBody);
+    *ppzEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE).front();
+    auto* pzHeader = reinterpret_cast<mox::KxmObjectHeader*>(*ppzEdge);
+    mox::KxmHeaderManager::HoldHeader(pzHeader);
+    return pzHeader;
+}
+
 // Everything made after the point goes with the undo, from an empty body
 // (whose B-rep makes its scope on first use) as from one with a cube, in
 // either scope; redo brings it back. Writing and reading the model between
@@ -423,13 +436,8 @@ TEST_P(UndoModelTest, StepsOverAWireEdgeGiveBackItsBytesAndItsPin)
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
-        _AX_BODY* pzBody = NewKernelBody();
-        ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
-        MakeSquareFaceInNewVolume(pzBody);
-        AX_ELEMENT* pzEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE).front();
-        // The handle is the edge's header: held here, it outlives the edge.
-        auto* pzHeader = reinterpret_cast<mox::KxmObjectHeader*>(pzEdge);
-        mox::KxmHeaderManager::HoldHeader(pzHeader);
+        AX_ELEMENT* pzEdge = nullptr;
+        mox::KxmObjectHeader* const pzHeader = HeldFirstEdgeOfSquareIn(NewKernelBody(), &pzEdge);
         const auto fnDropUvc = [&] {
             const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC);
             ASSERT_EQ(1u, vUvc.size());
@@ -516,12 +524,8 @@ TEST_P(UndoModelTest, StepsOverNestedPinsGiveBackTheirCount)
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
-        _AX_BODY* pzBody = NewKernelBody();
-        ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
-        MakeSquareFaceInNewVolume(pzBody);
-        AX_ELEMENT* pzEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE).front();
-        auto* pzHeader = reinterpret_cast<mox::KxmObjectHeader*>(pzEdge);
-        mox::KxmHeaderManager::HoldHeader(pzHeader);
+        AX_ELEMENT* pzEdge = nullptr;
+        mox::KxmObjectHeader* const pzHeader = HeldFirstEdgeOfSquareIn(NewKernelBody(), &pzEdge);
         const auto fnEdge = [&] {
             return mox::KxmSmartPtr<mox::KxmObject>(pzHeader->GetObject());
         };
@@ -587,12 +591,8 @@ TEST_P(UndoModelTest, AWireEdgeDeletedUnderNestedPinsComesBackWithThemAll)
 {
     for (const uint32_t nAtPoint : {2u, 3u}) {
         SCOPED_TRACE(nAtPoint);
-        _AX_BODY* pzBody = NewKernelBody();
-        ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
-        MakeSquareFaceInNewVolume(pzBody);
-        AX_ELEMENT* pzEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE).front();
-        auto* pzHeader = reinterpret_cast<mox::KxmObjectHeader*>(pzEdge);
-        mox::KxmHeaderManager::HoldHeader(pzHeader);
+        AX_ELEMENT* pzEdge = nullptr;
+        mox::KxmObjectHeader* const pzHeader = HeldFirstEdgeOfSquareIn(NewKernelBody(), &pzEdge);
         const auto fnEdge = [&] { return mox::KxmSmartPtr<mox::KxmObject>(pzHeader->GetObject()); };
         const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC);
         ASSERT_EQ(1u, vUvc.size());

@@ -60,6 +60,17 @@ protected:
         const std::vector<AX_ELEMENT*> v = axtest::BrepListOf(Body(), AX_LIST_BODY_VOLUME);
         return v.empty() ? nullptr : v.front();
     }
+    // The body's boss attributes.
+    std::vector<AX_ELEMENT*> Bosses() const
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apz));
+        const std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr ? n : 0));
+        void* pv = apz;
+        ax_free(&pv);
+        return v;
+    }
     int BossCount() const
     {
         int n = -1;
@@ -527,12 +538,7 @@ TEST_F(BossRecognitionTest, ConeWallsGiveTheirTaperAndTooSteepOnesNoBoss)
         const int iRc = sp_CheckAllBossInBody(Body(), 0.2, 20.0, 0.1, 10.0);
         ASSERT_EQ(0, sp_SetBossRibAngle1(dSavedLimit));
         ASSERT_EQ(0, iRc);
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apz));
-        const std::vector<AX_ELEMENT*> vBoss(apz, apz + n);
-        void* pv = apz;
-        ax_free(&pv);
+        const std::vector<AX_ELEMENT*> vBoss = Bosses();
         ASSERT_EQ(c.bBoss ? 1u : 0u, vBoss.size());
         if (!c.bBoss)
             continue;
@@ -636,12 +642,7 @@ TEST_F(BossRecognitionTest, ARoundPadIsABossWithoutSideFaces)
         ASSERT_EQ(0, sp_SetBossRibMode(iSavedHole));
         ASSERT_EQ(0, iRc);
         EXPECT_EQ(vBefore, Surfaces());
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apz));
-        const std::vector<AX_ELEMENT*> vBoss(apz, apz + n);
-        void* pv = apz;
-        ax_free(&pv);
+        const std::vector<AX_ELEMENT*> vBoss = Bosses();
         ASSERT_EQ(c.bBoss ? 1u : 0u, vBoss.size());
         if (vBoss.empty())
             continue;
@@ -662,7 +663,7 @@ TEST_F(BossRecognitionTest, ARoundPadIsABossWithoutSideFaces)
         ASSERT_EQ(0, sp_GetBossTopFaces(vBoss[0], &nTop, &apzTop));
         ASSERT_EQ(1, nTop);
         EXPECT_NE(vRim[0], apzTop[0]);
-        pv = apzTop;
+        void* pv = apzTop;
         ax_free(&pv);
         ASSERT_EQ(0, sp_GetBossHoleFaces(vBoss[0], &nHole, &apzHole));
         EXPECT_EQ(c.dHole > 0.0 ? 2 : 0, nHole);
@@ -1169,12 +1170,7 @@ TEST_F(BossRecognitionTest, ABossOnACurvedWallIsTakenByEveryRootSetting)
             QrvErrorLogScope zLog;
             EXPECT_EQ(0, sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0));
             EXPECT_EQ(0, QrvErrorLogScope::Count());
-            int n = 0;
-            AX_ELEMENT** apz = nullptr;
-            ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apz));
-            std::vector<AX_ELEMENT*> vBoss(apz, apz + (apz != nullptr ? n : 0));
-            void* pv = apz;
-            ax_free(&pv);
+            const std::vector<AX_ELEMENT*> vBoss = Bosses();
             ASSERT_EQ(1u, vBoss.size());
             const BossRecord zRecord = ReadBoss(vBoss[0]);
             EXPECT_EQ(2, zRecord.nFace);
@@ -1235,12 +1231,7 @@ TEST_F(BossRecognitionTest, OnRodsOfOtherRadiiABossIsTakenAndARadialHoleIsNot)
         QrvErrorLogScope zLog;
         EXPECT_EQ(0, sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0));
         EXPECT_EQ(0, QrvErrorLogScope::Count());
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apz));
-        std::vector<AX_ELEMENT*> vBoss(apz, apz + (apz != nullptr ? n : 0));
-        void* pv = apz;
-        ax_free(&pv);
+        const std::vector<AX_ELEMENT*> vBoss = Bosses();
         ASSERT_EQ(c.bBoss ? 1u : 0u, vBoss.size());
         if (!c.bBoss)
             continue;

@@ -247,11 +247,9 @@ int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTI
             AX_CHECK(z.pz);
         };
 
-        int n = 0, eDir = 0, nAlong = 0;
-        if (eAxisDir != eNormal && st_IsSteepCone(pzSurface)) {
-            // Around the axis by the longer arc's extent across the axis,
-            // along it by the change of radius: each piece's wall then
-            // stands within the tolerance over the piece's bow and slope.
+        // The sampled box of the longer of the two boundary arcs around the
+        // axis.
+        auto longerArcBox = [&](double ad[6]) {
             const int s = 1 - r;
             StCurve aArc[2];
             double adLength[2] = {0, 0};
@@ -260,8 +258,15 @@ int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTI
                 Must(ax_CalculateCurveLengthByPassPoints(adTol, aArc[k].pz, &adLength[k]),
                      "ax_CalculateCurveLengthByPassPoints");
             }
-            double ad[6];
             SampledBox(adTol, aArc[adLength[1] > adLength[0] ? 1 : 0].pz, ad);
+        };
+        int n = 0, eDir = 0, nAlong = 0;
+        if (eAxisDir != eNormal && st_IsSteepCone(pzSurface)) {
+            // Around the axis by the longer arc's extent across the axis,
+            // along it by the change of radius: each piece's wall then
+            // stands within the tolerance over the piece's bow and slope.
+            double ad[6];
+            longerArcBox(ad);
             double dAcross = 0.0;
             for (int c = 0; c < 3; ++c)
                 if (c != eAxisDir)
@@ -280,17 +285,8 @@ int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTI
             n = st_CalcConeDivisionCount(ad[eNormal + 3] - ad[eNormal], pzOpt->m_dTolDeviation, pzOpt->m_nParamD);
             eDir = 1 - r;
         } else {
-            // The longer of the two boundary arcs around the axis.
-            const int s = 1 - r;
-            StCurve aArc[2];
-            double adLength[2] = {0, 0};
-            for (int k = 0; k < 2; ++k) {
-                iso(s, adRange[s][k], aArc[k]);
-                Must(ax_CalculateCurveLengthByPassPoints(adTol, aArc[k].pz, &adLength[k]),
-                     "ax_CalculateCurveLengthByPassPoints");
-            }
             double ad[6];
-            SampledBox(adTol, aArc[adLength[1] > adLength[0] ? 1 : 0].pz, ad);
+            longerArcBox(ad);
             const double adExtent[3] = {ad[3] - ad[0], ad[4] - ad[1], ad[5] - ad[2]};
             const int p = st_GetPrimaryDirectionOfVector(adExtent);
             if (p != eNormal)
