@@ -39,6 +39,31 @@ const int ST_LEFT_WORSE = 99;
 // Releases that closing a step brings about may bring about more.
 const int ST_CLOSING_ROUNDS = 4;
 
+// Copies the body where no undo point can be had; no copy if it cannot be
+// made. `zBefore` notes what the copy is to be judged against.
+template <typename Before>
+void st_MakeBodyCopy(const char* acName, _AX_BODY* pzBody, std::unique_ptr<vuq::KspBodyCopyGuard>& pzCopy,
+                     _AX_BODY*& pzCopyOf, Before zBefore)
+{
+    KspInterruptHold zHold;
+    KXU_GUARD_RC(acName, ST_FAILED, [&] {
+        zBefore();
+        pzCopy.reset(new vuq::KspBodyCopyGuard(pzBody));
+        pzCopyOf = pzBody;
+        return 0;
+    });
+}
+
+// Drops the copy, giving the body back from it unless the run is kept.
+void st_EndBodyCopy(std::unique_ptr<vuq::KspBodyCopyGuard>& pzCopy, bool bKeep)
+{
+    // The rebuild must not stop half-way.
+    KspInterruptHold zHold;
+    if (bKeep)
+        pzCopy->Keep();
+    pzCopy.reset();
+}
+
 // The undo manager of the model, or null.
 mox::KxmUndoManager* st_UndoManagerOf(const _AX_MODEL* pzModel)
 {
@@ -211,12 +236,7 @@ bool KspUndoScope::BeginOrKeepCopyOf(_AX_BODY* pzBody)
         return true;
     if (!ksp_IsBodyOfModel(ax_GetModel(), pzBody))
         return false;
-    KspInterruptHold zHold;
-    KXU_GUARD_RC(m_acName, ST_FAILED, [&] {
-        m_pzCopy.reset(new vuq::KspBodyCopyGuard(pzBody));
-        m_pzCopyOf = pzBody;
-        return 0;
-    });
+    st_MakeBodyCopy(m_acName, pzBody, m_pzCopy, m_pzCopyOf, [] {});
     return m_pzCopy != nullptr;
 }
 
@@ -229,13 +249,8 @@ bool KspUndoScope::Finish(bool bKeep)
         m_bOk = false;
     if (!m_zPoint.End())
         m_bOk = false;
-    if (m_pzCopy != nullptr) {
-        // The rebuild must not stop half-way.
-        KspInterruptHold zHold;
-        if (bKeep)
-            m_pzCopy->Keep();
-        m_pzCopy.reset();
-    }
+    if (m_pzCopy != nullptr)
+        st_EndBodyCopy(m_pzCopy, bKeep);
     // An undo may retire the record of a body it took away.
     if (ksp_IsBodyOfModel(ax_GetModel(), m_pzCurrent))
         if (const int iRc = ax_SetCurrentBody(m_pzCurrent)) {
@@ -282,11 +297,7 @@ KspAutoTakeBackRun::~KspAutoTakeBackRun()
         return;
     --s_nRun;
     if (m_pzCopy != nullptr) {
-        // The rebuild must not stop half-way.
-        KspInterruptHold zHold;
-        if (m_bKeep)
-            m_pzCopy->Keep();
-        m_pzCopy.reset();
+        st_EndBodyCopy(m_pzCopy, m_bKeep);
         if (!m_bKeep && ksp_IsBodyOfModel(ax_GetModel(), m_pzCurrentBefore))
             if (const int iRc = ax_SetCurrentBody(m_pzCurrentBefore))
                 ax_Warn(m_acName, iRc, "ax_SetCurrentBody");
@@ -331,13 +342,9 @@ void KspAutoTakeBackRun::KeepCopyOfBody(AX_ELEMENT* pzBody)
         return;
     if (ax_GetCurrentBody(&m_pzCurrentBefore) != 0)
         m_pzCurrentBefore = nullptr;
-    KspInterruptHold zHold;
-    KXU_GUARD_RC(m_acName, ST_FAILED, [&] {
+    st_MakeBodyCopy(m_acName, pzAsBody, m_pzCopy, m_pzCopyOf, [&] {
         m_zUsesBefore = sp_CountEdgeUses(pzBody);
         m_nOutsideBefore = ksp_FacesOutsideShells(pzAsBody);
-        m_pzCopy.reset(new vuq::KspBodyCopyGuard(pzAsBody));
-        m_pzCopyOf = pzAsBody;
-        return 0;
     });
 }
 
