@@ -3,6 +3,7 @@
 #include "vuq_simplify/face_merge/sp_CheckMergeableFaces.h"
 #include "vuq_simplify/face_merge/st_CheckMergeableFaces.h"
 
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/zb_record.h"
@@ -27,6 +28,7 @@
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
 #include "vuq_simplify/framework/sp_MergeFacesTolerance.h"
+#include "vuq_topology/edge_sequence/KtpEdgeLoopArrays.h"
 #include "vuq_topology/edge_sequence/ax_CreateEdgeLoopsFromFaces.h"
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_IsVertexOnSeam.h"
@@ -45,39 +47,6 @@
 namespace {
 
 using ElementVector = std::vector<AX_ELEMENT*>;
-
-struct SurfaceHolder {
-    NF_SURFACE* p = nullptr;
-    SurfaceHolder() = default;
-    SurfaceHolder(const SurfaceHolder&) = delete;
-    SurfaceHolder& operator=(const SurfaceHolder&) = delete;
-    ~SurfaceHolder() { Reset(); }
-    void Reset()
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-    }
-};
-
-struct EdgeLoops {
-    int n = 0;
-    int* pnSize = nullptr;
-    AX_ELEMENT*** papzEdge = nullptr;
-    EdgeLoops() = default;
-    EdgeLoops(const EdgeLoops&) = delete;
-    EdgeLoops& operator=(const EdgeLoops&) = delete;
-    ~EdgeLoops()
-    {
-        for (int i = 0; papzEdge != nullptr && i < n; ++i) {
-            void* pv = papzEdge[i];
-            ax_free(&pv);
-        }
-        void* pv = papzEdge;
-        ax_free(&pv);
-        pv = pnSize;
-        ax_free(&pv);
-    }
-};
 
 // The temporary face of the merged result and its trimmed surface, gone
 // when the test ends.
@@ -202,10 +171,10 @@ bool st_ExcludeFaceWithSeamsAfterMergingFaces(const ElementVector& vFace)
             AX_RAISE("ax_GetFaceAllLoop");
         nInner += std::max(0, nLoop - 1);
     }
-    EdgeLoops zLoops;
+    KtpEdgeLoopArrays zLoops;
     ElementVector v = vFace;
-    if (ax_CreateEdgeLoopsFromFaces2(static_cast<int>(v.size()), v.data(), 1, &zLoops.n, &zLoops.pnSize,
-                                     &zLoops.papzEdge) != 0)
+    if (ax_CreateEdgeLoopsFromFaces2(static_cast<int>(v.size()), v.data(), 1, &zLoops.n, &zLoops.an,
+                                     &zLoops.aap) != 0)
         AX_RAISE("ax_CreateEdgeLoopsFromFaces2");
     if (zLoops.n <= 0 || zLoops.n > nInner + 1)
         return true;
@@ -380,14 +349,14 @@ bool st_IsInvalidMergeByTemporaryFace(const double adTol[3], AX_ELEMENT* const a
     for (int i = 0; i < 2; ++i)
         for (AX_ELEMENT* p : st_GroupFaces(apzFace[i], apzAttr != nullptr ? apzAttr[i] : nullptr))
             st_AddNoOverlap(&vFace, p);
-    EdgeLoops zLoops;
-    if (ax_CreateEdgeLoopsFromFaces2(static_cast<int>(vFace.size()), vFace.data(), 1, &zLoops.n, &zLoops.pnSize,
-                                     &zLoops.papzEdge) != 0)
+    KtpEdgeLoopArrays zLoops;
+    if (ax_CreateEdgeLoopsFromFaces2(static_cast<int>(vFace.size()), vFace.data(), 1, &zLoops.n, &zLoops.an,
+                                     &zLoops.aap) != 0)
         AX_RAISE("ax_CreateEdgeLoopsFromFaces2");
     for (int i = 0; i < zLoops.n; ++i) {
         AX_ELEMENT* pzLoop = nullptr;
         int bOpen = 0;
-        if (ax_CreateTemporaryLoop2(zLoops.pnSize[i], zLoops.papzEdge[i], pzNewTSur, &pzLoop, &bOpen) != 0 ||
+        if (ax_CreateTemporaryLoop2(zLoops.an[i], zLoops.aap[i], pzNewTSur, &pzLoop, &bOpen) != 0 ||
             pzLoop == nullptr)
             AX_RAISE("ax_CreateTemporaryLoop2");
         if (ax_PushBack(pzLoop, zFace.pzFace, AX_LIST_FACE_LOOP) != 0)
@@ -398,15 +367,15 @@ bool st_IsInvalidMergeByTemporaryFace(const double adTol[3], AX_ELEMENT* const a
     if (ax_CreateDgnCrvOnSurface(adTol, pzNewTSur) != 0)
         ax_Warn("st_IsInvalidMerge", 0, "ax_CreateDgnCrvOnSurface");
 
-    SurfaceHolder zAnalytic;
+    grh::SurfaceHolder zAnalytic;
     int bReplaced = 0;
     if (gm_ApproximateGeneralSurf2Analytic2(adTol, *ppzSurface, 0, 62, &bReplaced, &zAnalytic.p) != 0) {
         ax_Warn("st_IsInvalidMerge", 0, "gm_ApproximateGeneralSurf2Analytic2");
-        zAnalytic.Reset();
+        nfFreNbf(&zAnalytic.p);
     }
     NF_SURFACE* pzSeamSurface = zAnalytic.p != nullptr ? zAnalytic.p : *ppzSurface;
     int bChanged = 0;
-    SurfaceHolder zMoved;
+    grh::SurfaceHolder zMoved;
     if (ax_AdjustSeamToFace2(pzSeamSurface, zFace.pzFace, 0, &bChanged, &zMoved.p) != 0) {
         ax_Warn("st_IsInvalidMerge", 0, "ax_AdjustSeamToFace2");
     } else if (bChanged != 0 && zMoved.p != nullptr) {

@@ -1,5 +1,6 @@
 #include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
 
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
 #include "nurbs/ac/ac_surface.h"
@@ -16,6 +17,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/edge_sequence/KtpEdgeLoopArrays.h"
 #include "vuq_topology/edge_sequence/ax_CreateEdgeLoopsFromFaces.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -43,40 +45,6 @@ const size_t ST_BUFFER_BYTES = 96;
 const int ST_KNOTS_PER_RECORD = 10;
 const int ST_POINTS_PER_RECORD = 2;
 const int ST_DOUBLES_PER_POINT = 4;
-
-struct SurfaceHolder {
-    NF_SURFACE* p = nullptr;
-    SurfaceHolder() = default;
-    SurfaceHolder(const SurfaceHolder&) = delete;
-    SurfaceHolder& operator=(const SurfaceHolder&) = delete;
-    ~SurfaceHolder()
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-    }
-};
-
-// The boundary loops of a face set as ax_CreateEdgeLoopsFromFaces hands
-// them out.
-struct EdgeLoops {
-    int n = 0;
-    int* pnSize = nullptr;
-    AX_ELEMENT*** papzEdge = nullptr;
-    EdgeLoops() = default;
-    EdgeLoops(const EdgeLoops&) = delete;
-    EdgeLoops& operator=(const EdgeLoops&) = delete;
-    ~EdgeLoops()
-    {
-        for (int i = 0; papzEdge != nullptr && i < n; ++i) {
-            void* pv = papzEdge[i];
-            ax_free(&pv);
-        }
-        void* pv = papzEdge;
-        ax_free(&pv);
-        pv = pnSize;
-        ax_free(&pv);
-    }
-};
 
 // The attribute being written; deleted unless the write completes, so a
 // failure leaves no half-written group behind.
@@ -449,16 +417,16 @@ int sp_GetMergeableFacesOuterLoop(AX_ELEMENT* pzAttr, int* pnEdge, AX_ELEMENT***
         KutAxBlock<AX_ELEMENT*> zFace;
         if (sp_GetInfoMergeableFaces(pzAttr, &nFace, zFace.Out(), nullptr) != 0)
             return ax_Fail(acName, 11, "sp_GetInfoMergeableFaces");
-        EdgeLoops zLoops;
-        if (ax_CreateEdgeLoopsFromFaces(nFace, zFace.Get(), &zLoops.n, &zLoops.pnSize, &zLoops.papzEdge) != 0)
+        KtpEdgeLoopArrays zLoops;
+        if (ax_CreateEdgeLoopsFromFaces(nFace, zFace.Get(), &zLoops.n, &zLoops.an, &zLoops.aap) != 0)
             return ax_Fail(acName, 12, "ax_CreateEdgeLoopsFromFaces");
-        if (zLoops.n <= 0 || zLoops.papzEdge == nullptr || zLoops.pnSize == nullptr)
+        if (zLoops.n <= 0 || zLoops.aap == nullptr || zLoops.an == nullptr)
             return ax_Fail(acName, 1, "cannot find a loop from the given face set");
         if (pnEdge != nullptr) {
-            *pnEdge = zLoops.pnSize[0];
+            *pnEdge = zLoops.an[0];
             if (papzEdge != nullptr) {
-                *papzEdge = zLoops.papzEdge[0];
-                zLoops.papzEdge[0] = nullptr;
+                *papzEdge = zLoops.aap[0];
+                zLoops.aap[0] = nullptr;
             }
         }
         return 0;
@@ -495,7 +463,7 @@ int sp_WriteLogMergeableFacesAttr(AX_ELEMENT* pzAttr, FILE* pzFile)
             return ax_Fail(acName, 1, "NULL pointer");
         int nFace = 0;
         KutAxBlock<AX_ELEMENT*> zFace;
-        SurfaceHolder zSurface;
+        grh::SurfaceHolder zSurface;
         if (sp_GetInfoMergeableFaces(pzAttr, &nFace, zFace.Out(), &zSurface.p) != 0)
             return ax_Fail(acName, 11, "sp_GetInfoMergeableFaces");
         KxuAutoRestoreLocale zLocale;
