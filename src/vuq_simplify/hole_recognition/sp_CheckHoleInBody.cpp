@@ -150,47 +150,6 @@ std::vector<double> st_CurveSamples(const double adMesh[2], AX_ELEMENT* pzEdge)
     return v;
 }
 
-// The boundary loops of a face group, each as its edges.
-std::vector<std::vector<AX_ELEMENT*>> st_BoundaryLoops(std::vector<AX_ELEMENT*> vpzFace)
-{
-    int nLoop = 0;
-    int* anSize = nullptr;
-    AX_ELEMENT*** aapzLoop = nullptr;
-    const int iRc = ax_GetBoundayLoopsOfConnectedFaces(static_cast<int>(vpzFace.size()), vpzFace.data(), &nLoop,
-                                                       &anSize, &aapzLoop);
-    std::vector<std::vector<AX_ELEMENT*>> vv;
-    for (int i = 0; i < nLoop && aapzLoop != nullptr; ++i)
-        vv.push_back(sphole::Take(anSize != nullptr ? anSize[i] : 0, aapzLoop[i]));
-    void* pv = anSize;
-    ax_free(&pv);
-    pv = aapzLoop;
-    ax_free(&pv);
-    if (iRc != 0)
-        AX_RAISE("ax_GetBoundayLoopsOfConnectedFaces");
-    return vv;
-}
-
-// Connected groups of faces, in the order the classification gives them.
-std::vector<std::vector<AX_ELEMENT*>> st_ConnectedGroups(std::vector<AX_ELEMENT*> vpzFace)
-{
-    int nGroup = 0;
-    int* anSize = nullptr;
-    AX_ELEMENT*** aapzGroup = nullptr;
-    const int iRc =
-        ax_ClassifyFacesIntoConnectedFaces(static_cast<int>(vpzFace.size()), vpzFace.data(), &nGroup, &anSize,
-                                           &aapzGroup);
-    std::vector<std::vector<AX_ELEMENT*>> vv;
-    for (int i = 0; i < nGroup && aapzGroup != nullptr; ++i)
-        vv.push_back(sphole::Take(anSize != nullptr ? anSize[i] : 0, aapzGroup[i]));
-    void* pv = anSize;
-    ax_free(&pv);
-    pv = aapzGroup;
-    ax_free(&pv);
-    if (iRc != 0)
-        AX_RAISE("ax_ClassifyFacesIntoConnectedFaces");
-    return vv;
-}
-
 // Whether the face is a circular hole face whose axis lies on the line
 // T0-T1 within dTol; *adDiameter gets its diameters then.
 bool st_IsCircularHoleFaceSharingCenterLine(AX_ELEMENT* pzFace, double dTol, double dMaxDiameter,
@@ -509,7 +468,7 @@ void st_CollectFaceToAdd(const st_Tols& zTol, double dTol, double dMaxDiameter,
                          double adDiameter[2])
 {
     static const char* const acName = "st_CollectFaceToAdd";
-    const std::vector<std::vector<AX_ELEMENT*>> vvLoop = st_BoundaryLoops(vpzFace);
+    const std::vector<std::vector<AX_ELEMENT*>> vvLoop = sphole::BoundaryLoops(vpzFace);
     if (vvLoop.size() < 2)
         return;
     const double adAxis[3] = {adTerminal[0] - adTerminal[3], adTerminal[1] - adTerminal[4],
@@ -768,7 +727,7 @@ int st_AddFacesToHole(double dTol, double dMaxDiameter, AX_ELEMENT** ppzHole)
             if (std::find(vpzFace.begin(), vpzFace.end(), pz) == vpzFace.end())
                 vpzFace.push_back(pz);
         }
-        const std::vector<std::vector<AX_ELEMENT*>> vvGroup = st_ConnectedGroups(vpzFace);
+        const std::vector<std::vector<AX_ELEMENT*>> vvGroup = sphole::ConnectedGroups(vpzFace);
         if (vvGroup.size() <= 1) {
             st_ReplaceHole(ppzHole, vpzFace, adD, adT);
             return 0;
@@ -917,7 +876,7 @@ int st_CheckCircularHoleType(int nFace, AX_ELEMENT* const* apzFace, int* piType)
             return -1;
         AX_CHECK(apzFace != nullptr);
         const std::vector<AX_ELEMENT*> vpzHole(apzFace, apzFace + nFace);
-        if (st_BoundaryLoops(vpzHole).size() == 1) {
+        if (sphole::BoundaryLoops(vpzHole).size() == 1) {
             *piType = SP_HOLE_TYPE_BLIND;
             return 0;
         }
@@ -939,7 +898,7 @@ int st_CheckCircularHoleType(int nFace, AX_ELEMENT* const* apzFace, int* piType)
                 std::find(vpzRest.begin(), vpzRest.end(), pzFace) == vpzRest.end())
                 vpzRest.push_back(pzFace);
         }
-        if (!vpzRest.empty() && st_ConnectedGroups(vpzRest).size() == 1)
+        if (!vpzRest.empty() && sphole::ConnectedGroups(vpzRest).size() == 1)
             *piType = SP_HOLE_TYPE_THROUGH;
         return 0;
     });

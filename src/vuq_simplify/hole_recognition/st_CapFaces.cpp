@@ -5,6 +5,7 @@
 #include "vuq_simplify/hole_recognition/st_CalcDist2Plane.h"
 #include "vuq_simplify/hole_recognition/st_FringeFaces.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 #include "vuq_simplify/hole_recognition/st_HoleDepthAndRegions.h"
 #include "vuq_simplify/hole_recognition/st_IsSFaceConnected2SFaceSet.h"
 #include "vuq_simplify/hole_recognition/st_JudgeHoleWithIncompleteConvexBoundary.h"
@@ -39,32 +40,6 @@ void st_CheckGroup(int n, const void* apz)
 {
     KXU_CHECK(n >= 0);
     KXU_CHECK(n == 0 || apz != nullptr);
-}
-
-// The boundary loops of the faces, as edge arrays.
-std::vector<std::vector<AX_ELEMENT*>> st_BoundaryLoops(std::vector<AX_ELEMENT*> vFace)
-{
-    std::vector<std::vector<AX_ELEMENT*>> vvLoop;
-    if (vFace.empty())
-        return vvLoop;
-    int nLoop = 0;
-    int* anSize = nullptr;
-    AX_ELEMENT*** aapzLoop = nullptr;
-    const int iRc = ax_GetBoundayLoopsOfConnectedFaces(static_cast<int>(vFace.size()), vFace.data(), &nLoop,
-                                                       &anSize, &aapzLoop);
-    for (int i = 0; i < nLoop && aapzLoop != nullptr; ++i) {
-        if (iRc == 0 && anSize != nullptr)
-            vvLoop.push_back(st_Take(anSize[i], aapzLoop[i]));
-        else
-            st_Take(0, aapzLoop[i]);
-    }
-    void* pv = aapzLoop;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    if (iRc != 0)
-        AX_RAISE("ax_GetBoundayLoopsOfConnectedFaces");
-    return vvLoop;
 }
 
 std::vector<AX_ELEMENT*> st_SFaceFaces(AX_ELEMENT* pzSFace)
@@ -232,9 +207,9 @@ int st_SetTooLargeFaceAsCapFace(int, const int*, AX_ELEMENT* const* const*, cons
         if (setPart.size() >= vGroup.size())
             return 0;
         std::vector<AX_ELEMENT*> vPart(setPart.begin(), setPart.end());
-        if (st_BoundaryLoops(vGroup).size() != 2)
+        if (sphole::BoundaryLoops(vGroup).size() != 2)
             return 0;
-        std::vector<std::vector<AX_ELEMENT*>> vvPartLoop = st_BoundaryLoops(vPart);
+        std::vector<std::vector<AX_ELEMENT*>> vvPartLoop = sphole::BoundaryLoops(vPart);
         if (vvPartLoop.size() != 1)
             return 0;
         bool bHole = false;
@@ -285,7 +260,7 @@ int st_ExcludeCapFaceUnderMultipleHole(int nFace, AX_ELEMENT** apzFace)
         for (int i = 0; i < nFace; ++i)
             if (apzFace[i] != nullptr)
                 vGroup.push_back(apzFace[i]);
-        const std::vector<std::vector<AX_ELEMENT*>> vvLoop = st_BoundaryLoops(vGroup);
+        const std::vector<std::vector<AX_ELEMENT*>> vvLoop = sphole::BoundaryLoops(vGroup);
         if (vvLoop.size() < 3)
             return 0;
         std::vector<st_ElementIdSet> vsetRelated(vvLoop.size());

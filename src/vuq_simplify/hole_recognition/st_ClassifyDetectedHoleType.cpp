@@ -28,27 +28,6 @@
 
 namespace {
 
-std::vector<std::vector<AX_ELEMENT*>> st_ConnectedGroups(std::vector<AX_ELEMENT*> vpzFace)
-{
-    std::vector<std::vector<AX_ELEMENT*>> vv;
-    if (vpzFace.empty())
-        return vv;
-    int nGroup = 0;
-    int* anSize = nullptr;
-    AX_ELEMENT*** aapz = nullptr;
-    const int iRc = ax_ClassifyFacesIntoConnectedFaces(static_cast<int>(vpzFace.size()), vpzFace.data(), &nGroup,
-                                                       &anSize, &aapz);
-    for (int i = 0; i < nGroup && aapz != nullptr; ++i)
-        vv.push_back(sphole::Take(anSize != nullptr ? anSize[i] : 0, aapz[i]));
-    void* pv = anSize;
-    ax_free(&pv);
-    pv = aapz;
-    ax_free(&pv);
-    if (iRc != 0)
-        AX_RAISE("ax_ClassifyFacesIntoConnectedFaces");
-    return vv;
-}
-
 // One candidate pass; a failure of the candidates or the temporary marks
 // ends the run.
 void st_RunPass(AX_ELEMENT* pzBody, double dValue, int iPass)
@@ -139,7 +118,7 @@ int st_ClassifyDetectedHoleType(AX_ELEMENT* pzBody, double dDiameter, bool bCirc
 
         std::vector<AX_ELEMENT*> vpzCreated;
         for (const std::vector<AX_ELEMENT*>& vpzGroup :
-             st_ConnectedGroups(std::vector<AX_ELEMENT*>(setWall.begin(), setWall.end()))) {
+             sphole::ConnectedGroups(std::vector<AX_ELEMENT*>(setWall.begin(), setWall.end()))) {
             const int nGroup = static_cast<int>(vpzGroup.size());
             bool bDecided = false, bCircular = false;
             iRc = st_DetectHoleTypeOfOneConnectedFaces4FinalDecision(nGroup, vpzGroup.data(), dValue,

@@ -7,6 +7,7 @@
 #include "vuq_simplify/hole_recognition/st_FirstCheckQueries.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
 #include "vuq_simplify/hole_recognition/st_JudgeHoleWithIncompleteConvexBoundary.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -18,24 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::vector<AX_ELEMENT*>> st_GroupLoops(std::vector<AX_ELEMENT*> vFace)
-{
-    int nLoop = 0;
-    int* anSize = nullptr;
-    AX_ELEMENT*** aapz = nullptr;
-    if (ax_GetBoundayLoopsOfConnectedFaces(static_cast<int>(vFace.size()), vFace.data(), &nLoop, &anSize, &aapz) !=
-        0)
-        AX_RAISE("ax_GetBoundayLoopsOfConnectedFaces");
-    std::vector<std::vector<AX_ELEMENT*>> vv;
-    for (int i = 0; i < nLoop; ++i)
-        vv.push_back(st_Take(anSize[i], aapz[i]));
-    void* pv = aapz;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    return vv;
-}
 
 } // namespace
 
@@ -71,7 +54,7 @@ int st_DetectHoleTypeForOneConnectedFaces(int nParentLoop, const int* anParentEd
             return 0;
         const int nGroup = static_cast<int>(vFace.size());
 
-        const std::vector<std::vector<AX_ELEMENT*>> vvLoop = st_GroupLoops(vFace);
+        const std::vector<std::vector<AX_ELEMENT*>> vvLoop = sphole::BoundaryLoops(vFace);
         const int nLoop = static_cast<int>(vvLoop.size());
         bool bAllowMulti = false;
         if (st_IsFaceGroup2AllowMultipleParent4RoundingShapeEvaluation(nGroup, vFace.data(), nLoop, &bAllowMulti) != 0)

@@ -3,6 +3,7 @@
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_HoleLocalAxis.h"
 #include "vuq_simplify/hole_recognition/st_FaceGroupQueries.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
@@ -42,27 +43,6 @@ double st_EdgeLength(AX_ELEMENT* pzEdge)
     if (ax_clcvln(pzCurve, &dLength) != 0)
         AX_RAISE("ax_clcvln");
     return dLength;
-}
-
-// Connected groups of the faces, in the order the split gives.
-std::vector<std::vector<AX_ELEMENT*>> st_SplitConnected(std::vector<AX_ELEMENT*> vFace)
-{
-    std::vector<std::vector<AX_ELEMENT*>> vv;
-    if (vFace.empty())
-        return vv;
-    int nGroup = 0;
-    int* anSize = nullptr;
-    AX_ELEMENT*** aapz = nullptr;
-    if (ax_ClassifyFacesIntoConnectedFaces(static_cast<int>(vFace.size()), vFace.data(), &nGroup, &anSize, &aapz) !=
-        0)
-        AX_RAISE("ax_ClassifyFacesIntoConnectedFaces");
-    for (int i = 0; i < nGroup; ++i)
-        vv.push_back(st_Take(anSize[i], aapz[i]));
-    void* pv = aapz;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    return vv;
 }
 
 } // namespace
@@ -145,7 +125,7 @@ int st_GetReducedFaceSet(int nFace, AX_ELEMENT* const* apzFace, const st_Element
         for (AX_ELEMENT* pzFace : st_LiveFaces(nFace, apzFace))
             if (setRemove.count(pzFace) == 0)
                 vKept.push_back(pzFace);
-        const std::vector<std::vector<AX_ELEMENT*>> vvGroup = st_SplitConnected(vKept);
+        const std::vector<std::vector<AX_ELEMENT*>> vvGroup = sphole::ConnectedGroups(vKept);
         const std::vector<AX_ELEMENT*>* pvLargest = nullptr;
         for (const std::vector<AX_ELEMENT*>& v : vvGroup)
             if (pvLargest == nullptr || v.size() > pvLargest->size())

@@ -6,21 +6,64 @@
 #include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
+#include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
+#include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include <utility>
 #include <vector>
 
 namespace sphole {
 
 // Takes the ax_calloc array of n handles (null for none) and frees it.
-inline std::vector<AX_ELEMENT*> Take(int n, AX_ELEMENT** apz)
+inline std::vector<AX_ELEMENT*> Take(int n, AX_ELEMENT** apz) { return st_Take(n, apz); }
+
+using Groups = std::vector<std::vector<AX_ELEMENT*>>;
+
+// Takes the nested ax_calloc arrays of a grouping reader; a failure frees
+// them and raises the reader's name.
+inline Groups TakeGroups(int iRc, const char* acReader, int nGroup, int* anSize, AX_ELEMENT*** aapz)
 {
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
+    Groups vv;
+    for (int i = 0; i < nGroup && aapz != nullptr; ++i) {
+        std::vector<AX_ELEMENT*> v = Take(iRc == 0 && anSize != nullptr ? anSize[i] : 0, aapz[i]);
+        if (iRc == 0)
+            vv.push_back(std::move(v));
+    }
+    void* pv = aapz;
     ax_free(&pv);
-    return v;
+    pv = anSize;
+    ax_free(&pv);
+    if (iRc != 0)
+        AX_RAISE(acReader);
+    return vv;
+}
+
+// The boundary loops of the faces, as edge arrays.
+inline Groups BoundaryLoops(std::vector<AX_ELEMENT*> vFace)
+{
+    if (vFace.empty())
+        return {};
+    int nLoop = 0;
+    int* anSize = nullptr;
+    AX_ELEMENT*** aapz = nullptr;
+    const int iRc =
+        ax_GetBoundayLoopsOfConnectedFaces(static_cast<int>(vFace.size()), vFace.data(), &nLoop, &anSize, &aapz);
+    return TakeGroups(iRc, "ax_GetBoundayLoopsOfConnectedFaces", nLoop, anSize, aapz);
+}
+
+// The connected groups of the faces (through shared edges).
+inline Groups ConnectedGroups(std::vector<AX_ELEMENT*> vFace)
+{
+    if (vFace.empty())
+        return {};
+    int nGroup = 0;
+    int* anSize = nullptr;
+    AX_ELEMENT*** aapz = nullptr;
+    const int iRc =
+        ax_ClassifyFacesIntoConnectedFaces(static_cast<int>(vFace.size()), vFace.data(), &nGroup, &anSize, &aapz);
+    return TakeGroups(iRc, "ax_ClassifyFacesIntoConnectedFaces", nGroup, anSize, aapz);
 }
 
 // The faces, diameters and axis end points of a round hole; raises with

@@ -58,58 +58,6 @@ double st_Height(const ST_LOCAL_AXIS& zAxis, const double adPoint[3])
     return d;
 }
 
-// The connected groups of the faces (through shared edges).
-std::vector<std::vector<AX_ELEMENT*>> st_ConnectedGroups(std::vector<AX_ELEMENT*> vFace)
-{
-    std::vector<std::vector<AX_ELEMENT*>> vvGroup;
-    if (vFace.empty())
-        return vvGroup;
-    int nGroup = 0;
-    int* anSize = nullptr;
-    AX_ELEMENT*** aapzGroup = nullptr;
-    const int iRc = ax_ClassifyFacesIntoConnectedFaces(static_cast<int>(vFace.size()), vFace.data(), &nGroup,
-                                                       &anSize, &aapzGroup);
-    for (int i = 0; i < nGroup && aapzGroup != nullptr; ++i) {
-        if (iRc == 0 && anSize != nullptr)
-            vvGroup.push_back(st_Take(anSize[i], aapzGroup[i]));
-        else
-            st_Take(0, aapzGroup[i]);
-    }
-    void* pv = aapzGroup;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    if (iRc != 0)
-        AX_RAISE("ax_ClassifyFacesIntoConnectedFaces");
-    return vvGroup;
-}
-
-// The boundary loops of the faces, as edge arrays.
-std::vector<std::vector<AX_ELEMENT*>> st_BoundaryLoops(std::vector<AX_ELEMENT*> vFace)
-{
-    std::vector<std::vector<AX_ELEMENT*>> vvLoop;
-    if (vFace.empty())
-        return vvLoop;
-    int nLoop = 0;
-    int* anSize = nullptr;
-    AX_ELEMENT*** aapzLoop = nullptr;
-    const int iRc = ax_GetBoundayLoopsOfConnectedFaces(static_cast<int>(vFace.size()), vFace.data(), &nLoop,
-                                                       &anSize, &aapzLoop);
-    for (int i = 0; i < nLoop && aapzLoop != nullptr; ++i) {
-        if (iRc == 0 && anSize != nullptr)
-            vvLoop.push_back(st_Take(anSize[i], aapzLoop[i]));
-        else
-            st_Take(0, aapzLoop[i]);
-    }
-    void* pv = aapzLoop;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    if (iRc != 0)
-        AX_RAISE("ax_GetBoundayLoopsOfConnectedFaces");
-    return vvLoop;
-}
-
 // The one SFace of the face; null for a face in none or several (a fillet
 // face or corner patch), which the callers skip.
 AX_ELEMENT* st_SFaceOf(AX_ELEMENT* pzFace)
@@ -311,7 +259,7 @@ int st_GetWallFace2CalculateDepth(int nFace, AX_ELEMENT* const* apzFace, st_Elem
 
         // The group's faces along its boundary that share an SEdge with a wall.
         const st_ElementIdSet setGroup(vFace.begin(), vFace.end());
-        for (const std::vector<AX_ELEMENT*>& vLoop : st_BoundaryLoops(vFace))
+        for (const std::vector<AX_ELEMENT*>& vLoop : sphole::BoundaryLoops(vFace))
             for (AX_ELEMENT* pzEdge : vLoop) {
                 AX_ELEMENT* pzUvc = nullptr;
                 const int iRc = sp_GetUvcAtSpecifiedSideOfFaceGroup(pzEdge, setGroup, ST_GROUP_SIDE_INSIDE, &pzUvc);
@@ -371,7 +319,7 @@ int st_CheckFaceExistenceAboveParent(int nFace, AX_ELEMENT* const* apzFace, cons
         };
         std::vector<ST_HEIGHT_RANGE> vRange;
         for (const std::vector<AX_ELEMENT*>& vGroup :
-             st_ConnectedGroups(std::vector<AX_ELEMENT*>(setWall.begin(), setWall.end())))
+             sphole::ConnectedGroups(std::vector<AX_ELEMENT*>(setWall.begin(), setWall.end())))
             vRange.push_back(range(vGroup));
         // The reference: the wall group whose top lies nearest the origin.
         size_t iRef = vRange.size();
@@ -447,7 +395,7 @@ int st_IsRegionWithHoleParentAndChild(int nFace, AX_ELEMENT* const* apzFace, int
         }
         for (int nLayer = 1; !vLayer.empty() && nLayer <= nBodyFace; ++nLayer) {
             std::vector<AX_ELEMENT*> vNext;
-            for (const std::vector<AX_ELEMENT*>& vLoop : st_BoundaryLoops(vLayer))
+            for (const std::vector<AX_ELEMENT*>& vLoop : sphole::BoundaryLoops(vLayer))
                 for (AX_ELEMENT* pzEdge : vLoop) {
                     if (setLoopEdge.count(pzEdge) != 0)
                         continue;

@@ -54,25 +54,6 @@ bool st_ReadType(const char* acName, AX_ELEMENT* pzFace, int* piType)
     return true;
 }
 
-std::vector<std::vector<AX_ELEMENT*>> st_Groups(std::vector<AX_ELEMENT*> vpzFace)
-{
-    int nGroup = 0;
-    int* anSize = nullptr;
-    AX_ELEMENT*** aapz = nullptr;
-    const int iRc = ax_ClassifyFacesIntoConnectedFaces(static_cast<int>(vpzFace.size()), vpzFace.data(), &nGroup,
-                                                       &anSize, &aapz);
-    std::vector<std::vector<AX_ELEMENT*>> vv;
-    for (int i = 0; i < nGroup && aapz != nullptr; ++i)
-        vv.push_back(sphole::Take(anSize != nullptr ? anSize[i] : 0, aapz[i]));
-    void* pv = anSize;
-    ax_free(&pv);
-    pv = aapz;
-    ax_free(&pv);
-    if (iRc != 0)
-        AX_RAISE("ax_ClassifyFacesIntoConnectedFaces");
-    return vv;
-}
-
 std::vector<AX_ELEMENT*> st_LoopEdges(std::vector<AX_ELEMENT*> vpzFace)
 {
     int nLoop = 0;
@@ -225,7 +206,7 @@ int st_PropagateNonHoleArea(AX_ELEMENT* pzBody)
                 vpzNonHole.push_back(pzFace);
         }
         if (!vpzNonHole.empty())
-            for (const std::vector<AX_ELEMENT*>& vGroup : st_Groups(vpzNonHole))
+            for (const std::vector<AX_ELEMENT*>& vGroup : sphole::ConnectedGroups(vpzNonHole))
                 if (st_PropagateNonHoleAreaFromOneConnectedFaces(pzBody, static_cast<int>(vGroup.size()),
                                                                   vGroup.data()) != 0)
                     AX_RAISE("st_PropagateNonHoleAreaFromOneConnectedFaces");

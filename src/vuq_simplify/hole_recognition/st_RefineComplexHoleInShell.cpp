@@ -4,6 +4,7 @@
 #include "vuq_simplify/hole_recognition/sp_CheckConvexityBetweenFacesAtOneEdgeWithStrictCheck.h"
 #include "vuq_simplify/hole_recognition/sp_GetFringeFacesBetweenSFaces.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 #include "vuq_simplify/hole_recognition/st_NonHoleAreas.h"
 #include "vuq_simplify/hole_recognition/st_RoundingShape.h"
 
@@ -36,25 +37,6 @@ const bool ST_ALLOW_TWO_PARENTS = true;
 const bool ST_ROUND_USE_PLANE = true;
 
 using st_Groups = std::vector<std::vector<AX_ELEMENT*>>;
-
-// Takes the nested ax_calloc arrays of a grouping reader; a failure frees
-// them and raises the reader's name.
-st_Groups st_TakeGroups(int iRc, const char* acReader, int nGroup, int* anSize, AX_ELEMENT*** aapz)
-{
-    st_Groups vv;
-    for (int i = 0; i < nGroup && aapz != nullptr; ++i) {
-        std::vector<AX_ELEMENT*> v = st_Take(iRc == 0 && anSize != nullptr ? anSize[i] : 0, aapz[i]);
-        if (iRc == 0)
-            vv.push_back(std::move(v));
-    }
-    void* pv = aapz;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    if (iRc != 0)
-        AX_RAISE(acReader);
-    return vv;
-}
 
 std::vector<AX_ELEMENT*> st_STEdgesOf(AX_ELEMENT* pzSEdge)
 {
@@ -253,7 +235,7 @@ int st_MarkParentSFaceBetweenWallFacesAsWall(int nSFace, AX_ELEMENT* const* apzS
         AX_ELEMENT*** aapzLoop = nullptr;
         const int iRc = ax_GetBoundaySEdgeLoopsOfConnectedSFaces(nSFace, apzSFace, &nLoop, &anSize, &aapzLoop);
         const st_Groups vvLoop =
-            st_TakeGroups(iRc, "ax_GetBoundaySEdgeLoopsOfConnectedSFaces", nLoop, anSize, aapzLoop);
+            sphole::TakeGroups(iRc, "ax_GetBoundaySEdgeLoopsOfConnectedSFaces", nLoop, anSize, aapzLoop);
         if (vvLoop.size() == 1) {
             if (vGroup.size() != 1)
                 return 0;
@@ -316,7 +298,7 @@ int st_IsSFaceGroupWithRoundingBoundary(int nSFace, AX_ELEMENT* const* apzSFace,
         int* anSize = nullptr;
         AX_ELEMENT*** aapzLoop = nullptr;
         const int iRc = ax_GetBoundayLoopsOfConnectedFaces(nFace, vFace.data(), &nLoop, &anSize, &aapzLoop);
-        const st_Groups vvLoop = st_TakeGroups(iRc, "ax_GetBoundayLoopsOfConnectedFaces", nLoop, anSize, aapzLoop);
+        const st_Groups vvLoop = sphole::TakeGroups(iRc, "ax_GetBoundayLoopsOfConnectedFaces", nLoop, anSize, aapzLoop);
         if (vvLoop.size() < 2)
             return 0;
 
@@ -382,7 +364,7 @@ int st_RefineComplexHoleInShell(AX_ELEMENT* pzShell, int64_t lDiameter)
                                                                               vSFace.data(), &nGroup, &anSize,
                                                                               &aapzGroup);
         const st_Groups vvGroup =
-            st_TakeGroups(iRc, "ax_ClassifySFacesIntoConnectedSFaces", nGroup, anSize, aapzGroup);
+            sphole::TakeGroups(iRc, "ax_ClassifySFacesIntoConnectedSFaces", nGroup, anSize, aapzGroup);
         if (vvGroup.size() <= 1)
             return 0;
 

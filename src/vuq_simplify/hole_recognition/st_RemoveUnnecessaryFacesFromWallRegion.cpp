@@ -9,6 +9,7 @@
 #include "vuq_simplify/hole_recognition/st_DetectHoleTypeForOneConnectedFaces.h"
 #include "vuq_simplify/hole_recognition/st_FirstCheckQueries.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -18,25 +19,6 @@ namespace {
 
 // A mixed loop only matters when it is clearly longer than the opening.
 constexpr double kMixedLoopFactor = 1.5;
-
-std::vector<std::vector<AX_ELEMENT*>> st_BoundaryLoops(std::vector<AX_ELEMENT*> vFace)
-{
-    int nLoop = 0;
-    int* anSize = nullptr;
-    AX_ELEMENT*** aapz = nullptr;
-    const int iRc =
-        ax_GetBoundayLoopsOfConnectedFaces(static_cast<int>(vFace.size()), vFace.data(), &nLoop, &anSize, &aapz);
-    std::vector<std::vector<AX_ELEMENT*>> vv;
-    for (int i = 0; iRc == 0 && i < nLoop; ++i)
-        vv.push_back(st_Take(anSize[i], aapz[i]));
-    void* pv = aapz;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    if (iRc != 0)
-        AX_RAISE("ax_GetBoundayLoopsOfConnectedFaces");
-    return vv;
-}
 
 } // namespace
 
@@ -55,7 +37,7 @@ int st_RemoveUnnecessaryFacesFromWallRegion(int nParentLoop, const int* anParent
                 vFace.push_back(apzFace[i]);
         if (vFace.empty())
             return 0;
-        const std::vector<std::vector<AX_ELEMENT*>> vvLoop = st_BoundaryLoops(vFace);
+        const std::vector<std::vector<AX_ELEMENT*>> vvLoop = sphole::BoundaryLoops(vFace);
         int nInner = 0;
         if (st_GetNumberOfInternalSLoop(static_cast<int>(vFace.size()), vFace.data(), &nInner) != 0)
             AX_RAISE("st_GetNumberOfInternalSLoop");

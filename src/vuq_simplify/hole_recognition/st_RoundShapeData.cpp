@@ -22,6 +22,7 @@
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
 #include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 #include "vuq_simplify/hole_recognition/st_HoleCandidate.h"
 #include "vuq_simplify/hole_recognition/st_SFaceAcrossEdge.h"
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
@@ -65,30 +66,6 @@ public:
 private:
     AX_ELEMENT* m_pzLoop = nullptr;
 };
-
-// The boundary loops of a face set as edge chains; the arrays are freed.
-std::vector<std::vector<AX_ELEMENT*>> st_BoundaryLoops(std::vector<AX_ELEMENT*> vFace)
-{
-    int nLoop = 0;
-    int* anSize = nullptr;
-    AX_ELEMENT*** aapzEdge = nullptr;
-    const int iRc =
-        ax_GetBoundayLoopsOfConnectedFaces(static_cast<int>(vFace.size()), vFace.data(), &nLoop, &anSize, &aapzEdge);
-    std::vector<std::vector<AX_ELEMENT*>> vvLoop;
-    for (int i = 0; i < nLoop && aapzEdge != nullptr; ++i) {
-        if (iRc == 0 && anSize != nullptr)
-            vvLoop.push_back(st_Take(anSize[i], aapzEdge[i]));
-        else
-            st_Take(0, aapzEdge[i]);
-    }
-    void* pv = aapzEdge;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    if (iRc != 0)
-        AX_RAISE("ax_GetBoundayLoopsOfConnectedFaces");
-    return vvLoop;
-}
 
 // A plane record freed on every way out.
 struct st_PlaneHolder {
@@ -265,7 +242,7 @@ int st_CalcNormalVectorAtConnectingEdges(const double adTol[3], AX_ELEMENT* pzST
         const st_ElementIdSet setParentFace(vParentFace.begin(), vParentFace.end());
         double adSum[3] = {0, 0, 0};
         bool bAdded = false;
-        for (const std::vector<AX_ELEMENT*>& vLoop : st_BoundaryLoops(vParentFace)) {
+        for (const std::vector<AX_ELEMENT*>& vLoop : sphole::BoundaryLoops(vParentFace)) {
             if (vLoop.empty())
                 continue;
             const st_TempLoop zLoop(static_cast<int>(vLoop.size()), vLoop.data());
