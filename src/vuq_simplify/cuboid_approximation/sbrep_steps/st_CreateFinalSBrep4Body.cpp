@@ -19,6 +19,7 @@
 #include "vuq_simplify/fillet_recognition/fillets/sp_PresumeFaceToBeFillet.h"
 #include "vuq_simplify/step_removal/ax_GetElementStoredId.h"
 #include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
+#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -29,25 +30,6 @@
 namespace {
 
 const char* const kName = "st_CreateFinalSBrep4Body";
-
-template <class T>
-class Owned {
-public:
-    Owned() = default;
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-    ~Owned()
-    {
-        void* pv = m_p;
-        ax_free(&pv);
-    }
-    T** Address() { return &m_p; }
-    T* Get() const { return m_p; }
-    T& operator[](int i) const { return m_p[i]; }
-
-private:
-    T* m_p = nullptr;
-};
 
 void Require(int iRc, const char* acCallee, int iLine)
 {
@@ -111,8 +93,8 @@ int st_CreateFinalSBrep4Body(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTIO
 
         Require(sp_CheckFilletFaceInBody(pzElem, d1, d2, d3), "sp_CheckFilletFaceInBody", __LINE__);
         int nAttr = 0;
-        Owned<AX_ELEMENT*> zAttr;
-        Require(sp_GetAllFilletFaceAttrInBody(pzElem, &nAttr, zAttr.Address()), "sp_GetAllFilletFaceAttrInBody",
+        KutAxBlock<AX_ELEMENT*> zAttr;
+        Require(sp_GetAllFilletFaceAttrInBody(pzElem, &nAttr, zAttr.Out()), "sp_GetAllFilletFaceAttrInBody",
                 __LINE__);
         std::set<int32_t> sFilletId;
         for (int i = 0; i < nAttr && zAttr.Get() != nullptr; ++i) {
@@ -137,8 +119,8 @@ int st_CreateFinalSBrep4Body(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTIO
             std::set<AX_ELEMENT*, KelCompareIdElementPtr> sPieceAttr;
             std::set<int32_t> sVisited;
             int nVertex = 0;
-            Owned<AX_ELEMENT*> zVertex;
-            Require(ax_GetAllElement(pzElem, AX_LIST_BODY_VERTEX, &nVertex, zVertex.Address()), "ax_GetAllElement",
+            KutAxBlock<AX_ELEMENT*> zVertex;
+            Require(ax_GetAllElement(pzElem, AX_LIST_BODY_VERTEX, &nVertex, zVertex.Out()), "ax_GetAllElement",
                     __LINE__);
             for (int v = 0; v < nVertex && zVertex.Get() != nullptr; ++v) {
                 int32_t iVertex = 0;
@@ -146,8 +128,8 @@ int st_CreateFinalSBrep4Body(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTIO
                 if (iVertex <= iTop0)
                     continue;
                 int nFace = 0;
-                Owned<AX_ELEMENT*> zFace;
-                Require(ax_GetVertexAllFace(zVertex[v], &nFace, zFace.Address()), "ax_GetVertexAllFace", __LINE__);
+                KutAxBlock<AX_ELEMENT*> zFace;
+                Require(ax_GetVertexAllFace(zVertex[v], &nFace, zFace.Out()), "ax_GetVertexAllFace", __LINE__);
                 for (int f = 0; f < nFace && zFace.Get() != nullptr; ++f) {
                     AX_ELEMENT* const pzFace = zFace[f];
                     int32_t iFace = 0;

@@ -26,32 +26,13 @@
 #include "vuq_simplify/step_removal/ax_GetElementStoredId.h"
 #include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
 #include "vuq_topology/edge_sequence/ax_GetAllUvcBetween2Uvc.h"
+#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <array>
 
 namespace {
-
-// An ax_calloc array handed out by a kernel query, freed on every way out.
-template <class T>
-class Owned {
-public:
-    Owned() = default;
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-    ~Owned()
-    {
-        void* pv = m_p;
-        ax_free(&pv);
-    }
-    T** Address() { return &m_p; }
-    T* Get() const { return m_p; }
-    T& operator[](int i) const { return m_p[i]; }
-
-private:
-    T* m_p = nullptr;
-};
 
 AX_ELEMENT* Elem(_AX_BODY* pzBody) { return reinterpret_cast<AX_ELEMENT*>(pzBody); }
 
@@ -112,8 +93,8 @@ int st_GetOriginalFilletIdAndStoreAllInBody(_AX_BODY* pzBody, const SP_APPROXIMA
     return KXU_GUARD_RC(acName, 99, [&] {
         KXU_CHECK(psFilletId);
         int nAttr = 0;
-        Owned<AX_ELEMENT*> zAttr;
-        Require(sp_GetAllFilletFaceAttrInBody(Elem(pzBody), &nAttr, zAttr.Address()), "sp_GetAllFilletFaceAttrInBody",
+        KutAxBlock<AX_ELEMENT*> zAttr;
+        Require(sp_GetAllFilletFaceAttrInBody(Elem(pzBody), &nAttr, zAttr.Out()), "sp_GetAllFilletFaceAttrInBody",
                 __LINE__);
         for (int i = 0; i < nAttr && zAttr.Get() != nullptr; ++i) {
             AX_ELEMENT* const pzFace = FaceOfAttr(zAttr[i]);
@@ -132,8 +113,8 @@ int st_StoreFilletFaceId(_AX_BODY* pzBody)
 {
     return KXU_GUARD_RC("st_StoreFilletFaceId", 99, [&] {
         int nAttr = 0;
-        Owned<AX_ELEMENT*> zAttr;
-        Require(sp_GetAllFilletFaceAttrInBody(Elem(pzBody), &nAttr, zAttr.Address()), "sp_GetAllFilletFaceAttrInBody",
+        KutAxBlock<AX_ELEMENT*> zAttr;
+        Require(sp_GetAllFilletFaceAttrInBody(Elem(pzBody), &nAttr, zAttr.Out()), "sp_GetAllFilletFaceAttrInBody",
                 __LINE__);
         for (int i = 0; i < nAttr && zAttr.Get() != nullptr; ++i) {
             AX_ELEMENT* const pzFace = FaceOfAttr(zAttr[i]);
@@ -149,8 +130,8 @@ int st_MarkStoredBoundaryAsForcedBoundary(_AX_BODY* pzBody, const std::set<int32
     static const char* const acName = "st_MarkStoredBoundaryAsForcedBoundary";
     return KXU_GUARD_RC(acName, 99, [&] {
         int nEdge = 0;
-        Owned<AX_ELEMENT*> zEdge;
-        Require(ax_GetAllElement(Elem(pzBody), AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()), "ax_GetAllElement",
+        KutAxBlock<AX_ELEMENT*> zEdge;
+        Require(ax_GetAllElement(Elem(pzBody), AX_LIST_BODY_EDGE, &nEdge, zEdge.Out()), "ax_GetAllElement",
                 __LINE__);
         for (int i = 0; i < nEdge && zEdge.Get() != nullptr; ++i) {
             AX_ELEMENT* const pzEdge = zEdge[i];
@@ -165,8 +146,8 @@ int st_MarkStoredBoundaryAsForcedBoundary(_AX_BODY* pzBody, const std::set<int32
                 }
             }
             int nFace = 0;
-            Owned<AX_ELEMENT*> zFace;
-            Require(ax_GetEdgeAllFace(pzEdge, &nFace, zFace.Address()), "ax_GetEdgeAllFace", __LINE__);
+            KutAxBlock<AX_ELEMENT*> zFace;
+            Require(ax_GetEdgeAllFace(pzEdge, &nFace, zFace.Out()), "ax_GetEdgeAllFace", __LINE__);
             if (nFace != 2 || zFace.Get() == nullptr)
                 continue;
             if (SurfaceType(zFace[0]) != SurfaceType(zFace[1]) && !HasFilletFaceAttr(zFace[0]) &&
@@ -184,10 +165,10 @@ int st_GetSideNeighborSFaceOfFillet(AX_ELEMENT* pzFilletFaceAttr, AX_ELEMENT** p
         *ppzSFace0 = nullptr;
         *ppzSFace1 = nullptr;
         std::array<int, 2> anPart{{0, 0}};
-        Owned<AX_ELEMENT*> zSide0;
-        Owned<AX_ELEMENT*> zSide1;
+        KutAxBlock<AX_ELEMENT*> zSide0;
+        KutAxBlock<AX_ELEMENT*> zSide1;
         Require(sp_GetInfoFilletFaceAttr(pzFilletFaceAttr, nullptr, nullptr, nullptr, nullptr, nullptr, &anPart[0],
-                                         zSide0.Address(), &anPart[1], zSide1.Address(), nullptr),
+                                         zSide0.Out(), &anPart[1], zSide1.Out(), nullptr),
                 "sp_GetInfoFilletFaceAttr", __LINE__);
         const std::array<AX_ELEMENT**, 2> aapzSide{{zSide0.Get(), zSide1.Get()}};
         const std::array<AX_ELEMENT**, 2> appzOut{{ppzSFace0, ppzSFace1}};
@@ -195,8 +176,8 @@ int st_GetSideNeighborSFaceOfFillet(AX_ELEMENT* pzFilletFaceAttr, AX_ELEMENT** p
             AX_ELEMENT** const apzPair = aapzSide[iSide];
             for (int iPart = 0; iPart < anPart[iSide] && apzPair != nullptr && *appzOut[iSide] == nullptr; ++iPart) {
                 int nUvc = 0;
-                Owned<AX_ELEMENT*> zUvc;
-                Require(ax_GetAllUvcBetween2Uvc(apzPair[2 * iPart], apzPair[2 * iPart + 1], &nUvc, zUvc.Address()),
+                KutAxBlock<AX_ELEMENT*> zUvc;
+                Require(ax_GetAllUvcBetween2Uvc(apzPair[2 * iPart], apzPair[2 * iPart + 1], &nUvc, zUvc.Out()),
                         "ax_GetAllUvcBetween2Uvc", __LINE__);
                 for (int k = 0; k < nUvc && zUvc.Get() != nullptr; ++k) {
                     AX_ELEMENT* pzNext = nullptr;
@@ -223,8 +204,8 @@ int st_SetFilletDividingEdge4ParallelFillet(AX_ELEMENT* pzFilletAttr)
     static const char* const acName = "st_SetFilletDividingEdge4ParallelFillet";
     return KXU_GUARD_RC(acName, 99, [&] {
         int nFace = 0;
-        Owned<AX_ELEMENT*> zFace;
-        Require(sp_GetInfoFilletAttr(pzFilletAttr, &nFace, zFace.Address()), "sp_GetInfoFilletAttr", __LINE__);
+        KutAxBlock<AX_ELEMENT*> zFace;
+        Require(sp_GetInfoFilletAttr(pzFilletAttr, &nFace, zFace.Out()), "sp_GetInfoFilletAttr", __LINE__);
         std::array<AX_ELEMENT*, 2> apzPrevious{{nullptr, nullptr}};
         int iPreviousType = -1;
         for (int i = 0; i < nFace && zFace.Get() != nullptr; ++i) {
@@ -250,8 +231,8 @@ int st_SetFilletDividingEdge4ParallelFillet(AX_ELEMENT* pzFilletAttr)
                 }
                 if (bSeparate) {
                     int nEdge = 0;
-                    Owned<AX_ELEMENT*> zEdge;
-                    Require(ax_GetFaceFaceCommonEdges(zFace[i - 1], pzFace, &nEdge, zEdge.Address()),
+                    KutAxBlock<AX_ELEMENT*> zEdge;
+                    Require(ax_GetFaceFaceCommonEdges(zFace[i - 1], pzFace, &nEdge, zEdge.Out()),
                             "ax_GetFaceFaceCommonEdges", __LINE__);
                     for (int k = 0; k < nEdge && zEdge.Get() != nullptr; ++k)
                         Logged(acName, ax_MarkEdgeAsSEdge(zEdge[k]), "ax_MarkEdgeAsSEdge", __LINE__);
@@ -269,8 +250,8 @@ int st_SetFilletDividingEdge4ParallelFilletAllInBody(_AX_BODY* pzBody)
     static const char* const acName = "st_SetFilletDividingEdge4ParallelFilletAllInBody";
     return KXU_GUARD_RC(acName, 99, [&] {
         int nAttr = 0;
-        Owned<AX_ELEMENT*> zAttr;
-        Require(sp_GetAllFilletAttrInBody(Elem(pzBody), &nAttr, zAttr.Address()), "sp_GetAllFilletAttrInBody",
+        KutAxBlock<AX_ELEMENT*> zAttr;
+        Require(sp_GetAllFilletAttrInBody(Elem(pzBody), &nAttr, zAttr.Out()), "sp_GetAllFilletAttrInBody",
                 __LINE__);
         for (int i = 0; i < nAttr && zAttr.Get() != nullptr; ++i)
             Logged(acName, st_SetFilletDividingEdge4ParallelFillet(zAttr[i]), "st_SetFilletDividingEdge4ParallelFillet",
