@@ -43,6 +43,25 @@ struct ElementList {
     int Count() const { return a.Get() != nullptr && n > 0 ? n : 0; }
 };
 
+// The entries of an ax_calloc array, which is freed.
+template <class T>
+std::vector<T> Take(int n, T* apz)
+{
+    std::vector<T> v;
+    if (apz != nullptr && n > 0)
+        v.assign(apz, apz + n);
+    void* pv = apz;
+    ax_free(&pv);
+    return v;
+}
+
+// A failed call raises its name.
+inline void Must(int iRc, const char* acCallee)
+{
+    if (iRc != 0)
+        AX_RAISE(acCallee);
+}
+
 // The elements of an ax_calloc array, which is freed.
 inline std::vector<AX_ELEMENT*> TakeElements(int n, AX_ELEMENT** apz)
 {

@@ -2,6 +2,7 @@
 
 #include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_simplify/hole_removal/qf_FeatureLoops.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 
@@ -47,26 +48,9 @@ enum : int {
     QF_STEP_DISTANCE = 13,
 };
 
-template <class T>
-std::vector<T> st_Take(int n, T* apz)
-{
-    std::vector<T> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
-
-void st_Must(int iRc, const char* acCallee)
-{
-    if (iRc != 0)
-        AX_RAISE(acCallee);
-}
-
 void st_CalcTol(double adTol[3])
 {
-    st_Must(ax_GetTol(adTol), "ax_GetTol");
+    qfarr::Must(ax_GetTol(adTol), "ax_GetTol");
 }
 
 // What an EPin-hole attribute records.
@@ -82,7 +66,7 @@ int st_ReadEPin(AX_ELEMENT* pzAttr, st_EPin* pz)
     int n = 0;
     AX_ELEMENT** apz = nullptr;
     const int iRc = qf_GetEPinHoleData(pzAttr, &n, &apz, &pz->dMin, &pz->dMax, pz->aadAxis);
-    pz->vFace = st_Take(n, apz);
+    pz->vFace = qfarr::Take(n, apz);
     return iRc;
 }
 
@@ -101,7 +85,7 @@ bool st_AnyFaceCarries(int (*pfFind)(AX_ELEMENT*, AX_ELEMENT**), const std::vect
 AX_ELEMENT* st_UvcFace(AX_ELEMENT* pzUvc)
 {
     AX_ELEMENT* pzFace = nullptr;
-    st_Must(ax_GetUvcFace(pzUvc, &pzFace), "ax_GetUvcFace");
+    qfarr::Must(ax_GetUvcFace(pzUvc, &pzFace), "ax_GetUvcFace");
     return pzFace;
 }
 
@@ -137,7 +121,7 @@ bool st_EdgeConvexity(const char* acName, const double adTol[3], AX_ELEMENT* pzE
 AX_ELEMENT* st_UvcEdge(AX_ELEMENT* pzUvc)
 {
     AX_ELEMENT* pzEdge = nullptr;
-    st_Must(ax_GetUvcEdge(pzUvc, &pzEdge), "ax_GetUvcEdge");
+    qfarr::Must(ax_GetUvcEdge(pzUvc, &pzEdge), "ax_GetUvcEdge");
     if (pzEdge == nullptr)
         AX_RAISE("ax_GetUvcEdge");
     return pzEdge;
@@ -153,17 +137,17 @@ int st_GetUncheckedNeighborAroundFace(AX_ELEMENT* pzFace, const st_FaceHandleSet
         int nLoop = 0;
         AX_ELEMENT** apzLoop = nullptr;
         const int iRc = ax_GetFaceAllLoop(pzFace, &nLoop, &apzLoop);
-        const std::vector<AX_ELEMENT*> vLoop = st_Take(nLoop, apzLoop);
-        st_Must(iRc, "ax_GetFaceAllLoop");
+        const std::vector<AX_ELEMENT*> vLoop = qfarr::Take(nLoop, apzLoop);
+        qfarr::Must(iRc, "ax_GetFaceAllLoop");
         for (AX_ELEMENT* pzLoop : vLoop) {
             int nUvc = 0;
             AX_ELEMENT** apzUvc = nullptr;
             const int iUvcRc = ax_GetLoopAllUVc(pzLoop, &nUvc, &apzUvc);
-            const std::vector<AX_ELEMENT*> vUvc = st_Take(nUvc, apzUvc);
-            st_Must(iUvcRc, "ax_GetLoopAllUVc");
+            const std::vector<AX_ELEMENT*> vUvc = qfarr::Take(nUvc, apzUvc);
+            qfarr::Must(iUvcRc, "ax_GetLoopAllUVc");
             for (AX_ELEMENT* pzUvc : vUvc) {
                 AX_ELEMENT* pzPartner = nullptr;
-                st_Must(ax_GetUvcNextInEdge(pzUvc, &pzPartner), "ax_GetUvcNextInEdge");
+                qfarr::Must(ax_GetUvcNextInEdge(pzUvc, &pzPartner), "ax_GetUvcNextInEdge");
                 // A free edge has no other side.
                 if (pzPartner == nullptr || pzPartner == pzUvc)
                     continue;
@@ -185,10 +169,10 @@ int st_CollectConnectedEPinHole2Merge(AX_ELEMENT* pzAttr, st_AttrHandleSet* pset
         double adTol[3] = {0, 0, 0};
         st_CalcTol(adTol);
         double dTol0 = 0.0;
-        st_Must(ax_GetTolByIndex(0, &dTol0), "ax_GetTolByIndex");
+        qfarr::Must(ax_GetTolByIndex(0, &dTol0), "ax_GetTolByIndex");
         psetMerge->insert(pzAttr);
         st_EPin zA;
-        st_Must(st_ReadEPin(pzAttr, &zA), "qf_GetEPinHoleData");
+        qfarr::Must(st_ReadEPin(pzAttr, &zA), "qf_GetEPinHoleData");
         if (zA.vFace.empty())
             return 0;
         const double* adS = zA.aadAxis[0];
@@ -216,8 +200,8 @@ int st_CollectConnectedEPinHole2Merge(AX_ELEMENT* pzAttr, st_AttrHandleSet* pset
                 int nFace = 0;
                 AX_ELEMENT** apzFace = nullptr;
                 const int iRc = ax_GetEdgeAllFace(pzEdge, &nFace, &apzFace);
-                const std::vector<AX_ELEMENT*> vFace = st_Take(nFace, apzFace);
-                st_Must(iRc, "ax_GetEdgeAllFace");
+                const std::vector<AX_ELEMENT*> vFace = qfarr::Take(nFace, apzFace);
+                qfarr::Must(iRc, "ax_GetEdgeAllFace");
                 for (AX_ELEMENT* pzFace : vFace) {
                     if (pzFace != nullptr && setVisited.insert(pzFace).second)
                         mapReached.emplace(pzFace, c);
@@ -301,7 +285,7 @@ int st_MergeEpinHoleAttr(const st_AttrHandleSet& setMerge, const st_FaceHandleSe
         if (setMerge.empty())
             return 0;
         st_EPin zFirst;
-        st_Must(st_ReadEPin(*setMerge.begin(), &zFirst), "qf_GetEPinHoleData");
+        qfarr::Must(st_ReadEPin(*setMerge.begin(), &zFirst), "qf_GetEPinHoleData");
         const double* adS = zFirst.aadAxis[0];
         double adD[3] = {0, 0, 0};
         for (int k = 0; k < 3; ++k)
@@ -313,7 +297,7 @@ int st_MergeEpinHoleAttr(const st_AttrHandleSet& setMerge, const st_FaceHandleSe
         std::vector<AX_ELEMENT*> vDelete = {*setMerge.begin()};
         for (auto it = std::next(setMerge.begin()); it != setMerge.end(); ++it) {
             st_EPin z;
-            st_Must(st_ReadEPin(*it, &z), "qf_GetEPinHoleData");
+            qfarr::Must(st_ReadEPin(*it, &z), "qf_GetEPinHoleData");
             // A piece without faces adds nothing and is kept.
             if (z.vFace.empty())
                 continue;
@@ -340,11 +324,11 @@ int st_MergeEpinHoleAttr(const st_AttrHandleSet& setMerge, const st_FaceHandleSe
         }
         // The merged hole first: a failed creation must not lose the pieces.
         std::vector<AX_ELEMENT*> vFace(setFace.begin(), setFace.end());
-        st_Must(qf_CreateEPinHoleAttr(static_cast<int>(vFace.size()), vFace.data(), dMin, dMax, aadAxis, nullptr),
-                "qf_CreateEPinHoleAttr");
+        qfarr::Must(qf_CreateEPinHoleAttr(static_cast<int>(vFace.size()), vFace.data(), dMin, dMax, aadAxis, nullptr),
+                    "qf_CreateEPinHoleAttr");
         for (AX_ELEMENT* pzAttr : vDelete) {
             AX_ELEMENT* pz = pzAttr;
-            st_Must(ax_delatr(&pz), "ax_delatr");
+            qfarr::Must(ax_delatr(&pz), "ax_delatr");
         }
         return 0;
     });
@@ -357,8 +341,8 @@ int st_CombineCoAxialHoleFeatures(AX_ELEMENT* pzBody)
         int nAttr = 0;
         AX_ELEMENT** apzAttr = nullptr;
         const int iRc = qf_GetBodyAllEPinHole(pzBody, &nAttr, &apzAttr);
-        std::vector<AX_ELEMENT*> vAttr = st_Take(nAttr, apzAttr);
-        st_Must(iRc, "qf_GetBodyAllEPinHole");
+        std::vector<AX_ELEMENT*> vAttr = qfarr::Take(nAttr, apzAttr);
+        qfarr::Must(iRc, "qf_GetBodyAllEPinHole");
         for (size_t i = 0; i < vAttr.size(); ++i) {
             if (vAttr[i] == nullptr)
                 continue;
@@ -420,14 +404,14 @@ int st_ExcludeInvalidEPinHoleAllInBody(AX_ELEMENT* pzBody)
         int nAttr = 0;
         AX_ELEMENT** apzAttr = nullptr;
         const int iRc = qf_GetBodyAllEPinHole(pzBody, &nAttr, &apzAttr);
-        const std::vector<AX_ELEMENT*> vAttr = st_Take(nAttr, apzAttr);
-        st_Must(iRc, "qf_GetBodyAllEPinHole");
+        const std::vector<AX_ELEMENT*> vAttr = qfarr::Take(nAttr, apzAttr);
+        qfarr::Must(iRc, "qf_GetBodyAllEPinHole");
         for (AX_ELEMENT* pzAttr : vAttr) {
             st_EPin z;
-            st_Must(st_ReadEPin(pzAttr, &z), "qf_GetEPinHoleData");
+            qfarr::Must(st_ReadEPin(pzAttr, &z), "qf_GetEPinHoleData");
             if (!st_IsFacesSuitable4EPinHole(static_cast<int>(z.vFace.size()), z.vFace.data())) {
                 AX_ELEMENT* pz = pzAttr;
-                st_Must(ax_delatr(&pz), "ax_delatr");
+                qfarr::Must(ax_delatr(&pz), "ax_delatr");
             }
         }
         return 0;
@@ -445,15 +429,15 @@ int st_CheckCircularHoleFeaturesInBody(const QF_CHECK_OPTION* pzCheckOpt, AX_ELE
         int nHole = 0;
         AX_ELEMENT** apzHole = nullptr;
         const int iRc = sp_GetAllHoleAttrInBody(pzBody, &nHole, &apzHole);
-        const std::vector<AX_ELEMENT*> vHole = st_Take(nHole, apzHole);
-        st_Must(iRc, "sp_GetAllHoleAttrInBody");
+        const std::vector<AX_ELEMENT*> vHole = qfarr::Take(nHole, apzHole);
+        qfarr::Must(iRc, "sp_GetAllHoleAttrInBody");
         for (AX_ELEMENT* pzHole : vHole) {
             int nFace = 0;
             AX_ELEMENT** apzFace = nullptr;
             double adDiameter[2] = {0, 0};
             double adTerminal[6] = {0, 0, 0, 0, 0, 0};
             const int iInfoRc = sp_GetInfoHoleAttr(pzHole, &nFace, &apzFace, adDiameter, adTerminal);
-            std::vector<AX_ELEMENT*> vFace = st_Take(nFace, apzFace);
+            std::vector<AX_ELEMENT*> vFace = qfarr::Take(nFace, apzFace);
             if (iInfoRc != 0) {
                 ax_Warn(acName, QF_STEP_HOLE_INFO, "sp_GetInfoHoleAttr");
                 continue;

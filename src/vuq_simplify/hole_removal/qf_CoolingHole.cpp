@@ -3,6 +3,7 @@
 #include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetRelatedHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -41,24 +42,6 @@ enum : int {
     QF_STEP_COMBINE = 3,
 };
 
-// Takes an ax_calloc array into a vector and frees it.
-template <class T>
-std::vector<T> st_Take(int n, T* apz)
-{
-    std::vector<T> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
-
-void st_Must(int iRc, const char* acCallee)
-{
-    if (iRc != 0)
-        AX_RAISE(acCallee);
-}
-
 // A curve owned for a scope.
 struct st_Curve {
     NW_CURVE* pz = nullptr;
@@ -74,9 +57,9 @@ std::vector<AX_ELEMENT*> st_SFaceFaces(AX_ELEMENT* pzSFace)
     AX_ELEMENT** apz = nullptr;
     int* ae = nullptr;
     const int iRc = ax_GetSFaceAllFace(pzSFace, &n, &apz, &ae);
-    st_Take(n, ae);
-    std::vector<AX_ELEMENT*> v = st_Take(n, apz);
-    st_Must(iRc, "ax_GetSFaceAllFace");
+    qfarr::Take(n, ae);
+    std::vector<AX_ELEMENT*> v = qfarr::Take(n, apz);
+    qfarr::Must(iRc, "ax_GetSFaceAllFace");
     return v;
 }
 
@@ -85,8 +68,8 @@ std::vector<AX_ELEMENT*> st_RoundHoleFaces(AX_ELEMENT* pzHole)
     int n = 0;
     AX_ELEMENT** apz = nullptr;
     const int iRc = sp_GetInfoHoleAttr(pzHole, &n, &apz, nullptr, nullptr);
-    std::vector<AX_ELEMENT*> v = st_Take(n, apz);
-    st_Must(iRc, "sp_GetInfoHoleAttr");
+    std::vector<AX_ELEMENT*> v = qfarr::Take(n, apz);
+    qfarr::Must(iRc, "sp_GetInfoHoleAttr");
     return v;
 }
 
@@ -95,8 +78,8 @@ std::vector<AX_ELEMENT*> st_CoolingHoleFaces(AX_ELEMENT* pzHole)
     int n = 0;
     AX_ELEMENT** apz = nullptr;
     const int iRc = qf_GetCoolingHoleData(pzHole, &n, &apz);
-    std::vector<AX_ELEMENT*> v = st_Take(n, apz);
-    st_Must(iRc, "qf_GetCoolingHoleData");
+    std::vector<AX_ELEMENT*> v = qfarr::Take(n, apz);
+    qfarr::Must(iRc, "qf_GetCoolingHoleData");
     return v;
 }
 
@@ -115,7 +98,7 @@ AX_ELEMENT* st_OneRoundHole(AX_ELEMENT* pzFace)
 
 void st_CalcTol(double adTol[3])
 {
-    st_Must(ax_GetTol(adTol), "ax_GetTol");
+    qfarr::Must(ax_GetTol(adTol), "ax_GetTol");
 }
 
 // The points of the loop in its running direction, each edge's end left
@@ -125,24 +108,24 @@ std::vector<std::array<double, 3>> st_SampleSLoop(const double adTol[3], AX_ELEM
     int nSTEdge = 0;
     AX_ELEMENT** apzSTEdge = nullptr;
     const int iRc = ax_GetSLoopAllSTEdgeWithUvc(pzSLoop, &nSTEdge, &apzSTEdge);
-    const std::vector<AX_ELEMENT*> vSTEdge = st_Take(nSTEdge, apzSTEdge);
-    st_Must(iRc, "ax_GetSLoopAllSTEdgeWithUvc");
+    const std::vector<AX_ELEMENT*> vSTEdge = qfarr::Take(nSTEdge, apzSTEdge);
+    qfarr::Must(iRc, "ax_GetSLoopAllSTEdgeWithUvc");
     std::vector<std::pair<int, AX_ELEMENT*>> vUse;
     for (AX_ELEMENT* pzSTEdge : vSTEdge) {
         int nUvc = 0;
         AX_ELEMENT** apzUvc = nullptr;
         int* aeDir = nullptr;
         const int iUvcRc = ax_GetSTEdgeAllUVCrvWithDirection(pzSTEdge, &nUvc, &apzUvc, &aeDir);
-        const std::vector<AX_ELEMENT*> vUvc = st_Take(nUvc, apzUvc);
-        const std::vector<int> vDir = st_Take(nUvc, aeDir);
-        st_Must(iUvcRc, "ax_GetSTEdgeAllUVCrvWithDirection");
+        const std::vector<AX_ELEMENT*> vUvc = qfarr::Take(nUvc, apzUvc);
+        const std::vector<int> vDir = qfarr::Take(nUvc, aeDir);
+        qfarr::Must(iUvcRc, "ax_GetSTEdgeAllUVCrvWithDirection");
         if (vDir.size() != vUvc.size())
             AX_RAISE("ax_GetSTEdgeAllUVCrvWithDirection");
         for (size_t i = 0; i < vUvc.size(); ++i) {
             int iOwnDir = 0;
-            st_Must(ax_getdir(vUvc[i], &iOwnDir), "ax_getdir");
+            qfarr::Must(ax_getdir(vUvc[i], &iOwnDir), "ax_getdir");
             AX_ELEMENT* pzEdge = nullptr;
-            st_Must(ax_GetUvcEdge(vUvc[i], &pzEdge), "ax_GetUvcEdge");
+            qfarr::Must(ax_GetUvcEdge(vUvc[i], &pzEdge), "ax_GetUvcEdge");
             if (pzEdge == nullptr)
                 AX_RAISE("ax_GetUvcEdge");
             vUse.emplace_back(vDir[i] == iOwnDir ? 1 : -1, pzEdge);
@@ -151,26 +134,26 @@ std::vector<std::array<double, 3>> st_SampleSLoop(const double adTol[3], AX_ELEM
     std::vector<std::array<double, 3>> vPoint;
     for (const std::pair<int, AX_ELEMENT*>& zUse : vUse) {
         NW_CURVE* pzGeometry = nullptr;
-        st_Must(ax_GetEdgeGeometryPtr(zUse.second, &pzGeometry), "ax_GetEdgeGeometryPtr");
+        qfarr::Must(ax_GetEdgeGeometryPtr(zUse.second, &pzGeometry), "ax_GetEdgeGeometryPtr");
         if (pzGeometry == nullptr)
             AX_RAISE("ax_GetEdgeGeometryPtr");
         st_Curve zCurve;
         if (zUse.first > 0)
-            st_Must(nwCpyNbs(pzGeometry, &zCurve.pz), "nwCpyNbs");
+            qfarr::Must(nwCpyNbs(pzGeometry, &zCurve.pz), "nwCpyNbs");
         else
-            st_Must(nwRevNbs(pzGeometry, &zCurve.pz), "nwRevNbs");
+            qfarr::Must(nwRevNbs(pzGeometry, &zCurve.pz), "nwRevNbs");
         if (zCurve.pz == nullptr)
             AX_RAISE(zUse.first > 0 ? "nwCpyNbs" : "nwRevNbs");
         int iOrder = 0;
-        st_Must(ac_GetNbcOrder(zCurve.pz, &iOrder), "ac_GetNbcOrder");
+        qfarr::Must(ac_GetNbcOrder(zCurve.pz, &iOrder), "ac_GetNbcOrder");
         int nParam = 0;
         double* adParam = nullptr;
         const int iSampleRc = gm_SamplePointsOnCurve(adTol[1], zCurve.pz, iOrder, &nParam, &adParam);
-        const std::vector<double> vParam = st_Take(nParam, adParam);
-        st_Must(iSampleRc, "gm_SamplePointsOnCurve");
+        const std::vector<double> vParam = qfarr::Take(nParam, adParam);
+        qfarr::Must(iSampleRc, "gm_SamplePointsOnCurve");
         for (size_t i = 0; i + 1 < vParam.size(); ++i) {
             std::array<double, 3> adPoint = {0, 0, 0};
-            st_Must(ax_gtptvc(adTol, 0, vParam[i], zCurve.pz, adPoint.data(), nullptr, nullptr), "ax_gtptvc");
+            qfarr::Must(ax_gtptvc(adTol, 0, vParam[i], zCurve.pz, adPoint.data(), nullptr, nullptr), "ax_gtptvc");
             vPoint.push_back(adPoint);
         }
     }
@@ -184,13 +167,13 @@ st_ElementIdSet st_NeighbourSFaces(AX_ELEMENT* pzSLoop)
     int nSTEdge = 0;
     AX_ELEMENT** apzSTEdge = nullptr;
     const int iRc = ax_GetSLoopAllSTEdgeWithUvc(pzSLoop, &nSTEdge, &apzSTEdge);
-    const std::vector<AX_ELEMENT*> vSTEdge = st_Take(nSTEdge, apzSTEdge);
-    st_Must(iRc, "ax_GetSLoopAllSTEdgeWithUvc");
+    const std::vector<AX_ELEMENT*> vSTEdge = qfarr::Take(nSTEdge, apzSTEdge);
+    qfarr::Must(iRc, "ax_GetSLoopAllSTEdgeWithUvc");
     st_ElementIdSet set;
     for (AX_ELEMENT* pzSTEdge : vSTEdge) {
         AX_ELEMENT* pzPartner = nullptr;
         AX_ELEMENT* pzSFace = nullptr;
-        st_Must(ax_GetSTEdgeNeighborSFace(pzSTEdge, &pzPartner, &pzSFace), "ax_GetSTEdgeNeighborSFace");
+        qfarr::Must(ax_GetSTEdgeNeighborSFace(pzSTEdge, &pzPartner, &pzSFace), "ax_GetSTEdgeNeighborSFace");
         set.insert(pzPartner != nullptr ? pzSFace : nullptr);
     }
     return set;
@@ -210,9 +193,9 @@ int st_CountBoundaryLoops(const std::vector<AX_ELEMENT*>& vFace)
             ax_free(&pv);
         }
     }
-    st_Take(nLoop, aapzLoop);
-    st_Take(nLoop, anSize);
-    st_Must(iRc, "ax_GetBoundayLoopsOfConnectedFaces");
+    qfarr::Take(nLoop, aapzLoop);
+    qfarr::Take(nLoop, anSize);
+    qfarr::Must(iRc, "ax_GetBoundayLoopsOfConnectedFaces");
     return nLoop;
 }
 
@@ -275,7 +258,7 @@ int st_GetDirectionFlagFromOpeningDir(double dAngleTolDeg, const double adAxis[3
         double adTol[3] = {0, 0, 0};
         st_CalcTol(adTol);
         double a = 0.0;
-        st_Must(hxVecRad(adTol[1], adAxis, adOpeningDir, &a), "hxVecRad");
+        qfarr::Must(hxVecRad(adTol[1], adAxis, adOpeningDir, &a), "hxVecRad");
         a = std::fabs(a);
         const double t = dAngleTolDeg * M_PI / 180.0;
         if (t > a || t > std::fabs(M_PI - a))
@@ -304,9 +287,9 @@ bool st_IsCoAxialCylindricalFaces(const QF_CHECK_OPTION* pzCheckOpt, int nFace, 
             int iSide = 0;
             double adDiameter[2] = {0, 0};
             double adTerminal[6] = {0, 0, 0, 0, 0, 0};
-            st_Must(sp_IsCircularFace(apzFace[i], dTol, dMax, static_cast<int>(SP_CIRCULAR_HOLE_LIKE), &bCircular,
-                                      &iSide, adDiameter, adTerminal),
-                    "sp_IsCircularFace");
+            qfarr::Must(sp_IsCircularFace(apzFace[i], dTol, dMax, static_cast<int>(SP_CIRCULAR_HOLE_LIKE), &bCircular,
+                                          &iSide, adDiameter, adTerminal),
+                        "sp_IsCircularFace");
             if (bCircular == 0)
                 return false;
             if (i == 0) {
@@ -321,8 +304,8 @@ bool st_IsCoAxialCylindricalFaces(const QF_CHECK_OPTION* pzCheckOpt, int nFace, 
                 return false;
             for (int j = 0; j < 2; ++j) {
                 double dDistance = 0.0;
-                st_Must(hxVecPtL(adTol[1], adTerminal + 3 * j, adAxisPoint, adAxisVector, nullptr, &dDistance),
-                        "hxVecPtL");
+                qfarr::Must(hxVecPtL(adTol[1], adTerminal + 3 * j, adAxisPoint, adAxisVector, nullptr, &dDistance),
+                            "hxVecPtL");
                 if (dDistance > dTol)
                     return false;
             }
@@ -342,8 +325,8 @@ AX_ELEMENT* st_GetConnectingHole(const st_ElementIdSet& setSFace)
             AX_ELEMENT** apz = nullptr;
             int* ae = nullptr;
             const int iRc = ax_GetSFaceAllFace(pzSFace, &n, &apz, &ae);
-            st_Take(n, ae);
-            const std::vector<AX_ELEMENT*> vFace = st_Take(n, apz);
+            qfarr::Take(n, ae);
+            const std::vector<AX_ELEMENT*> vFace = qfarr::Take(n, apz);
             if (iRc != 0)
                 return nullptr;
             for (AX_ELEMENT* pzFace : vFace) {
@@ -388,14 +371,14 @@ int st_IsFacesOfCoolingHoleCandidate(const QF_CHECK_OPTION* pzCheckOpt, AX_ELEME
         int nSLoop = 0;
         AX_ELEMENT** apzSLoop = nullptr;
         const int iRc = ax_GetSFaceAllSLoop(pzSFace, &nSLoop, &apzSLoop);
-        const std::vector<AX_ELEMENT*> vSLoop = st_Take(nSLoop, apzSLoop);
-        st_Must(iRc, "ax_GetSFaceAllSLoop");
+        const std::vector<AX_ELEMENT*> vSLoop = qfarr::Take(nSLoop, apzSLoop);
+        qfarr::Must(iRc, "ax_GetSFaceAllSLoop");
         int nWinding = 0;
         std::vector<AX_ELEMENT*> vLocal;
         for (AX_ELEMENT* pzSLoop : vSLoop) {
             const std::vector<std::array<double, 3>> vPoint = st_SampleSLoop(adTol, pzSLoop);
             double dTotal = 0.0;
-            st_Must(st_CalcWindingAngleAboutAxis(adTol[1], vPoint, adP, adA, &dTotal), "hxVecRad2");
+            qfarr::Must(st_CalcWindingAngleAboutAxis(adTol[1], vPoint, adP, adA, &dTotal), "hxVecRad2");
             if (std::fabs(dTotal) > QF_COOLING_WINDING_LIMIT)
                 ++nWinding;
             const st_ElementIdSet setNeighbour = st_NeighbourSFaces(pzSLoop);
@@ -424,7 +407,7 @@ int st_CheckCoolingHoleFromSFace(const QF_CHECK_OPTION* pzCheckOpt, AX_ELEMENT* 
             return 0;
         }
         double adOpeningDir[3] = {0, 0, 1};
-        st_Must(qf_GetFaceRelatedOpeningDir(vStartFace[0], adOpeningDir), "qf_GetFaceRelatedOpeningDir");
+        qfarr::Must(qf_GetFaceRelatedOpeningDir(vStartFace[0], adOpeningDir), "qf_GetFaceRelatedOpeningDir");
         std::vector<AX_ELEMENT*> vFrontier;
         st_AttrSet setConnecting;
         const int iStart =
@@ -472,12 +455,12 @@ int st_CheckCoolingHoleFromSFace(const QF_CHECK_OPTION* pzCheckOpt, AX_ELEMENT* 
             return 0;
         // The new attribute first: a failed creation must not cost the
         // EPin holes it would have replaced.
-        st_Must(qf_CreateCoolingHoleAttr(static_cast<int>(vFace.size()), vFace.data(), nullptr),
-                "qf_CreateCoolingHoleAttr");
+        qfarr::Must(qf_CreateCoolingHoleAttr(static_cast<int>(vFace.size()), vFace.data(), nullptr),
+                    "qf_CreateCoolingHoleAttr");
         for (AX_ELEMENT* pzFace : vFace) {
             AX_ELEMENT* pzEPin = st_OneRelated(qf_GetRelatedEPinHoleAttr, pzFace);
             if (pzEPin != nullptr)
-                st_Must(ax_delatr(&pzEPin), "ax_delatr");
+                qfarr::Must(ax_delatr(&pzEPin), "ax_delatr");
         }
         return 0;
     });
@@ -498,8 +481,8 @@ int st_CollectAllConnectedCoolingHole(AX_ELEMENT* pzCoolingHole, int nRound, st_
             AX_ELEMENT** apzAdjacent = nullptr;
             const int iRc = ax_GetFacesAllConnectedFaces(static_cast<int>(vFront.size()), vFront.data(), 0,
                                                          &nAdjacent, &apzAdjacent);
-            const std::vector<AX_ELEMENT*> vAdjacent = st_Take(nAdjacent, apzAdjacent);
-            st_Must(iRc, "ax_GetFacesAllConnectedFaces");
+            const std::vector<AX_ELEMENT*> vAdjacent = qfarr::Take(nAdjacent, apzAdjacent);
+            qfarr::Must(iRc, "ax_GetFacesAllConnectedFaces");
             st_ElementIdSet setNew;
             for (AX_ELEMENT* pzFace : vAdjacent) {
                 if (setSeen.insert(pzFace).second)
@@ -532,11 +515,11 @@ int st_CombineConnectedCoolingHoleIntoOne(const st_AttrSet& setAttr)
             return 0;
         // The combined hole first, so that a failure loses no hole.
         std::vector<AX_ELEMENT*> vFace(setFace.begin(), setFace.end());
-        st_Must(qf_CreateCoolingHoleAttr(static_cast<int>(vFace.size()), vFace.data(), nullptr),
-                "qf_CreateCoolingHoleAttr");
+        qfarr::Must(qf_CreateCoolingHoleAttr(static_cast<int>(vFace.size()), vFace.data(), nullptr),
+                    "qf_CreateCoolingHoleAttr");
         for (AX_ELEMENT* pzAttr : setAttr) {
             AX_ELEMENT* pz = pzAttr;
-            st_Must(ax_delatr(&pz), "ax_delatr");
+            qfarr::Must(ax_delatr(&pz), "ax_delatr");
         }
         return 0;
     });
@@ -550,8 +533,8 @@ int st_CheckAllCoolingHoleFeatureInBody(const QF_CHECK_OPTION* pzCheckOpt, AX_EL
         int nSFace = 0;
         AX_ELEMENT** apzSFace = nullptr;
         const int iRc = ax_GetBodyAllSFace(pzBody, &nSFace, &apzSFace);
-        const std::vector<AX_ELEMENT*> vSFace = st_Take(nSFace, apzSFace);
-        st_Must(iRc, "ax_GetBodyAllSFace");
+        const std::vector<AX_ELEMENT*> vSFace = qfarr::Take(nSFace, apzSFace);
+        qfarr::Must(iRc, "ax_GetBodyAllSFace");
         st_ElementIdSet setChecked;
         for (AX_ELEMENT* pzSFace : vSFace) {
             if (st_CheckCoolingHoleFromSFace(pzCheckOpt, pzSFace, &setChecked) != 0)
@@ -560,8 +543,8 @@ int st_CheckAllCoolingHoleFeatureInBody(const QF_CHECK_OPTION* pzCheckOpt, AX_EL
         int nHole = 0;
         AX_ELEMENT** apzHole = nullptr;
         const int iListRc = qf_GetBodyAllCoolingHole(pzBody, &nHole, &apzHole);
-        std::vector<AX_ELEMENT*> vHole = st_Take(nHole, apzHole);
-        st_Must(iListRc, "qf_GetBodyAllCoolingHole");
+        std::vector<AX_ELEMENT*> vHole = qfarr::Take(nHole, apzHole);
+        qfarr::Must(iListRc, "qf_GetBodyAllCoolingHole");
         const int nRound = static_cast<int>(vHole.size());
         for (size_t i = 0; i < vHole.size(); ++i) {
             if (vHole[i] == nullptr)

@@ -1,6 +1,7 @@
 #include "vuq_simplify/hole_removal/qf_EmbeddedShapes.h"
 
 #include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_simplify/hole_removal/qf_FaceNormalAndSpan.h"
 #include "vuq_simplify/hole_removal/qf_FeatureLoops.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
@@ -30,31 +31,15 @@ enum : int {
     QF_STEP_SEARCH_LOOP = 4,
 };
 
-std::vector<AX_ELEMENT*> st_TakeFaces(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
-
-void st_Must(int iRc, const char* acCallee)
-{
-    if (iRc != 0)
-        AX_RAISE(acCallee);
-}
-
 // The face of the edge's uv-curve on the given side of the group (1
 // inside, 2 outside); a missing uv-curve (-1) fails as any other result.
 AX_ELEMENT* st_FaceAtSide(AX_ELEMENT* pzEdge, const st_ElementIdSet& setGroup, int iSide)
 {
     AX_ELEMENT* pzUvc = nullptr;
-    st_Must(sp_GetUvcAtSpecifiedSideOfFaceGroup(pzEdge, setGroup, iSide, &pzUvc),
-            "sp_GetUvcAtSpecifiedSideOfFaceGroup");
+    qfarr::Must(sp_GetUvcAtSpecifiedSideOfFaceGroup(pzEdge, setGroup, iSide, &pzUvc),
+                "sp_GetUvcAtSpecifiedSideOfFaceGroup");
     AX_ELEMENT* pzFace = nullptr;
-    st_Must(ax_GetUvcFace(pzUvc, &pzFace), "ax_GetUvcFace");
+    qfarr::Must(ax_GetUvcFace(pzUvc, &pzFace), "ax_GetUvcFace");
     if (pzFace == nullptr)
         AX_RAISE("ax_GetUvcFace");
     return pzFace;
@@ -63,7 +48,7 @@ AX_ELEMENT* st_FaceAtSide(AX_ELEMENT* pzEdge, const st_ElementIdSet& setGroup, i
 bool st_FaceInBox(AX_ELEMENT* pzFace, const double adBox[6])
 {
     double adFaceBox[6] = {0, 0, 0, 0, 0, 0};
-    st_Must(qf_GetFaceMinMaxBoxPropertyWithCalc(pzFace, adFaceBox), "qf_GetFaceMinMaxBoxPropertyWithCalc");
+    qfarr::Must(qf_GetFaceMinMaxBoxPropertyWithCalc(pzFace, adFaceBox), "qf_GetFaceMinMaxBoxPropertyWithCalc");
     return st_IsBoxIncluded(adFaceBox, adBox);
 }
 
@@ -84,13 +69,13 @@ int st_IncludeAllOfKind(const char* acName, st_ListFn pfList, const char* acList
         int nAttr = 0;
         AX_ELEMENT** apzAttr = nullptr;
         const int iRc = pfList(pzBody, &nAttr, &apzAttr);
-        const std::vector<AX_ELEMENT*> vAttr = st_TakeFaces(nAttr, apzAttr);
-        st_Must(iRc, acList);
+        const std::vector<AX_ELEMENT*> vAttr = qfarr::TakeElements(nAttr, apzAttr);
+        qfarr::Must(iRc, acList);
         for (AX_ELEMENT* pzAttr : vAttr) {
             int nFace = 0;
             AX_ELEMENT** apzFace = nullptr;
             const int iFaceRc = pfFaces(pzAttr, &nFace, &apzFace);
-            const std::vector<AX_ELEMENT*> vFace = st_TakeFaces(nFace, apzFace);
+            const std::vector<AX_ELEMENT*> vFace = qfarr::TakeElements(nFace, apzFace);
             if (iFaceRc != 0) {
                 ax_Warn(acName, QF_STEP_READ_FACES, acFaces);
                 continue;
@@ -163,7 +148,7 @@ int st_CollectEmbeddedFacesInsideFaceGroup(int nFace, AX_ELEMENT* const* apzFace
             for (AX_ELEMENT* pzEdge : vEdge)
                 setInner.insert(st_FaceAtSide(pzEdge, setGroup, 1));
             double adBox[6] = {0, 0, 0, 0, 0, 0};
-            st_Must(st_CalcRelaxedBoxOfFaces(setInner, QF_EMBEDDED_BOX_FACTOR, adBox), "st_CalcRelaxedBoxOfFaces");
+            qfarr::Must(st_CalcRelaxedBoxOfFaces(setInner, QF_EMBEDDED_BOX_FACTOR, adBox), "st_CalcRelaxedBoxOfFaces");
             if (st_SearchEmbeddedFacesFromOneLoop(static_cast<int>(vEdge.size()), vEdge.data(), nFace, apzFace, adBox,
                                                   psetOut) != 0)
                 ax_Warn(acName, QF_STEP_SEARCH_LOOP, "st_SearchEmbeddedFacesFromOneLoop");
@@ -198,8 +183,8 @@ int st_SearchEmbeddedFacesFromOneLoop(int nEdge, AX_ELEMENT* const* apzEdge, int
                 int nAdjacent = 0;
                 AX_ELEMENT** apzAdjacent = nullptr;
                 const int iRc = ax_GetFaceAllConnectedFaces(pzFace, &nAdjacent, &apzAdjacent);
-                const std::vector<AX_ELEMENT*> vAdjacent = st_TakeFaces(nAdjacent, apzAdjacent);
-                st_Must(iRc, "ax_GetFaceAllConnectedFaces");
+                const std::vector<AX_ELEMENT*> vAdjacent = qfarr::TakeElements(nAdjacent, apzAdjacent);
+                qfarr::Must(iRc, "ax_GetFaceAllConnectedFaces");
                 for (AX_ELEMENT* pzAdjacent : vAdjacent) {
                     if (setVisited.count(pzAdjacent) != 0)
                         continue;
@@ -226,7 +211,7 @@ int st_CalcRelaxedBoxOfFaces(const st_FaceHandleSet& setFace, double dFactor, do
         bool bFirst = true;
         for (AX_ELEMENT* pzFace : setFace) {
             double adFaceBox[6] = {0, 0, 0, 0, 0, 0};
-            st_Must(qf_GetFaceMinMaxBoxPropertyWithCalc(pzFace, adFaceBox), "qf_GetFaceMinMaxBoxPropertyWithCalc");
+            qfarr::Must(qf_GetFaceMinMaxBoxPropertyWithCalc(pzFace, adFaceBox), "qf_GetFaceMinMaxBoxPropertyWithCalc");
             for (int k = 0; k < 3; ++k) {
                 adUnion[k] = bFirst ? adFaceBox[k] : std::min(adUnion[k], adFaceBox[k]);
                 adUnion[3 + k] = bFirst ? adFaceBox[3 + k] : std::max(adUnion[3 + k], adFaceBox[3 + k]);

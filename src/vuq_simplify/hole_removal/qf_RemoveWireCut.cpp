@@ -5,6 +5,7 @@
 #include "vuq_simplify/extension_bridge/sp_ExtendSurfaceOutOfEdges.h"
 #include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_simplify/hole_removal/sp_RemoveHoleInBody.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
@@ -14,6 +15,7 @@
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 #include "vuq_simplify/hole_removal/sp_CreateEdgeConnectingVertices.h"
 #include "vuq_simplify/hole_removal/st_DivideLargeFace4Removal.h"
+#include "vuq_simplify/hole_removal/st_HoleRemovalGuards.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 
 #include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
@@ -61,31 +63,10 @@
 
 namespace {
 
-// Failure records of this family carry the family's file.
-const char* const ST_FILE = "src/vuq_simplify/sp_RemoveHoleAll";
-const int ST_RC_INTERNAL = 99;
 // Two directions count as parallel (or perpendicular) within this angle.
 const double ST_ANGLE_BAND = M_PI / 12.0;
 // The boundary classification of the final removal: each loop on its own.
 const int ST_CLASSIFY_EACH_LOOP = 1;
-
-template <class F>
-int st_Guard(const char* acName, F&& body)
-{
-    return KxuLogReturn(acName, ST_RC_INTERNAL, ST_FILE, __LINE__, std::forward<F>(body));
-}
-
-inline void st_Must(int iRc, const char* acCallee)
-{
-    if (iRc != 0)
-        AX_RAISE(acCallee);
-}
-
-// Logged and cleared: the step goes on.
-inline void st_Tolerate(const char* acName, int iCode, const char* acText)
-{
-    ax_ErrorClear(acName, iCode, acText, ST_FILE, __LINE__);
-}
 
 struct ST_TOLERANCES {
     double adTol[3] = {0, 0, 0};
@@ -95,8 +76,8 @@ struct ST_TOLERANCES {
 ST_TOLERANCES st_ReadTolerances()
 {
     ST_TOLERANCES z;
-    st_Must(ax_GetTol(z.adTol), "ax_GetTol");
-    st_Must(ax_GetTolByIndex(0, &z.d), "ax_GetTolByIndex");
+    qfarr::Must(ax_GetTol(z.adTol), "ax_GetTol");
+    qfarr::Must(ax_GetTolByIndex(0, &z.d), "ax_GetTolByIndex");
     return z;
 }
 
@@ -115,7 +96,7 @@ std::vector<std::vector<AX_ELEMENT*>> st_BoundaryLoops(const std::vector<AX_ELEM
     ax_free(&pv);
     pv = anSize;
     ax_free(&pv);
-    st_Must(iRc, "ax_GetBoundayLoopsOfConnectedFaces");
+    qfarr::Must(iRc, "ax_GetBoundayLoopsOfConnectedFaces");
     return vv;
 }
 
@@ -136,9 +117,9 @@ AX_ELEMENT* st_FaceAtSide(AX_ELEMENT* pzEdge, const st_ElementIdSet& setFace, in
     const int iRc = sp_GetUvcAtSpecifiedSideOfFaceGroup(pzEdge, setFace, iSide, &pzUvc);
     if (iRc == -1 || pzUvc == nullptr)
         return nullptr;
-    st_Must(iRc, "sp_GetUvcAtSpecifiedSideOfFaceGroup");
+    qfarr::Must(iRc, "sp_GetUvcAtSpecifiedSideOfFaceGroup");
     AX_ELEMENT* pzFace = nullptr;
-    st_Must(ax_GetUvcFace(pzUvc, &pzFace), "ax_GetUvcFace");
+    qfarr::Must(ax_GetUvcFace(pzUvc, &pzFace), "ax_GetUvcFace");
     return pzFace;
 }
 
@@ -152,7 +133,7 @@ std::vector<AX_ELEMENT*> st_SEdgesOf(AX_ELEMENT* pzElement)
 bool st_IsConvexSEdge(AX_ELEMENT* pzSEdge)
 {
     int iType = -1;
-    st_Must(ax_GetSEdgeConvexityType(pzSEdge, &iType), "ax_GetSEdgeConvexityType");
+    qfarr::Must(ax_GetSEdgeConvexityType(pzSEdge, &iType), "ax_GetSEdgeConvexityType");
     return iType == 1;
 }
 
@@ -166,19 +147,20 @@ struct ST_MID {
 ST_MID st_MidOf(const ST_TOLERANCES& zTol, AX_ELEMENT* pzEdge)
 {
     ST_MID z;
-    st_Must(ax_GetEdgeGeometryPtr(pzEdge, &z.pzCurve), "ax_GetEdgeGeometryPtr");
+    qfarr::Must(ax_GetEdgeGeometryPtr(pzEdge, &z.pzCurve), "ax_GetEdgeGeometryPtr");
     if (z.pzCurve == nullptr)
         AX_RAISE("ax_GetEdgeGeometryPtr");
     double dStart = 0.0, dEnd = 0.0;
-    st_Must(gm_GetCurveParamRange(z.pzCurve, &dStart, &dEnd), "gm_GetCurveParamRange");
-    st_Must(ax_gtptvc(zTol.adTol, 1, 0.5 * (dStart + dEnd), z.pzCurve, z.adPoint, z.adTangent, nullptr), "ax_gtptvc");
+    qfarr::Must(gm_GetCurveParamRange(z.pzCurve, &dStart, &dEnd), "gm_GetCurveParamRange");
+    qfarr::Must(ax_gtptvc(zTol.adTol, 1, 0.5 * (dStart + dEnd), z.pzCurve, z.adPoint, z.adTangent, nullptr),
+                "ax_gtptvc");
     return z;
 }
 
 double st_Angle(const ST_TOLERANCES& zTol, const double* a, const double* b)
 {
     double dAngle = 0.0;
-    st_Must(hxVecRad(zTol.adTol[1], a, b, &dAngle), "hxVecRad");
+    qfarr::Must(hxVecRad(zTol.adTol[1], a, b, &dAngle), "hxVecRad");
     return dAngle;
 }
 
@@ -193,10 +175,10 @@ void st_ExtendedSurface(const ST_TOLERANCES& zTol, AX_ELEMENT* pzFace, AX_ELEMEN
                         grh::SurfaceHolder* pzOut)
 {
     AX_ELEMENT* apzEdge[1] = {pzEdge};
-    st_Must(sp_ExtendSurfaceOutOfEdges(zTol.adTol, zTol.d, pzFace, 1, apzEdge, dLength, 1, 0, &pzOut->p),
-            "sp_ExtendSurfaceOutOfEdges");
+    qfarr::Must(sp_ExtendSurfaceOutOfEdges(zTol.adTol, zTol.d, pzFace, 1, apzEdge, dLength, 1, 0, &pzOut->p),
+                "sp_ExtendSurfaceOutOfEdges");
     if (pzOut->p == nullptr)
-        st_Must(ax_CopyFaceSurfGeometry(pzFace, &pzOut->p), "ax_CopyFaceSurfGeometry");
+        qfarr::Must(ax_CopyFaceSurfGeometry(pzFace, &pzOut->p), "ax_CopyFaceSurfGeometry");
     if (pzOut->p == nullptr)
         AX_RAISE("ax_CopyFaceSurfGeometry");
 }
@@ -207,9 +189,9 @@ bool st_CurveOnSurface(const ST_TOLERANCES& zTol, NW_CURVE* pzCurve, NF_SURFACE*
 {
     int bOn = 0;
     int32_t iSpan = 0;
-    st_Must(gm_CheckCurveOnSurf3(zTol.adTol, zTol.d, pzCurve, pzSurface, nullptr, nullptr, &bOn, &iSpan, adUv,
-                                 nullptr, nullptr, nullptr, nullptr),
-            "gm_CheckCurveOnSurf3");
+    qfarr::Must(gm_CheckCurveOnSurf3(zTol.adTol, zTol.d, pzCurve, pzSurface, nullptr, nullptr, &bOn, &iSpan, adUv,
+                                     nullptr, nullptr, nullptr, nullptr),
+                "gm_CheckCurveOnSurf3");
     return bOn != 0;
 }
 
@@ -224,22 +206,22 @@ int st_BridgeType(double dAngle)
 
 void st_OpeningDirOf(AX_ELEMENT* pzFace, double adDir[3])
 {
-    st_Must(qf_GetFaceRelatedOpeningDir(pzFace, adDir), "qf_GetFaceRelatedOpeningDir");
+    qfarr::Must(qf_GetFaceRelatedOpeningDir(pzFace, adDir), "qf_GetFaceRelatedOpeningDir");
 }
 
 // Marks a new gap-closing face as a cap and, while the switch is set, gives
 // it the fill-face colour.
 void st_FinishNewFace(AX_ELEMENT* pzFace)
 {
-    st_Must(sp_MarkCapFaceByFillingFace(pzFace), "sp_MarkCapFaceByFillingFace");
+    qfarr::Must(sp_MarkCapFaceByFillingFace(pzFace), "sp_MarkCapFaceByFillingFace");
     if (sp_GetFillFaceColorFlag() == 0)
         return;
     double adRgb[3] = {0, 0, 0};
-    st_Must(sp_GetFillFaceColor(adRgb), "sp_GetFillFaceColor");
+    qfarr::Must(sp_GetFillFaceColor(adRgb), "sp_GetFillFaceColor");
     AX_MATERIAL_COLOR zColor{};
     zColor.nType = 1;
     std::copy(adRgb, adRgb + 3, zColor.adValue);
-    st_Must(ax_SetFaceMaterialColor(pzFace, &zColor), "ax_SetFaceMaterialColor");
+    qfarr::Must(ax_SetFaceMaterialColor(pzFace, &zColor), "ax_SetFaceMaterialColor");
 }
 
 std::vector<AX_ELEMENT*> st_FacesOfEdge(AX_ELEMENT* pzEdge)
@@ -257,7 +239,7 @@ int st_SenseInShell(AX_ELEMENT* pzFace, AX_ELEMENT* pzEdge)
     AX_ELEMENT* pzTFace = nullptr;
     int iUse = 1;
     if (ax_GetFaceFirstTFace(pzFace, &pzTFace) == 0 && pzTFace != nullptr)
-        st_Must(ax_GetTFaceDirection(pzTFace, &iUse), "ax_GetTFaceDirection");
+        qfarr::Must(ax_GetTFaceDirection(pzTFace, &iUse), "ax_GetTFaceDirection");
     const std::vector<AX_ELEMENT*> vLoop = st_Collect("ax_GetFaceAllLoop", [&](int* pn, AX_ELEMENT*** papz) {
         return ax_GetFaceAllLoop(pzFace, pn, papz);
     });
@@ -266,11 +248,11 @@ int st_SenseInShell(AX_ELEMENT* pzFace, AX_ELEMENT* pzEdge)
                  return ax_GetLoopAllUVc(pzLoop, pn, papz);
              })) {
             AX_ELEMENT* pzUvcEdge = nullptr;
-            st_Must(ax_GetUvcEdge(pzUvc, &pzUvcEdge), "ax_GetUvcEdge");
+            qfarr::Must(ax_GetUvcEdge(pzUvc, &pzUvcEdge), "ax_GetUvcEdge");
             if (pzUvcEdge != pzEdge)
                 continue;
             int iSense = 1;
-            st_Must(ax_GetUvcDirectionFlag(pzUvc, &iSense), "ax_GetUvcDirectionFlag");
+            qfarr::Must(ax_GetUvcDirectionFlag(pzUvc, &iSense), "ax_GetUvcDirectionFlag");
             return (iSense < 0 ? -1 : 1) * (iUse < 0 ? -1 : 1);
         }
     return 0;
@@ -306,13 +288,13 @@ public:
         // The face takes the edges only it uses with it.
         if (m_bFaceMade) {
             if (sp_RemoveFaceAndRelatedEdge(&m_pzFace) != 0)
-                st_Tolerate("st_CreateFaceConnecting2Edges", 0, "sp_RemoveFaceAndRelatedEdge");
+                sprh::Tolerate("st_CreateFaceConnecting2Edges", 0, "sp_RemoveFaceAndRelatedEdge");
             return;
         }
         for (AX_ELEMENT* pzEdge : m_vEdge) {
             AX_ELEMENT* pz = pzEdge;
             if (ax_deledg(&pz) != 0)
-                st_Tolerate("st_CreateFaceConnecting2Edges", 0, "ax_deledg");
+                sprh::Tolerate("st_CreateFaceConnecting2Edges", 0, "ax_deledg");
         }
     }
     void AddEdge(AX_ELEMENT* pzEdge)
@@ -396,7 +378,7 @@ AX_ELEMENT* st_ShellOf(AX_ELEMENT* pzFace)
     if (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0 || pzTFace == nullptr)
         return nullptr;
     AX_ELEMENT* pzShell = nullptr;
-    st_Must(ax_GetTFaceShell(pzTFace, &pzShell), "ax_GetTFaceShell");
+    qfarr::Must(ax_GetTFaceShell(pzTFace, &pzShell), "ax_GetTFaceShell");
     return pzShell;
 }
 
@@ -424,7 +406,7 @@ public:
         for (AX_ELEMENT* pzFace : m_vLive) {
             AX_ELEMENT* pz = pzFace;
             if (sp_RemoveFaceAndRelatedEdge(&pz) != 0)
-                st_Tolerate("qf_RemoveWireCut", 0, "sp_RemoveFaceAndRelatedEdge");
+                sprh::Tolerate("qf_RemoveWireCut", 0, "sp_RemoveFaceAndRelatedEdge");
         }
     }
     template <class C>
@@ -446,7 +428,7 @@ const int ST_RC_REMOVAL_CHANGED_BODY = 21;
 
 bool st_IsConvexEdge(AX_ELEMENT* pzEdge, int nFace, AX_ELEMENT* const* apzFace)
 {
-    return KxuLogReturn("st_IsConvexEdge", false, ST_FILE, __LINE__, [&] {
+    return KxuLogReturn("st_IsConvexEdge", false, sprh::ST_FILE, __LINE__, [&] {
         AX_CHECK(nFace >= 0 && (nFace == 0 || apzFace != nullptr));
         const std::vector<AX_ELEMENT*> vSEdge = st_SEdgesOf(pzEdge);
         if (!vSEdge.empty())
@@ -466,13 +448,13 @@ bool st_IsConvexEdge(AX_ELEMENT* pzEdge, int nFace, AX_ELEMENT* const* apzFace)
                                                           nullptr);
         const std::vector<AX_ELEMENT*> vSide0 = st_Take(iRc == 0 ? nSide0 : 0, apzSide0);
         const std::vector<AX_ELEMENT*> vSide1 = st_Take(iRc == 0 ? nSide1 : 0, apzSide1);
-        st_Must(iRc, "ax_GetSEdgeAllFaceWithTrimmingUvc");
+        qfarr::Must(iRc, "ax_GetSEdgeAllFaceWithTrimmingUvc");
         for (const std::vector<AX_ELEMENT*>* pv : {&vSide0, &vSide1})
             for (AX_ELEMENT* pzUvc : *pv) {
                 if (pzUvc == nullptr)
                     continue;
                 AX_ELEMENT* pzUvcEdge = nullptr;
-                st_Must(ax_GetUvcEdge(pzUvc, &pzUvcEdge), "ax_GetUvcEdge");
+                qfarr::Must(ax_GetUvcEdge(pzUvc, &pzUvcEdge), "ax_GetUvcEdge");
                 if (pzUvcEdge == pzEdge)
                     return st_IsConvexSEdge(vFilletSEdge.front());
             }
@@ -483,7 +465,7 @@ bool st_IsConvexEdge(AX_ELEMENT* pzEdge, int nFace, AX_ELEMENT* const* apzFace)
 bool st_IsEdgePair4ConnectingBridge(AX_ELEMENT* pzEdge1, AX_ELEMENT* pzEdge2, int nFace, AX_ELEMENT* const* apzFace,
                                     ST_BRIDGE_INFO* pzBridgeInfo)
 {
-    return KxuLogReturn("st_IsEdgePair4ConnectingBridge", false, ST_FILE, __LINE__, [&] {
+    return KxuLogReturn("st_IsEdgePair4ConnectingBridge", false, sprh::ST_FILE, __LINE__, [&] {
         if (pzBridgeInfo == nullptr)
             AX_RAISE("pzBridgeInfo");
         AX_CHECK(nFace >= 0 && (nFace == 0 || apzFace != nullptr));
@@ -519,7 +501,7 @@ bool st_IsEdgePair4ConnectingBridge(AX_ELEMENT* pzEdge1, AX_ELEMENT* pzEdge2, in
             double adDir[3] = {0, 0, 0};
             st_OpeningDirOf(t.pzCarrier, adDir);
             double adP[3] = {0, 0, 0}, adSu[3] = {0, 0, 0}, adSv[3] = {0, 0, 0}, adN[3] = {0, 0, 0};
-            st_Must(gm_GetVectorsOnSrf(zTol.adTol, t.pzSurface, adUv, adP, adSu, adSv, adN), "gm_GetVectorsOnSrf");
+            qfarr::Must(gm_GetVectorsOnSrf(zTol.adTol, t.pzSurface, adUv, adP, adSu, adSv, adN), "gm_GetVectorsOnSrf");
             pzBridgeInfo->pzEdge1 = pzEdge1;
             pzBridgeInfo->pzEdge2 = pzEdge2;
             pzBridgeInfo->pzFace = t.pzCarrier;
@@ -532,7 +514,7 @@ bool st_IsEdgePair4ConnectingBridge(AX_ELEMENT* pzEdge1, AX_ELEMENT* pzEdge2, in
 
 bool st_IsRemainingEdgePair4Bridge(const ST_BRIDGE_INFO& zBridge, const ST_FACE_SET& setFace2Remove)
 {
-    return KxuLogReturn("st_IsRemainingEdgePair4Bridge", false, ST_FILE, __LINE__, [&] {
+    return KxuLogReturn("st_IsRemainingEdgePair4Bridge", false, sprh::ST_FILE, __LINE__, [&] {
         for (AX_ELEMENT* pzEdge : {zBridge.pzEdge1, zBridge.pzEdge2}) {
             const std::vector<AX_ELEMENT*> vFace = st_FacesOfEdge(pzEdge);
             if (std::none_of(vFace.begin(), vFace.end(),
@@ -545,7 +527,7 @@ bool st_IsRemainingEdgePair4Bridge(const ST_BRIDGE_INFO& zBridge, const ST_FACE_
 
 int st_CreateFaceConnecting2Edges(AX_ELEMENT* pzShell, const ST_BRIDGE_INFO& zBridge, AX_ELEMENT** ppzCurrBridge)
 {
-    return st_Guard("st_CreateFaceConnecting2Edges", [&] {
+    return sprh::Guard("st_CreateFaceConnecting2Edges", [&] {
         if (ppzCurrBridge == nullptr)
             AX_RAISE("ppzCurrBridge");
         *ppzCurrBridge = nullptr;
@@ -554,28 +536,28 @@ int st_CreateFaceConnecting2Edges(AX_ELEMENT* pzShell, const ST_BRIDGE_INFO& zBr
         const ST_MID z1 = st_MidOf(zTol, zBridge.pzEdge1);
         const ST_MID z2 = st_MidOf(zTol, zBridge.pzEdge2);
         AX_ELEMENT *pzStart1 = nullptr, *pzEnd1 = nullptr, *pzStart2 = nullptr, *pzEnd2 = nullptr;
-        st_Must(ax_GetEdgeVertices(zBridge.pzEdge1, &pzStart1, &pzEnd1), "ax_GetEdgeVertices");
-        st_Must(ax_GetEdgeVertices(zBridge.pzEdge2, &pzStart2, &pzEnd2), "ax_GetEdgeVertices");
+        qfarr::Must(ax_GetEdgeVertices(zBridge.pzEdge1, &pzStart1, &pzEnd1), "ax_GetEdgeVertices");
+        qfarr::Must(ax_GetEdgeVertices(zBridge.pzEdge2, &pzStart2, &pzEnd2), "ax_GetEdgeVertices");
         grh::CurveHolder zCurve1, zCurve2;
-        st_Must(nwCpyNbs(z1.pzCurve, &zCurve1.p), "nwCpyNbs");
+        qfarr::Must(nwCpyNbs(z1.pzCurve, &zCurve1.p), "nwCpyNbs");
         const bool bReversed = hxVecDot(z1.adTangent, z2.adTangent) < 0.0;
         if (bReversed) {
             std::swap(pzStart2, pzEnd2);
-            st_Must(nwRevNbs(z2.pzCurve, &zCurve2.p), "nwRevNbs");
+            qfarr::Must(nwRevNbs(z2.pzCurve, &zCurve2.p), "nwRevNbs");
         } else {
-            st_Must(nwCpyNbs(z2.pzCurve, &zCurve2.p), "nwCpyNbs");
+            qfarr::Must(nwCpyNbs(z2.pzCurve, &zCurve2.p), "nwCpyNbs");
         }
         NW_CURVE* const apzSection[2] = {zCurve1.p, zCurve2.p};
         const double adParam[2] = {0.0, 1.0};
         grh::SurfaceHolder zSurface;
-        st_Must(gm_InterpolateCurvesByCubicSpline(2, apzSection, adParam, &zSurface.p),
-                "gm_InterpolateCurvesByCubicSpline");
+        qfarr::Must(gm_InterpolateCurvesByCubicSpline(2, apzSection, adParam, &zSurface.p),
+                    "gm_InterpolateCurvesByCubicSpline");
         if (zSurface.p == nullptr)
             AX_RAISE("gm_InterpolateCurvesByCubicSpline");
         // Parameters of the surface by their share of its ranges.
         double adRange[4] = {0, 1, 0, 1};
-        st_Must(gm_GetSurfParamRange(zSurface.p, &adRange[0], &adRange[1], &adRange[2], &adRange[3]),
-                "gm_GetSurfParamRange");
+        qfarr::Must(gm_GetSurfParamRange(zSurface.p, &adRange[0], &adRange[1], &adRange[2], &adRange[3]),
+                    "gm_GetSurfParamRange");
         auto Uv = [&](double s, double t, double adUv[2]) {
             adUv[0] = adRange[0] + s * (adRange[1] - adRange[0]);
             adUv[1] = adRange[2] + t * (adRange[3] - adRange[2]);
@@ -585,34 +567,34 @@ int st_CreateFaceConnecting2Edges(AX_ELEMENT* pzShell, const ST_BRIDGE_INFO& zBr
         double adUv[2] = {0, 0};
         Uv(0.5, 0.5, adUv);
         double adP[3] = {0, 0, 0}, adSu[3] = {0, 0, 0}, adSv[3] = {0, 0, 0}, adN[3] = {0, 0, 0};
-        st_Must(gm_GetVectorsOnSrf(zTol.adTol, zSurface.p, adUv, adP, adSu, adSv, adN), "gm_GetVectorsOnSrf");
+        qfarr::Must(gm_GetVectorsOnSrf(zTol.adTol, zSurface.p, adUv, adP, adSu, adSv, adN), "gm_GetVectorsOnSrf");
         if (std::fabs(st_Angle(zTol, adN, adDir) - 0.5 * M_PI) > ST_ANGLE_BAND) {
             // Not parallel to the opening: a bridge with material above or
             // below it would close off part of the body.
             _AX_BODY* pzBody = nullptr;
-            st_Must(ax_GetElementBody(zBridge.pzEdge1, &pzBody), "ax_GetElementBody");
+            qfarr::Must(ax_GetElementBody(zBridge.pzEdge1, &pzBody), "ax_GetElementBody");
             const double adOpposite[3] = {-adDir[0], -adDir[1], -adDir[2]};
             static const double aadSample[5][2] = {{0.5, 0.5}, {0.5, 0.25}, {0.5, 0.75}, {0.25, 0.5}, {0.75, 0.5}};
             for (const auto& a : aadSample) {
                 Uv(a[0], a[1], adUv);
                 double adPoint[3] = {0, 0, 0};
-                st_Must(ax_sfvect(zTol.adTol, 0, adUv[0], adUv[1], zSurface.p, adPoint, nullptr, nullptr),
-                        "ax_sfvect");
+                qfarr::Must(ax_sfvect(zTol.adTol, 0, adUv[0], adUv[1], zSurface.p, adPoint, nullptr, nullptr),
+                            "ax_sfvect");
                 if (qf_IsHalfLineIntersectingBody(adPoint, adDir, pzBody, nullptr) ||
                     qf_IsHalfLineIntersectingBody(adPoint, adOpposite, pzBody, nullptr))
                     return 0;
             }
         }
         _AX_BODY* pzBody = nullptr;
-        st_Must(ax_GetElementBody(zBridge.pzEdge1, &pzBody), "ax_GetElementBody");
+        qfarr::Must(ax_GetElementBody(zBridge.pzEdge1, &pzBody), "ax_GetElementBody");
         StNewBridgeParts zParts;
         AX_ELEMENT *pzStartEdge = nullptr, *pzEndEdge = nullptr;
         const int iStartRc = sp_CreateEdgeConnectingVertices(pzBody, pzStart1, pzStart2, &pzStartEdge);
         zParts.AddEdge(pzStartEdge);
-        st_Must(iStartRc, "sp_CreateEdgeConnectingVertices");
+        qfarr::Must(iStartRc, "sp_CreateEdgeConnectingVertices");
         const int iEndRc = sp_CreateEdgeConnectingVertices(pzBody, pzEnd1, pzEnd2, &pzEndEdge);
         zParts.AddEdge(pzEndEdge);
-        st_Must(iEndRc, "sp_CreateEdgeConnectingVertices");
+        qfarr::Must(iEndRc, "sp_CreateEdgeConnectingVertices");
         // First edge forward, the end connection forward, the second edge
         // back along the first, the start connection back.
         AX_ELEMENT* const apzEdge[4] = {zBridge.pzEdge1, pzEndEdge, zBridge.pzEdge2, pzStartEdge};
@@ -622,10 +604,10 @@ int st_CreateFaceConnecting2Edges(AX_ELEMENT* pzShell, const ST_BRIDGE_INFO& zBr
                                                                      zBridge.pzFace, nullptr);
         zParts.SetFace(pzFace);
         if (pzShell != nullptr)
-            st_Must(ax_addtfc(pzFace, pzShell,
-                              st_BridgeUseDirection(zBridge.pzFace, zBridge.pzEdge1, zBridge.pzEdge2, aiSense[2]),
-                              nullptr),
-                    "ax_addtfc");
+            qfarr::Must(ax_addtfc(pzFace, pzShell,
+                                  st_BridgeUseDirection(zBridge.pzFace, zBridge.pzEdge1, zBridge.pzEdge2, aiSense[2]),
+                                  nullptr),
+                        "ax_addtfc");
         st_FinishNewFace(pzFace);
         zParts.Keep();
         *ppzCurrBridge = pzFace;
@@ -635,7 +617,7 @@ int st_CreateFaceConnecting2Edges(AX_ELEMENT* pzShell, const ST_BRIDGE_INFO& zBr
 
 AX_ELEMENT* st_CleanNonManifoldBridgeFace(AX_ELEMENT* pzFace, const ST_FACE_SET& setFace2Remove)
 {
-    return KxuLogReturn("st_CleanNonManifoldBridgeFace", static_cast<AX_ELEMENT*>(nullptr), ST_FILE, __LINE__,
+    return KxuLogReturn("st_CleanNonManifoldBridgeFace", static_cast<AX_ELEMENT*>(nullptr), sprh::ST_FILE, __LINE__,
                         [&]() -> AX_ELEMENT* {
         const std::vector<AX_ELEMENT*> vEdge = st_Collect("ax_CollectAllEdgeInFace", [&](int* pn, AX_ELEMENT*** papz) {
             return ax_CollectAllEdgeInFace(pzFace, pn, papz);
@@ -665,12 +647,12 @@ AX_ELEMENT* st_CleanNonManifoldBridgeFace(AX_ELEMENT* pzFace, const ST_FACE_SET&
             // Without the new bridge the old one still goes: it would keep
             // edges of three faces.
             if (st_CreateFaceConnecting2Edges(st_ShellOf(pzFace), zInfo, &pzNew) != 0) {
-                st_Tolerate("st_CleanNonManifoldBridgeFace", 0, "st_CreateFaceConnecting2Edges");
+                sprh::Tolerate("st_CleanNonManifoldBridgeFace", 0, "st_CreateFaceConnecting2Edges");
                 pzNew = nullptr;
             }
         }
         AX_ELEMENT* pzOld = pzFace;
-        st_Must(sp_RemoveFaceAndRelatedEdge(&pzOld), "sp_RemoveFaceAndRelatedEdge");
+        qfarr::Must(sp_RemoveFaceAndRelatedEdge(&pzOld), "sp_RemoveFaceAndRelatedEdge");
         return pzNew;
     });
 }
@@ -678,7 +660,7 @@ AX_ELEMENT* st_CleanNonManifoldBridgeFace(AX_ELEMENT* pzFace, const ST_FACE_SET&
 int st_CleanBridgeFaces(int nFace, AX_ELEMENT* const* apzFace, const std::list<AX_ELEMENT*>& lstBridge,
                         std::list<AX_ELEMENT*>* plstKept)
 {
-    return st_Guard("st_CleanBridgeFaces", [&] {
+    return sprh::Guard("st_CleanBridgeFaces", [&] {
         AX_CHECK(plstKept != nullptr);
         AX_CHECK(nFace >= 0 && (nFace == 0 || apzFace != nullptr));
         const ST_FACE_SET setFace(apzFace, apzFace + nFace);
@@ -693,13 +675,13 @@ int st_CleanBridgeFaces(int nFace, AX_ELEMENT* const* apzFace, const std::list<A
 
 AX_ELEMENT* st_SearchMergeableEdge(AX_ELEMENT* pzEdge)
 {
-    return KxuLogReturn("st_SearchMergeableEdge", static_cast<AX_ELEMENT*>(nullptr), ST_FILE, __LINE__,
+    return KxuLogReturn("st_SearchMergeableEdge", static_cast<AX_ELEMENT*>(nullptr), sprh::ST_FILE, __LINE__,
                         [&]() -> AX_ELEMENT* {
         const ST_TOLERANCES zTol = st_ReadTolerances();
         AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
-        st_Must(ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd), "ax_GetEdgeVertices");
+        qfarr::Must(ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd), "ax_GetEdgeVertices");
         NW_CURVE* pzCurve = nullptr;
-        st_Must(ax_GetEdgeGeometryPtr(pzEdge, &pzCurve), "ax_GetEdgeGeometryPtr");
+        qfarr::Must(ax_GetEdgeGeometryPtr(pzEdge, &pzCurve), "ax_GetEdgeGeometryPtr");
         const std::vector<AX_ELEMENT*> vOther = st_Collect("ax_GetVertexAllEdge", [&](int* pn, AX_ELEMENT*** papz) {
             return ax_GetVertexAllEdge(pzStart, pn, papz);
         });
@@ -707,14 +689,14 @@ AX_ELEMENT* st_SearchMergeableEdge(AX_ELEMENT* pzEdge)
             if (pzOther == pzEdge)
                 continue;
             AX_ELEMENT *pzA = nullptr, *pzB = nullptr;
-            st_Must(ax_GetEdgeVertices(pzOther, &pzA, &pzB), "ax_GetEdgeVertices");
+            qfarr::Must(ax_GetEdgeVertices(pzOther, &pzA, &pzB), "ax_GetEdgeVertices");
             if (pzA != pzEnd && pzB != pzEnd)
                 continue;
             NW_CURVE* pzOtherCurve = nullptr;
-            st_Must(ax_GetEdgeGeometryPtr(pzOther, &pzOtherCurve), "ax_GetEdgeGeometryPtr");
+            qfarr::Must(ax_GetEdgeGeometryPtr(pzOther, &pzOtherCurve), "ax_GetEdgeGeometryPtr");
             int bDuplicate = 0;
-            st_Must(gm_CheckDuplicateNbs(zTol.adTol, zTol.d, pzCurve, pzOtherCurve, &bDuplicate),
-                    "gm_CheckDuplicateNbs");
+            qfarr::Must(gm_CheckDuplicateNbs(zTol.adTol, zTol.d, pzCurve, pzOtherCurve, &bDuplicate),
+                        "gm_CheckDuplicateNbs");
             if (bDuplicate != 0)
                 return pzOther;
         }
@@ -724,7 +706,7 @@ AX_ELEMENT* st_SearchMergeableEdge(AX_ELEMENT* pzEdge)
 
 int st_MergeLinearFreeEdgeInBridge(AX_ELEMENT* pzFace)
 {
-    return st_Guard("st_MergeLinearFreeEdgeInBridge", [&] {
+    return sprh::Guard("st_MergeLinearFreeEdgeInBridge", [&] {
         const std::vector<AX_ELEMENT*> vEdge = st_Collect("ax_CollectAllEdgeInFace", [&](int* pn, AX_ELEMENT*** papz) {
             return ax_CollectAllEdgeInFace(pzFace, pn, papz);
         });
@@ -744,7 +726,7 @@ int st_MergeLinearFreeEdgeInBridge(AX_ELEMENT* pzFace)
 
 int st_CreateSimpleFace(int nEdge, AX_ELEMENT** apzEdge)
 {
-    return st_Guard("st_CreateSimpleFace", [&] {
+    return sprh::Guard("st_CreateSimpleFace", [&] {
         AX_CHECK(nEdge >= 0 && (nEdge == 0 || apzEdge != nullptr));
         AX_ELEMENT* pzTemplate = nullptr;
         for (int i = 0; i < nEdge && pzTemplate == nullptr; ++i) {
@@ -756,8 +738,8 @@ int st_CreateSimpleFace(int nEdge, AX_ELEMENT** apzEdge)
             return -1;
         const ST_TOLERANCES zTol = st_ReadTolerances();
         AX_ELEMENT* pzFace = nullptr;
-        st_Must(ax_CreateNewFaceToFillLoop(zTol.adTol, nEdge, apzEdge, pzTemplate, &pzFace),
-                "ax_CreateNewFaceToFillLoop");
+        qfarr::Must(ax_CreateNewFaceToFillLoop(zTol.adTol, nEdge, apzEdge, pzTemplate, &pzFace),
+                    "ax_CreateNewFaceToFillLoop");
         if (pzFace != nullptr)
             st_FinishNewFace(pzFace);
         return 0;
@@ -767,13 +749,13 @@ int st_CreateSimpleFace(int nEdge, AX_ELEMENT** apzEdge)
 static int st_RemoveWireCutRun(AX_ELEMENT* pzAttr, int iFillMethod, const double adColor[3])
 {
     static const char* const acName = "qf_RemoveWireCut";
-    return st_Guard(acName, [&] {
+    return sprh::Guard(acName, [&] {
         const ST_TOLERANCES zTol = st_ReadTolerances();
         if (iFillMethod == 2 || iFillMethod == 3) {
             if (adColor == nullptr)
                 AX_RAISE("adColor");
-            st_Must(sp_SetFillFaceColorFlag(1), "sp_SetFillFaceColorFlag");
-            st_Must(sp_SetFillFaceColor(adColor), "sp_SetFillFaceColor");
+            qfarr::Must(sp_SetFillFaceColorFlag(1), "sp_SetFillFaceColorFlag");
+            qfarr::Must(sp_SetFillFaceColor(adColor), "sp_SetFillFaceColor");
         }
         const std::vector<AX_ELEMENT*> vWall = st_Collect("qf_GetWireCutData", [&](int* pn, AX_ELEMENT*** papz) {
             return qf_GetWireCutData(pzAttr, pn, papz);
@@ -783,7 +765,7 @@ static int st_RemoveWireCutRun(AX_ELEMENT* pzAttr, int iFillMethod, const double
         // The face removal works on the current body: the walls' body, be
         // it a trial's work body.
         _AX_BODY* pzBody = nullptr;
-        st_Must(ax_GetElementBody(vWall.front(), &pzBody), "ax_GetElementBody");
+        qfarr::Must(ax_GetElementBody(vWall.front(), &pzBody), "ax_GetElementBody");
         const vuq::KacRollbackCurrentBody zCurrent(pzBody);
         double adDir[3] = {0, 0, 0};
         st_OpeningDirOf(vWall.front(), adDir);
@@ -801,7 +783,7 @@ static int st_RemoveWireCutRun(AX_ELEMENT* pzAttr, int iFillMethod, const double
                 continue;
             AX_ELEMENT* pzFace = nullptr;
             if (st_CreateFaceConnecting2Edges(pzShell, z, &pzFace) != 0)
-                st_Tolerate(acName, 0, "st_CreateFaceConnecting2Edges");
+                sprh::Tolerate(acName, 0, "st_CreateFaceConnecting2Edges");
             else if (pzFace != nullptr)
                 lstFirstBridge.push_back(pzFace);
         }
@@ -809,14 +791,14 @@ static int st_RemoveWireCutRun(AX_ELEMENT* pzAttr, int iFillMethod, const double
 
         int nRemove = 0;
         AX_ELEMENT** apzRemove = nullptr;
-        st_Must(st_DivideLargeFace4Removal(static_cast<int>(vWall.size()), vWall.data(), lstFirstBridge, adDir,
-                                           &nRemove, &apzRemove),
-                "st_DivideLargeFace4Removal");
+        qfarr::Must(st_DivideLargeFace4Removal(static_cast<int>(vWall.size()), vWall.data(), lstFirstBridge, adDir,
+                                               &nRemove, &apzRemove),
+                    "st_DivideLargeFace4Removal");
         std::vector<AX_ELEMENT*> vRemove = st_Take(nRemove, apzRemove);
 
         std::list<AX_ELEMENT*> lstKept;
         if (st_CleanBridgeFaces(static_cast<int>(vRemove.size()), vRemove.data(), lstFirstBridge, &lstKept) != 0) {
-            st_Tolerate(acName, 0, "st_CleanBridgeFaces");
+            sprh::Tolerate(acName, 0, "st_CleanBridgeFaces");
             lstKept.insert(lstKept.end(), lstFirstBridge.begin(), lstFirstBridge.end());
         }
         zUndo.Set(lstKept);
@@ -828,7 +810,7 @@ static int st_RemoveWireCutRun(AX_ELEMENT* pzAttr, int iFillMethod, const double
                 continue;
             AX_ELEMENT* pzFace = nullptr;
             if (st_CreateFaceConnecting2Edges(pzShell, z, &pzFace) != 0)
-                st_Tolerate(acName, 0, "st_CreateFaceConnecting2Edges");
+                sprh::Tolerate(acName, 0, "st_CreateFaceConnecting2Edges");
             else if (pzFace != nullptr) {
                 lstLater.push_back(pzFace);
                 lstKept.push_back(pzFace);
@@ -837,7 +819,7 @@ static int st_RemoveWireCutRun(AX_ELEMENT* pzAttr, int iFillMethod, const double
         }
         for (AX_ELEMENT* pzFace : lstLater)
             if (st_MergeLinearFreeEdgeInBridge(pzFace) != 0)
-                st_Tolerate(acName, 0, "st_MergeLinearFreeEdgeInBridge");
+                sprh::Tolerate(acName, 0, "st_MergeLinearFreeEdgeInBridge");
 
         std::vector<AX_ELEMENT*> vKept(lstKept.begin(), lstKept.end());
         int iRc = 0;
@@ -850,7 +832,7 @@ static int st_RemoveWireCutRun(AX_ELEMENT* pzAttr, int iFillMethod, const double
         }
         if (iRc == 0 || iRc >= ST_RC_REMOVAL_CHANGED_BODY)
             zUndo.Dismiss();
-        st_Must(iRc, "ax_RemoveFacesWithFix5");
+        qfarr::Must(iRc, "ax_RemoveFacesWithFix5");
         return 0;
     });
 }

@@ -43,21 +43,15 @@ const int QF_RC_NO_EDGE = -1;
 // share of its inner ones.
 const double QF_SMALL_FACE_RATIO = 0.1;
 
-void st_Must(int iRc, const char* acCallee)
-{
-    if (iRc != 0)
-        AX_RAISE(acCallee);
-}
-
 void st_GetTol(double adTol[3])
 {
-    st_Must(ax_GetTol(adTol), "ax_GetTol");
+    qfarr::Must(ax_GetTol(adTol), "ax_GetTol");
 }
 
 double st_GetTolByIndex(int iIndex)
 {
     double d = 0.0;
-    st_Must(ax_GetTolByIndex(iIndex, &d), "ax_GetTolByIndex");
+    qfarr::Must(ax_GetTolByIndex(iIndex, &d), "ax_GetTolByIndex");
     return d;
 }
 
@@ -93,21 +87,21 @@ struct st_Span {
 st_Span st_EdgeSpan(AX_ELEMENT* pzEdge, const double adDir[3])
 {
     double ad[2] = {1.0, -1.0};
-    st_Must(qf_CalcEdgeSpanInOpeningDir(pzEdge, adDir, ad), "qf_CalcEdgeSpanInOpeningDir");
+    qfarr::Must(qf_CalcEdgeSpanInOpeningDir(pzEdge, adDir, ad), "qf_CalcEdgeSpanInOpeningDir");
     return {ad[0], ad[1]};
 }
 
 std::vector<AX_ELEMENT*> st_FaceLoops(AX_ELEMENT* pzFace)
 {
     qfarr::ElementList z;
-    st_Must(ax_GetFaceAllLoop(pzFace, &z.n, z.a.Out()), "ax_GetFaceAllLoop");
+    qfarr::Must(ax_GetFaceAllLoop(pzFace, &z.n, z.a.Out()), "ax_GetFaceAllLoop");
     return std::vector<AX_ELEMENT*>(z.a.Get(), z.a.Get() + z.Count());
 }
 
 std::vector<AX_ELEMENT*> st_LoopUvcs(AX_ELEMENT* pzLoop)
 {
     qfarr::ElementList z;
-    st_Must(ax_GetLoopAllUVc(pzLoop, &z.n, z.a.Out()), "ax_GetLoopAllUVc");
+    qfarr::Must(ax_GetLoopAllUVc(pzLoop, &z.n, z.a.Out()), "ax_GetLoopAllUVc");
     return std::vector<AX_ELEMENT*>(z.a.Get(), z.a.Get() + z.Count());
 }
 
@@ -123,7 +117,7 @@ std::vector<AX_ELEMENT*> st_SFaceFaces(AX_ELEMENT* pzSFace)
 {
     qfarr::ElementList z;
     qfarr::AxArray<int> aeDir;
-    st_Must(ax_GetSFaceAllFace(pzSFace, &z.n, z.a.Out(), aeDir.Out()), "ax_GetSFaceAllFace");
+    qfarr::Must(ax_GetSFaceAllFace(pzSFace, &z.n, z.a.Out(), aeDir.Out()), "ax_GetSFaceAllFace");
     return std::vector<AX_ELEMENT*>(z.a.Get(), z.a.Get() + z.Count());
 }
 
@@ -131,8 +125,8 @@ std::vector<AX_ELEMENT*> st_STEdgeUvcs(AX_ELEMENT* pzSTEdge)
 {
     qfarr::ElementList z;
     qfarr::AxArray<int> aeDir;
-    st_Must(ax_GetSTEdgeAllUVCrvWithDirection(pzSTEdge, &z.n, z.a.Out(), aeDir.Out()),
-            "ax_GetSTEdgeAllUVCrvWithDirection");
+    qfarr::Must(ax_GetSTEdgeAllUVCrvWithDirection(pzSTEdge, &z.n, z.a.Out(), aeDir.Out()),
+                "ax_GetSTEdgeAllUVCrvWithDirection");
     return std::vector<AX_ELEMENT*>(z.a.Get(), z.a.Get() + z.Count());
 }
 
@@ -141,8 +135,8 @@ QfElementSet st_Neighbours(const QfElementSet& zFaces)
 {
     std::vector<AX_ELEMENT*> v(zFaces.begin(), zFaces.end());
     qfarr::ElementList z;
-    st_Must(ax_GetFacesAllConnectedFaces(static_cast<int>(v.size()), v.data(), 0, &z.n, z.a.Out()),
-            "ax_GetFacesAllConnectedFaces");
+    qfarr::Must(ax_GetFacesAllConnectedFaces(static_cast<int>(v.size()), v.data(), 0, &z.n, z.a.Out()),
+                "ax_GetFacesAllConnectedFaces");
     return QfElementSet(z.a.Get(), z.a.Get() + z.Count());
 }
 
@@ -154,7 +148,7 @@ st_Span st_GroupSpan(const QfElementSet& zGroup, const double adDir[3])
         if (sp_IsFaceRelated2Fillet(pzFace, nullptr))
             continue;
         double ad[2] = {1.0, -1.0};
-        st_Must(qf_CalcFaceSpanInOpeningDir(pzFace, adDir, ad), "qf_CalcFaceSpanInOpeningDir");
+        qfarr::Must(qf_CalcFaceSpanInOpeningDir(pzFace, adDir, ad), "qf_CalcFaceSpanInOpeningDir");
         zSpan.Unite({ad[0], ad[1]});
     }
     return zSpan;
@@ -167,8 +161,8 @@ bool st_IsSTEdgeClosedAlongDir(AX_ELEMENT* pzBody, AX_ELEMENT* pzSTEdge, double 
     double adFirst[3] = {0.0, 0.0, 0.0}, adSecond[3] = {0.0, 0.0, 0.0};
     AX_ELEMENT* apzFirstSFace[2] = {nullptr, nullptr};
     AX_ELEMENT* apzSecondSFace[2] = {nullptr, nullptr};
-    st_Must(st_GetSamplePoint4TestingHalfLine(pzSTEdge, dOffset, adFirst, adSecond, apzFirstSFace, apzSecondSFace),
-            "st_GetSamplePoint4TestingHalfLine");
+    qfarr::Must(st_GetSamplePoint4TestingHalfLine(pzSTEdge, dOffset, adFirst, adSecond, apzFirstSFace, apzSecondSFace),
+                "st_GetSamplePoint4TestingHalfLine");
     const double adV[3] = {adSecond[0] - adFirst[0], adSecond[1] - adFirst[1], adSecond[2] - adFirst[2]};
     const double dSign = st_Dot(adV, adDir) > 0.0 ? 1.0 : -1.0;
     const double adFirstDir[3] = {-dSign * adDir[0], -dSign * adDir[1], -dSign * adDir[2]};
@@ -183,19 +177,19 @@ bool st_IsConcaveSEdgeOfG1Con(AX_ELEMENT* pzSEdge)
 {
     return KXU_GUARD_RC("st_IsConcaveSEdgeOfG1Con", false, [&]() -> bool {
         int eType = 0;
-        st_Must(ax_GetSEdgeType(pzSEdge, &eType), "ax_GetSEdgeType");
+        qfarr::Must(ax_GetSEdgeType(pzSEdge, &eType), "ax_GetSEdgeType");
         qfarr::ElementList zEdges;
         qfarr::AxArray<int> aeDir;
-        st_Must(ax_GetSEdgeAllEdge(pzSEdge, &zEdges.n, zEdges.a.Out(), aeDir.Out(), nullptr, nullptr),
-                "ax_GetSEdgeAllEdge");
+        qfarr::Must(ax_GetSEdgeAllEdge(pzSEdge, &zEdges.n, zEdges.a.Out(), aeDir.Out(), nullptr, nullptr),
+                    "ax_GetSEdgeAllEdge");
         double adTol[3] = {0.0, 0.0, 0.0};
         st_GetTol(adTol);
         const double dAngle = st_GetTolByIndex(3);
         for (int i = 0; i < zEdges.Count(); ++i) {
             int iConvex = 0, bSmooth = 0;
             int aiSign[2] = {0, 0};
-            st_Must(ax_CheckConvexConcave2(adTol, dAngle, zEdges.a[i], &iConvex, nullptr, &bSmooth, aiSign),
-                    "ax_CheckConvexConcave2");
+            qfarr::Must(ax_CheckConvexConcave2(adTol, dAngle, zEdges.a[i], &iConvex, nullptr, &bSmooth, aiSign),
+                        "ax_CheckConvexConcave2");
             if (iConvex != 0 || aiSign[0] == 1 || aiSign[1] == 1)
                 return false;
             if (aiSign[0] != -1 && aiSign[1] != -1)
@@ -209,10 +203,10 @@ bool st_IsSVertexWithAllSpecifiedConvexitySEdge(AX_ELEMENT* pzSVertex, int eType
 {
     return KXU_GUARD_RC("st_IsSVertexWithAllSpecifiedConvexitySEdge", false, [&]() -> bool {
         qfarr::ElementList zSEdges;
-        st_Must(ax_GetSVertexAllSEdge(pzSVertex, &zSEdges.n, zSEdges.a.Out()), "ax_GetSVertexAllSEdge");
+        qfarr::Must(ax_GetSVertexAllSEdge(pzSVertex, &zSEdges.n, zSEdges.a.Out()), "ax_GetSVertexAllSEdge");
         for (int i = 0; i < zSEdges.Count(); ++i) {
             int e = AX_SEDGE_CONVEXITY_UNKNOWN;
-            st_Must(ax_GetSEdgeConvexityType(zSEdges.a[i], &e), "ax_GetSEdgeConvexityType");
+            qfarr::Must(ax_GetSEdgeConvexityType(zSEdges.a[i], &e), "ax_GetSEdgeConvexityType");
             if (e != eType)
                 return false;
         }
@@ -231,7 +225,7 @@ int st_CheckSEdge4WireCutFeature(const QF_CHECK_OPTION* pzCheckOpt, AX_ELEMENT* 
         st_GetTol(adTol);
 
         int eConvexity = AX_SEDGE_CONVEXITY_UNKNOWN;
-        st_Must(ax_GetSEdgeConvexityType(pzSEdge, &eConvexity), "ax_GetSEdgeConvexityType");
+        qfarr::Must(ax_GetSEdgeConvexityType(pzSEdge, &eConvexity), "ax_GetSEdgeConvexityType");
         if (eConvexity == AX_SEDGE_CONVEXITY_SMOOTH && st_IsConcaveSEdgeOfG1Con(pzSEdge))
             eConvexity = AX_SEDGE_CONVEXITY_CONCAVE;
         if (eConvexity != AX_SEDGE_CONVEXITY_CONCAVE)
@@ -239,29 +233,29 @@ int st_CheckSEdge4WireCutFeature(const QF_CHECK_OPTION* pzCheckOpt, AX_ELEMENT* 
 
         // A corner whose end meets only concave edges runs into a floor.
         AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
-        st_Must(ax_GetSEdgeSVertices(pzSEdge, &pzStart, &pzEnd), "ax_GetSEdgeSVertices");
+        qfarr::Must(ax_GetSEdgeSVertices(pzSEdge, &pzStart, &pzEnd), "ax_GetSEdgeSVertices");
         if (st_IsSVertexWithAllSpecifiedConvexitySEdge(pzStart, AX_SEDGE_CONVEXITY_CONCAVE) ||
             st_IsSVertexWithAllSpecifiedConvexitySEdge(pzEnd, AX_SEDGE_CONVEXITY_CONCAVE))
             return 0;
 
         qfarr::ElementList zSTEdges;
-        st_Must(ax_GetSEdgeAllSTEdge(pzSEdge, &zSTEdges.n, zSTEdges.a.Out()), "ax_GetSEdgeAllSTEdge");
+        qfarr::Must(ax_GetSEdgeAllSTEdge(pzSEdge, &zSTEdges.n, zSTEdges.a.Out()), "ax_GetSEdgeAllSTEdge");
         if (zSTEdges.Count() != 2)
             return 0;
         AX_ELEMENT* apzSFace[2] = {nullptr, nullptr};
         for (int i = 0; i < 2; ++i) {
-            st_Must(ax_GetSTEdgeSFace(zSTEdges.a[i], &apzSFace[i]), "ax_GetSTEdgeSFace");
+            qfarr::Must(ax_GetSTEdgeSFace(zSTEdges.a[i], &apzSFace[i]), "ax_GetSTEdgeSFace");
             if (apzSFace[i] == nullptr)
                 return 0;
         }
 
         double adDir[3] = {0.0, 0.0, 0.0};
-        st_Must(st_GetSFaceRelatedOpeningDir(apzSFace[0], adDir), "st_GetSFaceRelatedOpeningDir");
+        qfarr::Must(st_GetSFaceRelatedOpeningDir(apzSFace[0], adDir), "st_GetSFaceRelatedOpeningDir");
         for (AX_ELEMENT* pzSFace : apzSFace) {
             double adSum[3] = {0.0, 0.0, 0.0}, adUnit[3] = {0.0, 0.0, 0.0};
             if (!qf_IsSFaceWithNormalPerpendicular2Vector(QF_WIRE_CUT_WALL_ANGLE, adDir, pzSFace, adSum))
                 return 0;
-            st_Must(hxVecUnt(adTol[1], adSum, adUnit), "hxVecUnt");
+            qfarr::Must(hxVecUnt(adTol[1], adSum, adUnit), "hxVecUnt");
         }
 
         for (int i = 0; i < 2; ++i)
@@ -302,12 +296,12 @@ int st_GetHiAndLoEdgeInFaceWRTDir(AX_ELEMENT* pzFace, const double adDir[3], AX_
                     AX_RAISE("ax_GetEdgeGeometryPtr");
                 int nParam = 0;
                 qfarr::AxArray<double> adParam;
-                st_Must(gm_SamplePointsOnCurve(adTol[1], pzCurve, 1, &nParam, adParam.Out()),
-                        "gm_SamplePointsOnCurve");
+                qfarr::Must(gm_SamplePointsOnCurve(adTol[1], pzCurve, 1, &nParam, adParam.Out()),
+                            "gm_SamplePointsOnCurve");
                 st_Span zSpan;
                 for (int i = 0; i < nParam && adParam.Get() != nullptr; ++i) {
                     double adPoint[3] = {0.0, 0.0, 0.0};
-                    st_Must(ax_gtptvc(adTol, 0, adParam[i], pzCurve, adPoint, nullptr, nullptr), "ax_gtptvc");
+                    qfarr::Must(ax_gtptvc(adTol, 0, adParam[i], pzCurve, adPoint, nullptr, nullptr), "ax_gtptvc");
                     const double d = st_Dot(adPoint, adDir);
                     zSpan.Unite({d, d});
                 }
@@ -333,12 +327,12 @@ bool st_IsAdditionalFace4WireCut(AX_ELEMENT* pzFace, AX_ELEMENT* pzBody, const d
 {
     return KXU_GUARD_RC("st_IsAdditionalFace4WireCut", false, [&]() -> bool {
         AX_ELEMENT *pzLo = nullptr, *pzHi = nullptr;
-        st_Must(st_GetHiAndLoEdgeInFaceWRTDir(pzFace, adDir, &pzLo, &pzHi), "st_GetHiAndLoEdgeInFaceWRTDir");
+        qfarr::Must(st_GetHiAndLoEdgeInFaceWRTDir(pzFace, adDir, &pzLo, &pzHi), "st_GetHiAndLoEdgeInFaceWRTDir");
         double adStart[3] = {0.0, 0.0, 0.0}, adLine[3] = {0.0, 0.0, 0.0};
-        st_Must(st_GetTestHalfLine(pzLo, 0, adDir, adStart, adLine), "st_GetTestHalfLine");
+        qfarr::Must(st_GetTestHalfLine(pzLo, 0, adDir, adStart, adLine), "st_GetTestHalfLine");
         if (qf_IsHalfLineIntersectingBody(adStart, adLine, pzBody, nullptr))
             return false;
-        st_Must(st_GetTestHalfLine(pzHi, 1, adDir, adStart, adLine), "st_GetTestHalfLine");
+        qfarr::Must(st_GetTestHalfLine(pzHi, 1, adDir, adStart, adLine), "st_GetTestHalfLine");
         return !qf_IsHalfLineIntersectingBody(adStart, adLine, pzBody, nullptr);
     });
 }
@@ -355,10 +349,10 @@ int st_AppendSmallFaceSurroundedByOneGroup(AX_ELEMENT* pzFace, const QfElementSe
             for (AX_ELEMENT* pzUvc : st_LoopUvcs(pzLoop)) {
                 AX_ELEMENT* pzEdge = st_UvcEdge(pzUvc);
                 AX_ELEMENT* pzPartner = nullptr;
-                st_Must(ax_GetUvcNextInEdge(pzUvc, &pzPartner), "ax_GetUvcNextInEdge");
+                qfarr::Must(ax_GetUvcNextInEdge(pzUvc, &pzPartner), "ax_GetUvcNextInEdge");
                 AX_ELEMENT* pzPartnerFace = nullptr;
                 if (pzPartner != nullptr && pzPartner != pzUvc)
-                    st_Must(ax_GetUvcFace(pzPartner, &pzPartnerFace), "ax_GetUvcFace");
+                    qfarr::Must(ax_GetUvcFace(pzPartner, &pzPartnerFace), "ax_GetUvcFace");
                 if (pzPartnerFace == nullptr || zAll.count(pzPartnerFace) == 0) {
                     vOuter.push_back(pzEdge);
                 } else {
@@ -401,8 +395,8 @@ int st_SeparateFacesByEdgeParallel2OpeningDir(int nFace, AX_ELEMENT* const* apzF
         QfElementSet zGrouped;
         qfarr::ElementList zEdges;
         qfarr::AxArray<int> anUse;
-        st_Must(ax_CollectAllEdgeInFacesWithCounter(nFace, apzFace, &zEdges.n, zEdges.a.Out(), anUse.Out()),
-                "ax_CollectAllEdgeInFacesWithCounter");
+        qfarr::Must(ax_CollectAllEdgeInFacesWithCounter(nFace, apzFace, &zEdges.n, zEdges.a.Out(), anUse.Out()),
+                    "ax_CollectAllEdgeInFacesWithCounter");
         for (int i = 0; i < zEdges.Count(); ++i) {
             if (anUse.Get() == nullptr || anUse[i] != 2)
                 continue;
@@ -413,18 +407,18 @@ int st_SeparateFacesByEdgeParallel2OpeningDir(int nFace, AX_ELEMENT* const* apzF
                 if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
                     AX_RAISE("ax_GetEdgeGeometryPtr");
                 double dStart = 0.0, dEnd = 0.0;
-                st_Must(gm_GetCurveParamRange(pzCurve, &dStart, &dEnd), "gm_GetCurveParamRange");
+                qfarr::Must(gm_GetCurveParamRange(pzCurve, &dStart, &dEnd), "gm_GetCurveParamRange");
                 double adPoint[3] = {0.0, 0.0, 0.0}, adTangent[3] = {0.0, 0.0, 0.0};
-                st_Must(ax_gtptvc(adTol, 1, 0.5 * (dStart + dEnd), pzCurve, adPoint, adTangent, nullptr),
-                        "ax_gtptvc");
+                qfarr::Must(ax_gtptvc(adTol, 1, 0.5 * (dStart + dEnd), pzCurve, adPoint, adTangent, nullptr),
+                            "ax_gtptvc");
                 double dAngle = 0.0;
-                st_Must(hxVecRad(adTol[1], adTangent, adDir, &dAngle), "hxVecRad");
+                qfarr::Must(hxVecRad(adTol[1], adTangent, adDir, &dAngle), "hxVecRad");
                 bAcross = std::fabs(dAngle - M_PI / 2) < QF_WIRE_CUT_WALL_ANGLE;
             });
             if (!bAcross)
                 continue;
             qfarr::ElementList zEdgeFaces;
-            st_Must(ax_GetEdgeAllFace(pzEdge, &zEdgeFaces.n, zEdgeFaces.a.Out()), "ax_GetEdgeAllFace");
+            qfarr::Must(ax_GetEdgeAllFace(pzEdge, &zEdgeFaces.n, zEdgeFaces.a.Out()), "ax_GetEdgeAllFace");
             size_t iTarget = vGroup.size();
             for (int k = 0; k < zEdgeFaces.Count() && iTarget == vGroup.size(); ++k) {
                 if (zGrouped.count(zEdgeFaces.a[k]) == 0)
@@ -476,15 +470,15 @@ int st_ExpandWireCutFeature(const QF_CHECK_OPTION* /*pzCheckOpt*/, AX_ELEMENT* p
         int nBodyFace = 0;
         {
             qfarr::ElementList zAll;
-            st_Must(ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &zAll.n, zAll.a.Out()), "ax_GetAllElement");
+            qfarr::Must(ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &zAll.n, zAll.a.Out()), "ax_GetAllElement");
             nBodyFace = zAll.Count();
         }
         double adDir[3] = {0.0, 0.0, 0.0};
-        st_Must(qf_GetFaceRelatedOpeningDir(apzFace[0], adDir), "qf_GetFaceRelatedOpeningDir");
+        qfarr::Must(qf_GetFaceRelatedOpeningDir(apzFace[0], adDir), "qf_GetFaceRelatedOpeningDir");
 
         std::vector<QfElementSet> vGroup;
-        st_Must(st_SeparateFacesByEdgeParallel2OpeningDir(nFace, apzFace, adDir, &vGroup),
-                "st_SeparateFacesByEdgeParallel2OpeningDir");
+        qfarr::Must(st_SeparateFacesByEdgeParallel2OpeningDir(nFace, apzFace, adDir, &vGroup),
+                    "st_SeparateFacesByEdgeParallel2OpeningDir");
         // An empty intersection is replaced by the next group's span.
         st_Span zCommon;
         for (const QfElementSet& zGroup : vGroup) {
@@ -512,7 +506,7 @@ int st_ExpandWireCutFeature(const QF_CHECK_OPTION* /*pzCheckOpt*/, AX_ELEMENT* p
                 if (!qf_IsFaceWithNormalPerpendicular2Vector(QF_WIRE_CUT_WALL_ANGLE, adDir, pzFace, adNormal,
                                                              adPoint))
                     continue;
-                st_Must(hxVecUnt(adTol[1], adNormal, adUnit), "hxVecUnt");
+                qfarr::Must(hxVecUnt(adTol[1], adNormal, adUnit), "hxVecUnt");
                 // The face must look at material across the opening.
                 const double adStart[3] = {adPoint[0] + dTol0 * adUnit[0], adPoint[1] + dTol0 * adUnit[1],
                                            adPoint[2] + dTol0 * adUnit[2]};

@@ -55,12 +55,6 @@ enum : int {
     QF_STEP_EMBEDDED = 13,
 };
 
-void st_Must(int iRc, const char* acCallee)
-{
-    if (iRc != 0)
-        AX_RAISE(acCallee);
-}
-
 double st_Dot(const double a[3], const double b[3])
 {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
@@ -117,7 +111,7 @@ bool st_IsEndEdgeConcave(const double adTol[3], double dAngle, const st_EndEdge&
         if (apzUvc[k] == nullptr)
             continue;
         AX_ELEMENT* pzSide = nullptr;
-        st_Must(ax_GetUvcFace(apzUvc[k], &pzSide), "ax_GetUvcFace");
+        qfarr::Must(ax_GetUvcFace(apzUvc[k], &pzSide), "ax_GetUvcFace");
         if (pzSide != pzFace && aiSign[k] == -1)
             return true;
     }
@@ -148,12 +142,12 @@ bool qf_IsFaceWithNormalParallel2Vector(double dAngleTol, const double adDir[3],
     return KXU_GUARD_RC("qf_IsFaceWithNormalParallel2Vector", false, [&]() -> bool {
         AX_CHECK(adDir != nullptr);
         double adNormal[3] = {0.0, 0.0, 0.0};
-        st_Must(qf_GetFaceRepresentativeNormalVectorWithCalc(pzFace, adNormal, nullptr),
-                "qf_GetFaceRepresentativeNormalVectorWithCalc");
+        qfarr::Must(qf_GetFaceRepresentativeNormalVectorWithCalc(pzFace, adNormal, nullptr),
+                    "qf_GetFaceRepresentativeNormalVectorWithCalc");
         double adTol[3] = {0.0, 0.0, 0.0};
-        st_Must(ax_GetTol(adTol), "ax_GetTol");
+        qfarr::Must(ax_GetTol(adTol), "ax_GetTol");
         double dAngle = 0.0;
-        st_Must(hxVecRad(adTol[1], adDir, adNormal, &dAngle), "hxVecRad");
+        qfarr::Must(hxVecRad(adTol[1], adDir, adNormal, &dAngle), "hxVecRad");
         dAngle = std::fabs(dAngle);
         return dAngle <= dAngleTol || std::fabs(M_PI - dAngle) <= dAngleTol;
     });
@@ -164,7 +158,7 @@ bool qf_IsSFaceWithNormalParallel2Vector(double dAngleTol, const double adDir[3]
     return KXU_GUARD_RC("qf_IsSFaceWithNormalParallel2Vector", false, [&]() -> bool {
         qfarr::ElementList zFaces;
         qfarr::AxArray<int> aeDir;
-        st_Must(ax_GetSFaceAllFace(pzSFace, &zFaces.n, zFaces.a.Out(), aeDir.Out()), "ax_GetSFaceAllFace");
+        qfarr::Must(ax_GetSFaceAllFace(pzSFace, &zFaces.n, zFaces.a.Out(), aeDir.Out()), "ax_GetSFaceAllFace");
         if (zFaces.Count() == 0)
             return false;
         for (int i = 0; i < zFaces.Count(); ++i)
@@ -179,11 +173,11 @@ bool st_IsFacesWithoutFreeEdge(const QfElementSet& zFaces)
     return KXU_GUARD_RC("st_IsFacesWithoutFreeEdge", false, [&]() -> bool {
         const std::vector<AX_ELEMENT*> vFace(zFaces.begin(), zFaces.end());
         qfarr::ElementList zEdges;
-        st_Must(ax_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), &zEdges.n, zEdges.a.Out()),
-                "ax_CollectAllEdgeInFaces");
+        qfarr::Must(ax_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), &zEdges.n, zEdges.a.Out()),
+                    "ax_CollectAllEdgeInFaces");
         for (int i = 0; i < zEdges.Count(); ++i) {
             qfarr::ElementList zEdgeFaces;
-            st_Must(ax_GetEdgeAllFace(zEdges.a[i], &zEdgeFaces.n, zEdgeFaces.a.Out()), "ax_GetEdgeAllFace");
+            qfarr::Must(ax_GetEdgeAllFace(zEdges.a[i], &zEdgeFaces.n, zEdgeFaces.a.Out()), "ax_GetEdgeAllFace");
             if (zEdgeFaces.Count() < 2)
                 return false;
         }
@@ -195,17 +189,17 @@ int st_PrepareMinMaxBox4FaceAllInBody(AX_ELEMENT* pzBody)
 {
     return KXU_GUARD_RC("st_PrepareMinMaxBox4FaceAllInBody", QF_RC_INTERNAL, [&]() -> int {
         qfarr::ElementList zFaces;
-        st_Must(ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &zFaces.n, zFaces.a.Out()), "ax_GetAllElement");
+        qfarr::Must(ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &zFaces.n, zFaces.a.Out()), "ax_GetAllElement");
         for (AX_ELEMENT* pzFace : st_List(zFaces)) {
             KXU_GUARD_CLEAR("st_PrepareMinMaxBox4FaceAllInBody", "a face's box", [&] {
-                st_Must(ax_PrepareMeshForFace(QF_BOX_MESH_TOL, pzFace, nullptr), "ax_PrepareMeshForFace");
+                qfarr::Must(ax_PrepareMeshForFace(QF_BOX_MESH_TOL, pzFace, nullptr), "ax_PrepareMeshForFace");
                 AX_MESH* pzMesh = nullptr;
                 if (ax_GetFaceMesh(pzFace, &pzMesh) != 0 || pzMesh == nullptr)
                     AX_RAISE("ax_GetFaceMesh");
                 double adBox[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-                st_Must(gm_CalcMMBoxFromMesh(pzMesh, adBox), "gm_CalcMMBoxFromMesh");
+                qfarr::Must(gm_CalcMMBoxFromMesh(pzMesh, adBox), "gm_CalcMMBoxFromMesh");
                 const double aadBox[2][3] = {{adBox[0], adBox[1], adBox[2]}, {adBox[3], adBox[4], adBox[5]}};
-                st_Must(ax_SetFaceMinMaxBoxProperty(pzFace, aadBox), "ax_SetFaceMinMaxBoxProperty");
+                qfarr::Must(ax_SetFaceMinMaxBoxProperty(pzFace, aadBox), "ax_SetFaceMinMaxBoxProperty");
             });
         }
         return 0;
@@ -217,28 +211,28 @@ bool st_IsFace4WireCutAttribute(AX_ELEMENT* pzFace, bool bNeighbour, const QfEle
 {
     return KXU_GUARD_RC("st_IsFace4WireCutAttribute", false, [&]() -> bool {
         double adTol[3] = {0.0, 0.0, 0.0};
-        st_Must(ax_GetTol(adTol), "ax_GetTol");
+        qfarr::Must(ax_GetTol(adTol), "ax_GetTol");
         double dAngle = 0.0;
-        st_Must(ax_GetTolByIndex(3, &dAngle), "ax_GetTolByIndex");
+        qfarr::Must(ax_GetTolByIndex(3, &dAngle), "ax_GetTolByIndex");
         double adDir[3] = {0.0, 0.0, 0.0};
-        st_Must(qf_GetFaceRelatedOpeningDir(pzFace, adDir), "qf_GetFaceRelatedOpeningDir");
+        qfarr::Must(qf_GetFaceRelatedOpeningDir(pzFace, adDir), "qf_GetFaceRelatedOpeningDir");
         qfarr::ElementList zLoops;
-        st_Must(ax_GetFaceAllLoop(pzFace, &zLoops.n, zLoops.a.Out()), "ax_GetFaceAllLoop");
+        qfarr::Must(ax_GetFaceAllLoop(pzFace, &zLoops.n, zLoops.a.Out()), "ax_GetFaceAllLoop");
 
         st_Range zFaceSpan, zWireSpan;
         st_EndEdge zLow, zHigh;
         bool bFirst = true;
         for (AX_ELEMENT* pzLoop : st_List(zLoops)) {
             qfarr::ElementList zUvcs;
-            st_Must(ax_GetLoopAllUVc(pzLoop, &zUvcs.n, zUvcs.a.Out()), "ax_GetLoopAllUVc");
+            qfarr::Must(ax_GetLoopAllUVc(pzLoop, &zUvcs.n, zUvcs.a.Out()), "ax_GetLoopAllUVc");
             for (AX_ELEMENT* pzUvc : st_List(zUvcs)) {
                 bool bWireCut = zWireCutUvcs.count(pzUvc) != 0;
                 if (bWireCut && bNeighbour) {
                     AX_ELEMENT* pzPartner = nullptr;
-                    st_Must(ax_GetUvcNextInEdge(pzUvc, &pzPartner), "ax_GetUvcNextInEdge");
+                    qfarr::Must(ax_GetUvcNextInEdge(pzUvc, &pzPartner), "ax_GetUvcNextInEdge");
                     AX_ELEMENT* pzPartnerFace = nullptr;
                     if (pzPartner != nullptr && pzPartner != pzUvc)
-                        st_Must(ax_GetUvcFace(pzPartner, &pzPartnerFace), "ax_GetUvcFace");
+                        qfarr::Must(ax_GetUvcFace(pzPartner, &pzPartnerFace), "ax_GetUvcFace");
                     bWireCut = pzPartnerFace != nullptr && zFaces.count(pzPartnerFace) != 0;
                 }
                 AX_ELEMENT* pzEdge = nullptr;
@@ -249,12 +243,13 @@ bool st_IsFace4WireCutAttribute(AX_ELEMENT* pzFace, bool bNeighbour, const QfEle
                     AX_RAISE("ax_GetEdgeGeometryPtr");
                 int nParam = 0;
                 qfarr::AxArray<double> adParam;
-                st_Must(gm_SamplePointsOnCurve(adTol[1], pzCurve, 1, &nParam, adParam.Out()), "gm_SamplePointsOnCurve");
+                qfarr::Must(gm_SamplePointsOnCurve(adTol[1], pzCurve, 1, &nParam, adParam.Out()),
+                            "gm_SamplePointsOnCurve");
                 double dSum = 0.0;
                 int nSample = 0;
                 for (int i = 0; i < nParam && adParam.Get() != nullptr; ++i) {
                     double adPoint[3] = {0.0, 0.0, 0.0};
-                    st_Must(ax_gtptvc(adTol, 0, adParam[i], pzCurve, adPoint, nullptr, nullptr), "ax_gtptvc");
+                    qfarr::Must(ax_gtptvc(adTol, 0, adParam[i], pzCurve, adPoint, nullptr, nullptr), "ax_gtptvc");
                     const double h = st_Dot(adDir, adPoint);
                     dSum += h;
                     ++nSample;
@@ -285,40 +280,40 @@ int st_AddFilletFaceAroundSFace(AX_ELEMENT* pzSFace, QfElementSet* pOut)
     return KXU_GUARD_RC("st_AddFilletFaceAroundSFace", QF_RC_INTERNAL, [&]() -> int {
         AX_CHECK(pOut);
         double dDegree = 0.0;
-        st_Must(ax_GetTolByIndex(3, &dDegree), "ax_GetTolByIndex");
+        qfarr::Must(ax_GetTolByIndex(3, &dDegree), "ax_GetTolByIndex");
         const double dAngleTol = dDegree * M_PI / 180.0;
         double adDir[3] = {0.0, 0.0, 0.0};
-        st_Must(st_GetSFaceRelatedOpeningDir(pzSFace, adDir), "st_GetSFaceRelatedOpeningDir");
+        qfarr::Must(st_GetSFaceRelatedOpeningDir(pzSFace, adDir), "st_GetSFaceRelatedOpeningDir");
         qfarr::ElementList zSLoops;
-        st_Must(ax_GetSFaceAllSLoop(pzSFace, &zSLoops.n, zSLoops.a.Out()), "ax_GetSFaceAllSLoop");
+        qfarr::Must(ax_GetSFaceAllSLoop(pzSFace, &zSLoops.n, zSLoops.a.Out()), "ax_GetSFaceAllSLoop");
         for (AX_ELEMENT* pzSLoop : st_List(zSLoops)) {
             qfarr::ElementList zSTEdges;
-            st_Must(ax_GetSLoopAllSTEdge(pzSLoop, &zSTEdges.n, zSTEdges.a.Out()), "ax_GetSLoopAllSTEdge");
+            qfarr::Must(ax_GetSLoopAllSTEdge(pzSLoop, &zSTEdges.n, zSTEdges.a.Out()), "ax_GetSLoopAllSTEdge");
             for (AX_ELEMENT* pzSTEdge : st_List(zSTEdges)) {
                 AX_ELEMENT* pzSEdge = nullptr;
-                st_Must(ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge), "ax_GetSTEdgeSEdge");
+                qfarr::Must(ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge), "ax_GetSTEdgeSEdge");
                 int eType = AX_SEDGE_TYPE_NONE;
-                st_Must(ax_GetSEdgeType(pzSEdge, &eType), "ax_GetSEdgeType");
+                qfarr::Must(ax_GetSEdgeType(pzSEdge, &eType), "ax_GetSEdgeType");
                 if (eType != AX_SEDGE_TYPE_FILLET)
                     continue;
                 qfarr::ElementList zFillets;
                 qfarr::AxArray<int> aeDir;
-                st_Must(ax_GetSEdgeAllFace(pzSEdge, &zFillets.n, zFillets.a.Out(), aeDir.Out(), nullptr, nullptr,
-                                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
-                        "ax_GetSEdgeAllFace");
+                qfarr::Must(ax_GetSEdgeAllFace(pzSEdge, &zFillets.n, zFillets.a.Out(), aeDir.Out(), nullptr, nullptr,
+                                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+                            "ax_GetSEdgeAllFace");
                 if (zFillets.Count() == 0)
                     continue;
                 AX_ELEMENT *pzPartner = nullptr, *pzNeighbour = nullptr;
-                st_Must(ax_GetSTEdgeNeighborSFace(pzSTEdge, &pzPartner, &pzNeighbour), "ax_GetSTEdgeNeighborSFace");
+                qfarr::Must(ax_GetSTEdgeNeighborSFace(pzSTEdge, &pzPartner, &pzNeighbour), "ax_GetSTEdgeNeighborSFace");
                 // A fillet towards a face across the opening rounds the rim, not a corner of the cut.
                 if (qf_IsSFaceWithNormalParallel2Vector(dAngleTol, adDir, pzNeighbour))
                     continue;
                 std::vector<AX_ELEMENT*> vFillet = st_List(zFillets);
                 pOut->insert(vFillet.begin(), vFillet.end());
                 qfarr::ElementList zNext;
-                st_Must(ax_GetFacesAllConnectedFaces(static_cast<int>(vFillet.size()), vFillet.data(), 0, &zNext.n,
-                                                     zNext.a.Out()),
-                        "ax_GetFacesAllConnectedFaces");
+                qfarr::Must(ax_GetFacesAllConnectedFaces(static_cast<int>(vFillet.size()), vFillet.data(), 0, &zNext.n,
+                                                         zNext.a.Out()),
+                            "ax_GetFacesAllConnectedFaces");
                 for (AX_ELEMENT* pzFace : st_List(zNext)) {
                     AX_ELEMENT* pzAttr = nullptr;
                     if (sp_GetRelatedFilletCornerAttr(pzFace, &pzAttr) == 0 && pzAttr != nullptr)
@@ -335,12 +330,12 @@ int st_CheckAllGeneralHoleFeaturesInBody(const QF_CHECK_OPTION* pzCheckOpt, AX_E
     return KXU_GUARD_RC("st_CheckAllGeneralHoleFeaturesInBody", QF_RC_INTERNAL, [&]() -> int {
         AX_CHECK(pzBody);
         double aadBox[2][3] = {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
-        st_Must(ax_GetBodyMinMaxBox(reinterpret_cast<_AX_BODY*>(pzBody), aadBox), "ax_GetBodyMinMaxBox");
-        st_Must(ax_SetBodyMinMaxBoxProperty(reinterpret_cast<_AX_BODY*>(pzBody), aadBox),
-                "ax_SetBodyMinMaxBoxProperty");
-        st_Must(st_PrepareMinMaxBox4FaceAllInBody(pzBody), "st_PrepareMinMaxBox4FaceAllInBody");
+        qfarr::Must(ax_GetBodyMinMaxBox(reinterpret_cast<_AX_BODY*>(pzBody), aadBox), "ax_GetBodyMinMaxBox");
+        qfarr::Must(ax_SetBodyMinMaxBoxProperty(reinterpret_cast<_AX_BODY*>(pzBody), aadBox),
+                    "ax_SetBodyMinMaxBoxProperty");
+        qfarr::Must(st_PrepareMinMaxBox4FaceAllInBody(pzBody), "st_PrepareMinMaxBox4FaceAllInBody");
         qfarr::ElementList zSEdges;
-        st_Must(ax_GetBodyAllSEdge(pzBody, &zSEdges.n, zSEdges.a.Out()), "ax_GetBodyAllSEdge");
+        qfarr::Must(ax_GetBodyAllSEdge(pzBody, &zSEdges.n, zSEdges.a.Out()), "ax_GetBodyAllSEdge");
 
         QfElementSet zCandidate, zWireCutUvcs;
         for (AX_ELEMENT* pzSEdge : st_List(zSEdges)) {
@@ -380,7 +375,7 @@ int st_CheckAllGeneralHoleFeaturesInBody(const QF_CHECK_OPTION* pzCheckOpt, AX_E
             void* pv = apz;
             ax_free(&pv);
         }
-        st_Must(iClassRc, "ax_ClassifyFacesIntoConnectedFaces");
+        qfarr::Must(iClassRc, "ax_ClassifyFacesIntoConnectedFaces");
 
         for (const std::vector<AX_ELEMENT*>& vGroup : vvGroup) {
             if (vGroup.empty())

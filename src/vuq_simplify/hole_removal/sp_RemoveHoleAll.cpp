@@ -3,9 +3,11 @@
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoGeneralPocketHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoGeneralThroughHoleAttr.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 #include "vuq_simplify/hole_removal/sp_GetGeneralThroughSlotRelatedFaces4Removal.h"
 #include "vuq_simplify/hole_removal/sp_IsFaceRelated2Fillet.h"
+#include "vuq_simplify/hole_removal/st_HoleRemovalGuards.h"
 
 #include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -53,30 +55,9 @@
 
 namespace {
 
-// Failure records of this family carry the family's file.
-const char* const ST_FILE = "src/vuq_simplify/sp_RemoveHoleAll";
-const int ST_RC_INTERNAL = 99;
 // A face counts as partly used when its inner edges cover less than this
 // share of its extent along the opening direction.
 const double ST_PARTIAL_USE_RATIO = 0.9;
-
-template <class F>
-int st_Guard(const char* acName, F&& body)
-{
-    return KxuLogReturn(acName, ST_RC_INTERNAL, ST_FILE, __LINE__, std::forward<F>(body));
-}
-
-inline void st_Must(int iRc, const char* acCallee)
-{
-    if (iRc != 0)
-        AX_RAISE(acCallee);
-}
-
-// Logged and cleared: the step goes on.
-inline void st_Tolerate(const char* acName, int iCode, const char* acText)
-{
-    ax_ErrorClear(acName, iCode, acText, ST_FILE, __LINE__);
-}
 
 // A kernel array of the elements (null for none), the caller's.
 AX_ELEMENT** st_HandOut(const std::vector<AX_ELEMENT*>& v)
@@ -84,7 +65,7 @@ AX_ELEMENT** st_HandOut(const std::vector<AX_ELEMENT*>& v)
     if (v.empty())
         return nullptr;
     void* pv = nullptr;
-    st_Must(ax_calloc(v.size(), sizeof(AX_ELEMENT*), &pv), "ax_calloc");
+    qfarr::Must(ax_calloc(v.size(), sizeof(AX_ELEMENT*), &pv), "ax_calloc");
     AX_ELEMENT** apz = static_cast<AX_ELEMENT**>(pv);
     std::copy(v.begin(), v.end(), apz);
     return apz;
@@ -112,15 +93,15 @@ std::vector<std::vector<AX_ELEMENT*>> st_BoundaryLoops(const std::vector<AX_ELEM
                                                        const_cast<AX_ELEMENT**>(vFace.data()), &nLoop, &anSize,
                                                        &aapz);
     std::vector<std::vector<AX_ELEMENT*>> vv = st_TakeLoops(iRc == 0 ? nLoop : 0, anSize, aapz);
-    st_Must(iRc, "ax_GetBoundayLoopsOfConnectedFaces");
+    qfarr::Must(iRc, "ax_GetBoundayLoopsOfConnectedFaces");
     return vv;
 }
 
 ST_EDGE_SET st_EdgesOf(const std::vector<AX_ELEMENT*>& vFace)
 {
     ST_EDGE_SET set;
-    st_Must(st_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), &set),
-            "st_CollectAllEdgeInFaces");
+    qfarr::Must(st_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), &set),
+                "st_CollectAllEdgeInFaces");
     return set;
 }
 
@@ -177,7 +158,7 @@ bool st_Contains(const std::vector<AX_ELEMENT*>& v, AX_ELEMENT* pz)
 
 int st_CollectAllEdgeInFaces(int nFace, AX_ELEMENT* const* apzFace, ST_EDGE_SET* psetEdge)
 {
-    return st_Guard("st_CollectAllEdgeInFaces", [&] {
+    return sprh::Guard("st_CollectAllEdgeInFaces", [&] {
         AX_CHECK(psetEdge != nullptr);
         AX_CHECK(nFace >= 0 && (nFace == 0 || apzFace != nullptr));
         const std::vector<AX_ELEMENT*> vEdge = st_Collect("ax_CollectAllEdgeInFaces", [&](int* pn, AX_ELEMENT*** papz) {
@@ -185,9 +166,9 @@ int st_CollectAllEdgeInFaces(int nFace, AX_ELEMENT* const* apzFace, ST_EDGE_SET*
         });
         for (AX_ELEMENT* pzEdge : vEdge) {
             AX_ELEMENT* pzCurve = nullptr;
-            st_Must(ax_GetEdgeCurve(pzEdge, &pzCurve), "ax_GetEdgeCurve");
+            qfarr::Must(ax_GetEdgeCurve(pzEdge, &pzCurve), "ax_GetEdgeCurve");
             int iDegen = 0;
-            st_Must(ax_GetCurveDegenFlag(pzCurve, &iDegen), "ax_GetCurveDegenFlag");
+            qfarr::Must(ax_GetCurveDegenFlag(pzCurve, &iDegen), "ax_GetCurveDegenFlag");
             if (iDegen != 1)
                 psetEdge->insert(pzEdge);
         }
@@ -200,17 +181,17 @@ int st_GetSeparatingVtxPairInLoop(int nEdge, AX_ELEMENT* const* apzEdge, const S
                                   std::list<ST_SEPARATING_VTX_PAIR>* plstPair)
 {
     static const char* const acName = "st_GetSeparatingVtxPairInLoop";
-    return st_Guard(acName, [&] {
+    return sprh::Guard(acName, [&] {
         if (pbExist == nullptr)
-            throw KxuRuntimeError("pbExist", ST_FILE, __LINE__);
+            throw KxuRuntimeError("pbExist", sprh::ST_FILE, __LINE__);
         *pbExist = false;
         AX_CHECK(plstPair != nullptr);
         AX_CHECK(nEdge > 0 && apzEdge != nullptr);
         AX_CHECK(nPartial >= 0 && (nPartial == 0 || apzPartial != nullptr));
         const std::vector<AX_ELEMENT*> vPartial(apzPartial, apzPartial + nPartial);
         KelAutoTempElement zLoop;
-        st_Must(ax_CreateTemporaryLoop(nEdge, const_cast<AX_ELEMENT**>(apzEdge), zLoop.GetAddress(), nullptr),
-                "ax_CreateTemporaryLoop");
+        qfarr::Must(ax_CreateTemporaryLoop(nEdge, const_cast<AX_ELEMENT**>(apzEdge), zLoop.GetAddress(), nullptr),
+                    "ax_CreateTemporaryLoop");
         AX_CHECK(zLoop.Get() != nullptr);
         const std::vector<AX_ELEMENT*> vUvc = st_Collect("ax_GetLoopAllUVc", [&](int* pn, AX_ELEMENT*** papz) {
             return ax_GetLoopAllUVc(zLoop.Get(), pn, papz);
@@ -220,14 +201,14 @@ int st_GetSeparatingVtxPairInLoop(int nEdge, AX_ELEMENT* const* apzEdge, const S
         int nMarked = 0;
         for (int i = 0; i < n; ++i) {
             AX_ELEMENT* pzEdge = nullptr;
-            st_Must(ax_GetUvcEdge(vUvc[static_cast<size_t>(i)], &pzEdge), "ax_GetUvcEdge");
+            qfarr::Must(ax_GetUvcEdge(vUvc[static_cast<size_t>(i)], &pzEdge), "ax_GetUvcEdge");
             vMarked[static_cast<size_t>(i)] = setPartialEdge.count(pzEdge) != 0;
             nMarked += vMarked[static_cast<size_t>(i)] ? 1 : 0;
         }
         if (nMarked == 0)
             return 0;
         if (nMarked == n) {
-            st_Tolerate(acName, 0, "full loop is attached to cap-faces");
+            sprh::Tolerate(acName, 0, "full loop is attached to cap-faces");
             return 0;
         }
         const auto Marked = [&](int i) { return static_cast<bool>(vMarked[static_cast<size_t>(((i % n) + n) % n)]); };
@@ -257,10 +238,10 @@ int st_GetSeparatingVtxPairInLoop(int nEdge, AX_ELEMENT* const* apzEdge, const S
             AX_ELEMENT* pzFirst = vUvc[static_cast<size_t>(vRun[r].first)];
             ST_SEPARATING_VTX_PAIR zPair;
             AX_ELEMENT* pzLastEdge = nullptr;
-            st_Must(ax_GetUvcInfoInLoop(pzLast, nullptr, &pzLastEdge, nullptr, &zPair.pzVertex1, nullptr, nullptr),
-                    "ax_GetUvcInfoInLoop");
-            st_Must(ax_GetUvcInfoInLoop(pzFirst, nullptr, nullptr, &zPair.pzVertex2, nullptr, nullptr, nullptr),
-                    "ax_GetUvcInfoInLoop");
+            qfarr::Must(ax_GetUvcInfoInLoop(pzLast, nullptr, &pzLastEdge, nullptr, &zPair.pzVertex1, nullptr, nullptr),
+                        "ax_GetUvcInfoInLoop");
+            qfarr::Must(ax_GetUvcInfoInLoop(pzFirst, nullptr, nullptr, &zPair.pzVertex2, nullptr, nullptr, nullptr),
+                        "ax_GetUvcInfoInLoop");
             const std::vector<AX_ELEMENT*> vEdgeUvc = st_Collect("ax_GetEdgeAllUvc", [&](int* pn, AX_ELEMENT*** papz) {
                 return ax_GetEdgeAllUvc(pzLastEdge, pn, papz);
             });
@@ -291,38 +272,38 @@ int st_CheckEdgesIdentical(const double adTol[3], double dTol, AX_ELEMENT* pzFac
                            AX_ELEMENT* pzNew, bool* pbIdentical)
 {
     static const char* const acName = "st_CheckEdgesIdentical";
-    return st_Guard(acName, [&] {
+    return sprh::Guard(acName, [&] {
         if (pbIdentical == nullptr)
-            throw KxuRuntimeError("pbIdentical", ST_FILE, __LINE__);
+            throw KxuRuntimeError("pbIdentical", sprh::ST_FILE, __LINE__);
         *pbIdentical = false;
         AX_CHECK(adTol != nullptr);
         AX_ELEMENT *pzA0 = nullptr, *pzA1 = nullptr, *pzB0 = nullptr, *pzB1 = nullptr;
-        st_Must(ax_GetEdgeVertices(pzExisting, &pzA0, &pzA1), "ax_GetEdgeVertices");
-        st_Must(ax_GetEdgeVertices(pzNew, &pzB0, &pzB1), "ax_GetEdgeVertices");
+        qfarr::Must(ax_GetEdgeVertices(pzExisting, &pzA0, &pzA1), "ax_GetEdgeVertices");
+        qfarr::Must(ax_GetEdgeVertices(pzNew, &pzB0, &pzB1), "ax_GetEdgeVertices");
         if (!((pzA0 == pzB0 && pzA1 == pzB1) || (pzA0 == pzB1 && pzA1 == pzB0)))
             return 0;
         NW_CURVE *pzExistingCurve = nullptr, *pzNewCurve = nullptr;
-        st_Must(ax_GetEdgeGeometryPtr(pzExisting, &pzExistingCurve), "ax_GetEdgeGeometryPtr");
-        st_Must(ax_GetEdgeGeometryPtr(pzNew, &pzNewCurve), "ax_GetEdgeGeometryPtr");
+        qfarr::Must(ax_GetEdgeGeometryPtr(pzExisting, &pzExistingCurve), "ax_GetEdgeGeometryPtr");
+        qfarr::Must(ax_GetEdgeGeometryPtr(pzNew, &pzNewCurve), "ax_GetEdgeGeometryPtr");
         NF_SURFACE* pzSurface = nullptr;
-        st_Must(ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface), "ax_GetFaceSurfGeometryPtr");
+        qfarr::Must(ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface), "ax_GetFaceSurfGeometryPtr");
         AX_CHECK(pzExistingCurve != nullptr && pzNewCurve != nullptr && pzSurface != nullptr);
         grh::CurveHolder zProjected;
         if (const int iRc = gm_ProjectCrvOntoSrf(adTol, pzNewCurve, pzSurface, nullptr, &zProjected.p);
             iRc != 0 || zProjected.p == nullptr) {
-            st_Tolerate(acName, iRc, "gm_ProjectCrvOntoSrf");
+            sprh::Tolerate(acName, iRc, "gm_ProjectCrvOntoSrf");
             zProjected.Reset();
-            st_Must(nwCpyNbs(pzNewCurve, &zProjected.p), "nwCpyNbs");
+            qfarr::Must(nwCpyNbs(pzNewCurve, &zProjected.p), "nwCpyNbs");
         }
         int bDuplicate = 0;
         if (const int iRc = gm_CheckDuplicateNbs2(adTol, dTol, pzExistingCurve, zProjected.p, &bDuplicate);
             iRc != 0) {
-            st_Tolerate(acName, iRc, "gm_CheckDuplicateNbs2");
+            sprh::Tolerate(acName, iRc, "gm_CheckDuplicateNbs2");
             bDuplicate = 0;
         }
         if (bDuplicate != 0) {
             if (const int iRc = ax_ReplaceEdgeGeometry(pzNew, zProjected.p); iRc != 0)
-                st_Tolerate(acName, iRc, "ax_ReplaceEdgeGeometry");
+                sprh::Tolerate(acName, iRc, "ax_ReplaceEdgeGeometry");
             *pbIdentical = true;
         }
         return 0;
@@ -332,7 +313,7 @@ int st_CheckEdgesIdentical(const double adTol[3], double dTol, AX_ELEMENT* pzFac
 int st_MaintainPartiallyUseAttr(AX_ELEMENT* pzFace)
 {
     static const char* const acName = "st_MaintainPartiallyUseAttr";
-    return st_Guard(acName, [&] {
+    return sprh::Guard(acName, [&] {
         const std::vector<AX_ELEMENT*> vPartialAttr = st_Collect("ax_GetElmRelatedAttribute", [&](int* pn, AX_ELEMENT*** papz) {
             return ax_GetElmRelatedAttribute(pzFace, SP_ATTR_TYPE_GENERAL_PARTIAL_USE, pn, papz);
         });
@@ -350,7 +331,7 @@ int st_MaintainPartiallyUseAttr(AX_ELEMENT* pzFace)
                 const int iRc = sp_GetInforGeneralHoleAttr(vHole.front(), iType, &nHoleFace, &apzHoleFace, nullptr,
                                                            nullptr, nullptr);
                 const std::vector<AX_ELEMENT*> vHoleFace = st_Take(iRc == 0 ? nHoleFace : 0, apzHoleFace);
-                st_Must(iRc, "sp_GetInforGeneralHoleAttr");
+                qfarr::Must(iRc, "sp_GetInforGeneralHoleAttr");
                 const ST_EDGE_SET setHole = st_EdgesOf(vHoleFace);
                 const ST_EDGE_SET setFace = st_EdgesOf({pzFace});
                 std::vector<AX_ELEMENT*> vCommon;
@@ -358,7 +339,7 @@ int st_MaintainPartiallyUseAttr(AX_ELEMENT* pzFace)
                                       std::back_inserter(vCommon));
                 if (vCommon.empty()) {
                     if (const int iSep = ax_SeparateAttribute(pzFace, pzPartial, nullptr); iSep != 0)
-                        st_Tolerate(acName, iSep, "ax_SeparateAttribute");
+                        sprh::Tolerate(acName, iSep, "ax_SeparateAttribute");
                 }
                 break;
             }
@@ -371,15 +352,15 @@ int st_GetInfoGeneralHoleAttr(AX_ELEMENT* pzAttr, ST_HOLE_FACE_READER pfReader, 
                               AX_ELEMENT*** papzFace)
 {
     static const char* const acName = "st_GetInfoGeneralHoleAttr";
-    return st_Guard(acName, [&] {
+    return sprh::Guard(acName, [&] {
         if (piNumFace == nullptr)
-            throw KxuRuntimeError("piNumFace", ST_FILE, __LINE__);
+            throw KxuRuntimeError("piNumFace", sprh::ST_FILE, __LINE__);
         *piNumFace = 0;
         if (papzFace != nullptr)
             *papzFace = nullptr;
         AX_CHECK(pfReader != nullptr);
         _AX_BODY* pzBody = nullptr;
-        st_Must(ax_GetElementBody(pzAttr, &pzBody), "ax_GetElementBody");
+        qfarr::Must(ax_GetElementBody(pzAttr, &pzBody), "ax_GetElementBody");
         vuq::KacRollbackCurrentBody zCurrent(pzBody);
         double adTol[3] = {0, 0, 0};
         ax_GetTol(adTol);
@@ -408,7 +389,7 @@ int st_GetInfoGeneralHoleAttr(AX_ELEMENT* pzAttr, ST_HOLE_FACE_READER pfReader, 
                                                               vPartial.data(), &bExist, &lstPair);
                 if (iRc == -1)
                     return -1;
-                st_Must(iRc, "st_GetSeparatingVtxPairInLoop");
+                qfarr::Must(iRc, "st_GetSeparatingVtxPairInLoop");
                 bAny = bAny || bExist;
             }
             if (!bAny)
@@ -417,17 +398,17 @@ int st_GetInfoGeneralHoleAttr(AX_ELEMENT* pzAttr, ST_HOLE_FACE_READER pfReader, 
             std::map<AX_ELEMENT*, std::vector<vuq::KtpDirectedEdge>> mapSeparating;
             for (const ST_SEPARATING_VTX_PAIR& zPair : lstPair) {
                 double adP1[3] = {0, 0, 0}, adP2[3] = {0, 0, 0};
-                st_Must(ax_GetVertexGeometry(zPair.pzVertex1, adP1), "ax_GetVertexGeometry");
-                st_Must(ax_GetVertexGeometry(zPair.pzVertex2, adP2), "ax_GetVertexGeometry");
+                qfarr::Must(ax_GetVertexGeometry(zPair.pzVertex1, adP1), "ax_GetVertexGeometry");
+                qfarr::Must(ax_GetVertexGeometry(zPair.pzVertex2, adP2), "ax_GetVertexGeometry");
                 grh::CurveHolder zLine;
-                st_Must(gm_CreateLineNbc(adP1, adP2, &zLine.p), "gm_CreateLineNbc");
+                qfarr::Must(gm_CreateLineNbc(adP1, adP2, &zLine.p), "gm_CreateLineNbc");
                 int nNew = 0;
                 AX_ELEMENT **apzNew = nullptr, **apzNewFace = nullptr;
                 const int iRc = ax_ProjectCurveOntoFacesAlongShell(adTol, zLine.p, zPair.pzFace, 1, nullptr, &nNew,
                                                                    &apzNew, &apzNewFace);
                 const std::vector<AX_ELEMENT*> vNew = st_Take(iRc == 0 ? nNew : 0, apzNew);
                 const std::vector<AX_ELEMENT*> vNewFace = st_Take(iRc == 0 ? nNew : 0, apzNewFace);
-                st_Must(iRc, "ax_ProjectCurveOntoFacesAlongShell");
+                qfarr::Must(iRc, "ax_ProjectCurveOntoFacesAlongShell");
                 for (size_t k = 0; k < vNew.size(); ++k) {
                     AX_ELEMENT* pzNew = vNew[k];
                     AX_ELEMENT* pzNewFace = k < vNewFace.size() ? vNewFace[k] : nullptr;
@@ -445,12 +426,12 @@ int st_GetInfoGeneralHoleAttr(AX_ELEMENT* pzAttr, ST_HOLE_FACE_READER pfReader, 
                         AX_ELEMENT** apzCommon = nullptr;
                         const int iCommon = ax_GetFaceFaceCommonEdges(pzPartial, pzNewFace, &nCommon, &apzCommon);
                         const std::vector<AX_ELEMENT*> vCommon = st_Take(iCommon == 0 ? nCommon : 0, apzCommon);
-                        st_Must(iCommon, "ax_GetFaceFaceCommonEdges");
+                        qfarr::Must(iCommon, "ax_GetFaceFaceCommonEdges");
                         for (AX_ELEMENT* pzCommon : vCommon) {
                             bool bIdentical = false;
                             if (st_CheckEdgesIdentical(adTol, dEdgeTol, pzPartial, pzCommon, pzNew, &bIdentical) !=
                                 0) {
-                                st_Tolerate(acName, 0, "st_CheckEdgesIdentical");
+                                sprh::Tolerate(acName, 0, "st_CheckEdgesIdentical");
                                 bIdentical = false;
                             }
                             if (bIdentical) {
@@ -465,7 +446,7 @@ int st_GetInfoGeneralHoleAttr(AX_ELEMENT* pzAttr, ST_HOLE_FACE_READER pfReader, 
                         mapSeparating[pzTarget].emplace_back(pzNew, 1);
                     } else {
                         AX_ELEMENT* pzDelete = pzNew;
-                        st_Must(ax_deledg(&pzDelete), "ax_deledg");
+                        qfarr::Must(ax_deledg(&pzDelete), "ax_deledg");
                     }
                 }
             }
@@ -477,15 +458,15 @@ int st_GetInfoGeneralHoleAttr(AX_ELEMENT* pzAttr, ST_HOLE_FACE_READER pfReader, 
                     continue;
                 AX_ELEMENT* pzCut = pzPartial;
                 std::vector<AX_ELEMENT*> vFirst, vSecond;
-                st_Must(ax_SeparateFaceByEdgeData(&pzCut, it->second, true, false, false, &vFirst, &vSecond),
-                        "ax_SeparateFaceByEdgeData");
+                qfarr::Must(ax_SeparateFaceByEdgeData(&pzCut, it->second, true, false, false, &vFirst, &vSecond),
+                            "ax_SeparateFaceByEdgeData");
                 vSide0.insert(vSide0.end(), vFirst.begin(), vFirst.end());
                 vSide1.insert(vSide1.end(), vSecond.begin(), vSecond.end());
             }
             for (const std::vector<AX_ELEMENT*>* pvSide : {&vSide0, &vSide1})
                 for (AX_ELEMENT* pzFace : *pvSide)
                     if (st_MaintainPartiallyUseAttr(pzFace) != 0)
-                        st_Tolerate(acName, 0, "st_MaintainPartiallyUseAttr");
+                        sprh::Tolerate(acName, 0, "st_MaintainPartiallyUseAttr");
             const ST_EDGE_SET setHole = st_EdgesOf(vHoleFace);
             const double dSum0 = vSide0.empty() ? 0.0 : st_SumOfCommonLength(setHole, vSide0);
             const double dSum1 = vSide1.empty() ? 0.0 : st_SumOfCommonLength(setHole, vSide1);
@@ -524,11 +505,11 @@ bool st_IsFace4PartialUse(AX_ELEMENT* pzFace, const double* adDir, const ST_EDGE
                           double* pdRatio)
 {
     static const char* const acName = "st_IsFace4PartialUse";
-    return KxuLogReturn(acName, false, ST_FILE, __LINE__, [&] {
+    return KxuLogReturn(acName, false, sprh::ST_FILE, __LINE__, [&] {
         if (pdRatio != nullptr)
             *pdRatio = 0.0;
         double adTol[3] = {0, 0, 0};
-        st_Must(ax_GetTol(adTol), "ax_GetTol");
+        qfarr::Must(ax_GetTol(adTol), "ax_GetTol");
         const double t = adTol[1];
         double dTotal = 0.0, dShared = 0.0;
         const std::vector<AX_ELEMENT*> vLoop = st_Collect("ax_GetFaceAllLoop", [&](int* pn, AX_ELEMENT*** papz) {
@@ -540,9 +521,9 @@ bool st_IsFace4PartialUse(AX_ELEMENT* pzFace, const double* adDir, const ST_EDGE
             });
             for (AX_ELEMENT* pzUvc : vUvc) {
                 AX_ELEMENT* pzEdge = nullptr;
-                st_Must(ax_GetUvcEdge(pzUvc, &pzEdge), "ax_GetUvcEdge");
+                qfarr::Must(ax_GetUvcEdge(pzUvc, &pzEdge), "ax_GetUvcEdge");
                 NW_CURVE* pzCurve = nullptr;
-                st_Must(ax_GetEdgeGeometryPtr(pzEdge, &pzCurve), "ax_GetEdgeGeometryPtr");
+                qfarr::Must(ax_GetEdgeGeometryPtr(pzEdge, &pzCurve), "ax_GetEdgeGeometryPtr");
                 int nParam = 0;
                 double* adParam = nullptr;
                 const int iRc = gm_SamplePointsOnCurve(t, pzCurve, 1, &nParam, &adParam);
@@ -551,13 +532,13 @@ bool st_IsFace4PartialUse(AX_ELEMENT* pzFace, const double* adDir, const ST_EDGE
                     vParam.assign(adParam, adParam + nParam);
                 void* pv = adParam;
                 ax_free(&pv);
-                st_Must(iRc, "gm_SamplePointsOnCurve");
+                qfarr::Must(iRc, "gm_SamplePointsOnCurve");
                 if (vParam.empty())
                     continue;
                 double dMin = 0.0, dMax = 0.0;
                 for (size_t i = 0; i < vParam.size(); ++i) {
                     double adPoint[3] = {0, 0, 0};
-                    st_Must(ax_gtptvc(adTol, 0, vParam[i], pzCurve, adPoint, nullptr, nullptr), "ax_gtptvc");
+                    qfarr::Must(ax_gtptvc(adTol, 0, vParam[i], pzCurve, adPoint, nullptr, nullptr), "ax_gtptvc");
                     const double d =
                         adDir != nullptr ? adPoint[0] * adDir[0] + adPoint[1] * adDir[1] + adPoint[2] * adDir[2] : 0.0;
                     dMin = i == 0 ? d : std::min(dMin, d);
@@ -578,7 +559,7 @@ int st_GetFacesInWireCutWithClassification(AX_ELEMENT* pzWireCut, int* pnFull, A
                                            int* pnPartial, AX_ELEMENT*** papzPartial)
 {
     static const char* const acName = "st_GetFacesInWireCutWithClassification";
-    return st_Guard(acName, [&] {
+    return sprh::Guard(acName, [&] {
         AX_CHECK(pnFull != nullptr && pnPartial != nullptr);
         *pnFull = *pnPartial = 0;
         if (papzFull != nullptr)
@@ -589,7 +570,7 @@ int st_GetFacesInWireCutWithClassification(AX_ELEMENT* pzWireCut, int* pnFull, A
             return qf_GetWireCutData(pzWireCut, pn, papz);
         });
         if (vFace.empty()) {
-            st_Tolerate(acName, -1, "No face in the attribute");
+            sprh::Tolerate(acName, -1, "No face in the attribute");
             return -1;
         }
         int nEdge = 0;
@@ -603,13 +584,13 @@ int st_GetFacesInWireCutWithClassification(AX_ELEMENT* pzWireCut, int* pnFull, A
             vUse.assign(anUse, anUse + nEdge);
         void* pv = anUse;
         ax_free(&pv);
-        st_Must(iRc, "ax_CollectAllEdgeInFacesWithCounter");
+        qfarr::Must(iRc, "ax_CollectAllEdgeInFacesWithCounter");
         ST_EDGE_SET setInner;
         for (size_t i = 0; i < vEdge.size() && i < vUse.size(); ++i)
             if (vUse[i] > 1)
                 setInner.insert(vEdge[i]);
         double adDir[3] = {0, 0, 0};
-        st_Must(qf_GetFaceRelatedOpeningDir(vFace.front(), adDir), "qf_GetFaceRelatedOpeningDir");
+        qfarr::Must(qf_GetFaceRelatedOpeningDir(vFace.front(), adDir), "qf_GetFaceRelatedOpeningDir");
         std::vector<double> vRatio(vFace.size(), 0.0);
         std::vector<bool> vFull(vFace.size(), false);
         bool bAnyFull = false;
@@ -666,18 +647,18 @@ double ax_AddEdgeLength(double dSum, AX_ELEMENT* pzEdge)
 
 int ax_GetEdgeLengthByPassPoints(const double adTol[3], AX_ELEMENT* pzEdge, double* pdLength)
 {
-    return st_Guard("ax_GetEdgeLengthByPassPoints", [&] {
+    return sprh::Guard("ax_GetEdgeLengthByPassPoints", [&] {
         AX_CHECK(pdLength != nullptr);
         AX_ELEMENT* pzCurve = nullptr;
-        st_Must(ax_GetEdgeCurve(pzEdge, &pzCurve), "ax_GetEdgeCurve");
+        qfarr::Must(ax_GetEdgeCurve(pzEdge, &pzCurve), "ax_GetEdgeCurve");
         int iDegen = 0;
-        st_Must(ax_GetCurveDegenFlag(pzCurve, &iDegen), "ax_GetCurveDegenFlag");
+        qfarr::Must(ax_GetCurveDegenFlag(pzCurve, &iDegen), "ax_GetCurveDegenFlag");
         if (iDegen == 1)
             return 0;
         NW_CURVE* pzGeometry = nullptr;
-        st_Must(ax_GetEdgeGeometryPtr(pzEdge, &pzGeometry), "ax_GetEdgeGeometryPtr");
-        st_Must(ax_CalculateCurveLengthByPassPoints(adTol, pzGeometry, pdLength),
-                "ax_CalculateCurveLengthByPassPoints");
+        qfarr::Must(ax_GetEdgeGeometryPtr(pzEdge, &pzGeometry), "ax_GetEdgeGeometryPtr");
+        qfarr::Must(ax_CalculateCurveLengthByPassPoints(adTol, pzGeometry, pdLength),
+                    "ax_CalculateCurveLengthByPassPoints");
         return 0;
     });
 }

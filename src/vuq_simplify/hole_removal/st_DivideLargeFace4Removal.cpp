@@ -1,4 +1,5 @@
 #include "vuq_simplify/hole_removal/st_DivideLargeFace4Removal.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 
 #include "vuq_simplify/step_removal/ax_GetElementStoredId.h"
 #include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
@@ -45,12 +46,6 @@ const int ST_RC_INTERNAL = 99;
 // faces.
 const double ST_PLANE_MARGIN_FACTOR = 10.0;
 
-inline void st_Must(int iRc, const char* acCallee)
-{
-    if (iRc != 0)
-        AX_RAISE(acCallee);
-}
-
 inline double st_Dot(const double* adDir, const double* adPoint)
 {
     return adDir != nullptr ? adDir[0] * adPoint[0] + adDir[1] * adPoint[1] + adDir[2] * adPoint[2] : 0.0;
@@ -61,7 +56,7 @@ AX_ELEMENT** st_HandOut(const std::vector<AX_ELEMENT*>& v)
     if (v.empty())
         return nullptr;
     void* pv = nullptr;
-    st_Must(ax_calloc(v.size(), sizeof(AX_ELEMENT*), &pv), "ax_calloc");
+    qfarr::Must(ax_calloc(v.size(), sizeof(AX_ELEMENT*), &pv), "ax_calloc");
     AX_ELEMENT** apz = static_cast<AX_ELEMENT**>(pv);
     std::copy(v.begin(), v.end(), apz);
     return apz;
@@ -70,7 +65,7 @@ AX_ELEMENT** st_HandOut(const std::vector<AX_ELEMENT*>& v)
 int st_IdOf(AX_ELEMENT* pz)
 {
     int32_t iId = 0;
-    st_Must(ax_getidx(pz, &iId), "ax_getidx");
+    qfarr::Must(ax_getidx(pz, &iId), "ax_getidx");
     return static_cast<int>(iId);
 }
 
@@ -95,7 +90,7 @@ bool st_StoredId(AX_ELEMENT* pzFace, int* piId)
 int st_MaxFaceId(_AX_BODY* pzBody, const char* acText)
 {
     int32_t iMax = 0;
-    st_Must(ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_FACE, &iMax), acText);
+    qfarr::Must(ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_FACE, &iMax), acText);
     return static_cast<int>(iMax);
 }
 
@@ -109,15 +104,15 @@ int st_GetEdgeLocationSpanInOpeningDir(AX_ELEMENT* pzEdge, const double* adDir, 
         adSpan[0] = 1.0;
         adSpan[1] = -1.0;
         double adTol[3] = {0, 0, 0};
-        st_Must(ax_GetTol(adTol), "ax_GetTol");
+        qfarr::Must(ax_GetTol(adTol), "ax_GetTol");
         NW_CURVE* pzCurve = nullptr;
-        st_Must(ax_GetEdgeGeometryPtr(pzEdge, &pzCurve), "ax_GetEdgeGeometryPtr");
+        qfarr::Must(ax_GetEdgeGeometryPtr(pzEdge, &pzCurve), "ax_GetEdgeGeometryPtr");
         AX_CHECK(pzCurve != nullptr);
         int nCpt = 0;
-        st_Must(ac_GetNbcNumCpt(pzCurve, &nCpt), "ac_GetNbcNumCpt");
+        qfarr::Must(ac_GetNbcNumCpt(pzCurve, &nCpt), "ac_GetNbcNumCpt");
         for (int i = 0; i < nCpt; ++i) {
             double adPoint[3] = {0, 0, 0};
-            st_Must(ac_GetNbcCptOrd(adTol[1], pzCurve, i, adPoint), "ac_GetNbcCptOrd");
+            qfarr::Must(ac_GetNbcCptOrd(adTol[1], pzCurve, i, adPoint), "ac_GetNbcCptOrd");
             const double d = st_Dot(adDir, adPoint);
             adSpan[0] = i == 0 ? d : std::min(adSpan[0], d);
             adSpan[1] = i == 0 ? d : std::max(adSpan[1], d);
@@ -132,9 +127,9 @@ int st_CreateDividingPlane(const double adDir[3], const double adBox[6], double 
         AX_CHECK(adDir != nullptr && adBox != nullptr && ppzPlane != nullptr);
         *ppzPlane = nullptr;
         double adTol[3] = {0, 0, 0};
-        st_Must(ax_GetTol(adTol), "ax_GetTol");
+        qfarr::Must(ax_GetTol(adTol), "ax_GetTol");
         double dTol0 = 0.0;
-        st_Must(ax_GetTolByIndex(0, &dTol0), "ax_GetTolByIndex");
+        qfarr::Must(ax_GetTolByIndex(0, &dTol0), "ax_GetTolByIndex");
         const double e = ST_PLANE_MARGIN_FACTOR * dTol0;
         // The axis farthest from the direction spans the plane best.
         static const double aadAxis[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -205,7 +200,7 @@ int st_CreateDividingPlane(const double adDir[3], const double adBox[6], double 
         if (ax_cresrf(0, 0, 0, -1, 0, zSurf.p, &pzSurface) != 0 || pzSurface == nullptr)
             AX_RAISE("ax_cresrf");
         int iId = 0;
-        st_Must(ax_mxtsid2(&iId), "ax_mxtsid2");
+        qfarr::Must(ax_mxtsid2(&iId), "ax_mxtsid2");
         AX_ELEMENT* pzTSur = nullptr;
         if (ax_cretsr(iId + 1, pzSurface, &pzTSur) != 0 || pzTSur == nullptr)
             AX_RAISE("ax_cretsr");
@@ -259,7 +254,7 @@ int st_PostProcessDividedFaces(_AX_BODY* pzBody, const double* adDir, int iPlane
             int iStored = 0;
             const bool bStored = st_StoredId(pzFace, &iStored);
             if (iId == iPlaneId || (bStored && iStored == iPlaneId)) {
-                st_Must(sp_RemoveFaceAndRelatedEdge(&pzFace), "sp_RemoveFaceAndRelatedEdge");
+                qfarr::Must(sp_RemoveFaceAndRelatedEdge(&pzFace), "sp_RemoveFaceAndRelatedEdge");
                 continue;
             }
             if (!bStored || setBefore.count(iStored) == 0)
@@ -312,7 +307,7 @@ int st_ExcludeUnnecessaryFilletFaces(int nFace, AX_ELEMENT* const* apzFace, int*
         ax_free(&pv);
         pv = anSize;
         ax_free(&pv);
-        st_Must(iRc, "ax_ClassifyFacesIntoConnectedFaces");
+        qfarr::Must(iRc, "ax_ClassifyFacesIntoConnectedFaces");
         if (vvGroup.size() < 2)
             return -2;
         std::vector<AX_ELEMENT*> vKept;
@@ -343,14 +338,15 @@ int st_DivideLargeFace4Removal(int nFace, AX_ELEMENT* const* apzFace, const std:
         AX_CHECK(apzFace != nullptr);
         const std::vector<AX_ELEMENT*> vInput(apzFace, apzFace + nFace);
         _AX_BODY* pzBody = nullptr;
-        st_Must(ax_GetElementBody(vInput.front(), &pzBody), "ax_GetElementBody");
+        qfarr::Must(ax_GetElementBody(vInput.front(), &pzBody), "ax_GetElementBody");
         std::set<int> setFaceId;
         double adBox[6] = {0, 0, 0, 0, 0, 0};
         for (size_t i = 0; i < vInput.size(); ++i) {
             setFaceId.insert(st_IdOf(vInput[i]));
-            st_Must(ax_SetIndexAsIdentification(vInput[i]), "ax_SetIndexAsIdentification");
+            qfarr::Must(ax_SetIndexAsIdentification(vInput[i]), "ax_SetIndexAsIdentification");
             double adFaceBox[6] = {0, 0, 0, 0, 0, 0};
-            st_Must(ax_CalculateFaceSurfaceMinMaxBox(adTol, vInput[i], adFaceBox), "ax_CalculateFaceSurfaceMinMaxBox");
+            qfarr::Must(ax_CalculateFaceSurfaceMinMaxBox(adTol, vInput[i], adFaceBox),
+                        "ax_CalculateFaceSurfaceMinMaxBox");
             if (i == 0)
                 std::copy(adFaceBox, adFaceBox + 6, adBox);
             else
@@ -376,7 +372,7 @@ int st_DivideLargeFace4Removal(int nFace, AX_ELEMENT* const* apzFace, const std:
         ax_free(&pv);
         pv = anLoopSize;
         ax_free(&pv);
-        st_Must(iLoopRc, "ax_GetBoundayLoopsOfConnectedFaces");
+        qfarr::Must(iLoopRc, "ax_GetBoundayLoopsOfConnectedFaces");
         if (vvLoop.size() <= 1)
             return HandInput();
 
@@ -394,7 +390,7 @@ int st_DivideLargeFace4Removal(int nFace, AX_ELEMENT* const* apzFace, const std:
                 const int iRc = st_GetEdgeLocationSpanInOpeningDir(pzEdge, adDir, adSpan);
                 if (iRc == -1)
                     continue;
-                st_Must(iRc, "st_GetEdgeLocationSpanInOpeningDir");
+                qfarr::Must(iRc, "st_GetEdgeLocationSpanInOpeningDir");
                 z.dLowest = z.bAny ? std::min(z.dLowest, adSpan[0]) : adSpan[0];
                 z.dHighest = z.bAny ? std::max(z.dHighest, adSpan[1]) : adSpan[1];
                 // The bottom loop is cut at its highest edge, the top loop
@@ -423,13 +419,13 @@ int st_DivideLargeFace4Removal(int nFace, AX_ELEMENT* const* apzFace, const std:
             if (!abNeeded[iSide])
                 continue;
             AX_ELEMENT* pzPlane = nullptr;
-            st_Must(st_CreateDividingPlane(adDir, adBox, adLevel[iSide], &pzPlane), "st_CreateDividingPlane");
+            qfarr::Must(st_CreateDividingPlane(adDir, adBox, adLevel[iSide], &pzPlane), "st_CreateDividingPlane");
             const int iPlaneId = st_IdOf(pzPlane);
-            st_Must(ax_SetIndexAsIdentification(pzPlane), "ax_SetIndexAsIdentification");
+            qfarr::Must(ax_SetIndexAsIdentification(pzPlane), "ax_SetIndexAsIdentification");
             int nDivide = 0;
             AX_ELEMENT** apzDivide = nullptr;
-            st_Must(st_CollectFaces2Divide(pzBody, setFaceId, iMaxFaceId, &nDivide, &apzDivide),
-                    "st_CollectFaces2Divide");
+            qfarr::Must(st_CollectFaces2Divide(pzBody, setFaceId, iMaxFaceId, &nDivide, &apzDivide),
+                        "st_CollectFaces2Divide");
             const std::vector<AX_ELEMENT*> vDivide = st_Take(nDivide, apzDivide);
             if (const int iRc = ax_IntersectMultiFaces(static_cast<int>(vDivide.size()), vDivide.data(), 1, &pzPlane);
                 iRc != 0)
