@@ -57,6 +57,7 @@
 #include <string>
 #include <vector>
 
+using steprm::Data;
 using steprm::Faces;
 
 namespace {
@@ -64,11 +65,6 @@ namespace {
 AX_ELEMENT* AsElement(_AX_BODY* pzBody)
 {
     return reinterpret_cast<AX_ELEMENT*>(pzBody);
-}
-
-AX_ELEMENT** Data(Faces& v)
-{
-    return v.empty() ? nullptr : v.data();
 }
 
 bool InAnySet(const ST_FACE_SETS& vSet, AX_ELEMENT* pzFace)

@@ -42,29 +42,13 @@
 #include <map>
 #include <vector>
 
+using steprm::Data;
 using steprm::Faces;
+using steprm::NewArray;
 
 namespace {
 
 constexpr double kWidthSearchAngle = 1.0471975511965976; // pi / 3
-
-AX_ELEMENT** Data(Faces& v)
-{
-    return v.empty() ? nullptr : v.data();
-}
-
-// A new ax_calloc array holding the faces; null for none.
-AX_ELEMENT** NewArray(const Faces& v)
-{
-    if (v.empty())
-        return nullptr;
-    void* pBlock = nullptr;
-    if (ax_calloc(v.size(), sizeof(AX_ELEMENT*), &pBlock) != 0 || pBlock == nullptr)
-        AX_RAISE("ax_calloc");
-    AX_ELEMENT** apz = static_cast<AX_ELEMENT**>(pBlock);
-    std::copy(v.begin(), v.end(), apz);
-    return apz;
-}
 
 // The opposite uv-curve pairs a search handed out, deleted on every way
 // out: they are work attributes of this measure only.

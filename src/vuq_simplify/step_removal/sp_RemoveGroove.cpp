@@ -39,26 +39,11 @@
 #include <map>
 #include <set>
 
+using steprm::Data;
 using steprm::Faces;
+using steprm::NewArray;
 
 namespace {
-
-AX_ELEMENT** Data(Faces& v)
-{
-    return v.empty() ? nullptr : v.data();
-}
-
-AX_ELEMENT** NewArray(const Faces& v)
-{
-    if (v.empty())
-        return nullptr;
-    void* pBlock = nullptr;
-    if (ax_calloc(v.size(), sizeof(AX_ELEMENT*), &pBlock) != 0 || pBlock == nullptr)
-        AX_RAISE("ax_calloc");
-    AX_ELEMENT** apz = static_cast<AX_ELEMENT**>(pBlock);
-    std::copy(v.begin(), v.end(), apz);
-    return apz;
-}
 
 // The common-edge set that the edge filter of the detection reads.
 st_ElementIdSet& CommonEdgeSet()

@@ -37,6 +37,7 @@
 #include <cmath>
 #include <vector>
 
+using steprm::Data;
 using steprm::Faces;
 
 namespace {
@@ -44,11 +45,6 @@ namespace {
 constexpr double kSearchAngle = 1.0471975511965976; // pi / 3
 constexpr double kCos30 = 0.8660254037844386;
 enum : int { ST_FORM_PLANE = 1, ST_FORM_INFINITE_PLANE = 8 };
-
-AX_ELEMENT** Data(Faces& v)
-{
-    return v.empty() ? nullptr : v.data();
-}
 
 // The pairs of the searches, deleted on every way out.
 class PairList {

@@ -30,14 +30,10 @@
 #include <limits>
 #include <vector>
 
+using steprm::Data;
 using steprm::Faces;
 
 namespace {
-
-AX_ELEMENT** Data(Faces& v)
-{
-    return v.empty() ? nullptr : v.data();
-}
 
 // One temporary loop over the edges, deleted when the holder goes.
 class TempLoop {

@@ -51,16 +51,12 @@
 
 #include <algorithm>
 
+using steprm::Data;
 using steprm::Faces;
 
 namespace {
 
 constexpr int kMaxRound = 100;
-
-AX_ELEMENT** Data(Faces& v)
-{
-    return v.empty() ? nullptr : v.data();
-}
 
 // Temporary element groups of a round or a call, deleted on every way out.
 class TempGroups {

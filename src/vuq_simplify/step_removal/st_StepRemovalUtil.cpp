@@ -47,6 +47,18 @@ std::vector<Faces> TakeGroups(int n, int* anSize, AX_ELEMENT*** aapz)
 
 } // namespace
 
+AX_ELEMENT** NewArray(const Faces& v)
+{
+    if (v.empty())
+        return nullptr;
+    void* pBlock = nullptr;
+    if (ax_calloc(v.size(), sizeof(AX_ELEMENT*), &pBlock) != 0 || pBlock == nullptr)
+        AX_RAISE("ax_calloc");
+    AX_ELEMENT** apz = static_cast<AX_ELEMENT**>(pBlock);
+    std::copy(v.begin(), v.end(), apz);
+    return apz;
+}
+
 int32_t IdOf(AX_ELEMENT* pzElement)
 {
     int32_t iId = -1;

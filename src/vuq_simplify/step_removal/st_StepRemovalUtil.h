@@ -15,6 +15,15 @@ namespace steprm {
 
 using Faces = std::vector<AX_ELEMENT*>;
 
+// The array of the faces for a kernel call; null for none.
+inline AX_ELEMENT** Data(Faces& v)
+{
+    return v.empty() ? nullptr : v.data();
+}
+// A new ax_calloc array holding the faces, null for none; raises
+// "ax_calloc".
+AX_ELEMENT** NewArray(const Faces& v);
+
 // The element id; raises "ax_getidx".
 int32_t IdOf(AX_ELEMENT* pzElement);
 // The element of the type with the id in the body, null when none; raises
