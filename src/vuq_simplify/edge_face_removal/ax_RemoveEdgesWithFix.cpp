@@ -13,6 +13,7 @@
 #include "nurbs/zb/zb_record.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
@@ -79,12 +80,6 @@ struct NbcFree {
 };
 using SurfacePtr = std::unique_ptr<NF_SURFACE, NbfFree>;
 using CurvePtr = std::unique_ptr<NW_CURVE, NbcFree>;
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    KutAxBlock<AX_ELEMENT*> z(apz);
-    return std::vector<AX_ELEMENT*>(apz, apz + (apz != nullptr && n > 0 ? n : 0));
-}
 
 double st_Dist3(const StUvPoint& a, const StUvPoint& b)
 {

@@ -10,6 +10,7 @@
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
@@ -75,12 +76,6 @@ long g_nDebugCall = 0;
 using vuq::KtpDirectedEdge;
 using vuq::KtpExtendingFace;
 using vuq::KtpIntTryPos;
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    StAxArrayHolder<AX_ELEMENT*> zHold(apz);
-    return std::vector<AX_ELEMENT*>(apz, apz + (apz != nullptr && n > 0 ? n : 0));
-}
 
 int st_GetGroupElement(AX_ELEMENT* pzGroup, std::vector<AX_ELEMENT*>* pvpzEdge, std::vector<AX_ELEMENT*>* pvpzFace)
 {

@@ -7,6 +7,7 @@
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -84,12 +85,6 @@ int32_t g_iDumpCounter = 0;
 using vuq::KtpDirectedEdge;
 using vuq::KtpExtendingFace;
 using vuq::KtpIntTryPos;
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    StAxArrayHolder<AX_ELEMENT*> zHold(apz);
-    return std::vector<AX_ELEMENT*>(apz, apz + (apz != nullptr && n > 0 ? n : 0));
-}
 
 std::vector<AX_ELEMENT*> st_SortedEdgesOf(AX_ELEMENT* pzFace)
 {

@@ -59,6 +59,32 @@ int st_ModifySurface4Extension(const double adTol[3], AX_ELEMENT* pzSurface, int
     return ax_ModifySurface4Extension(adTol, pzSurface, bApproxAnalytic, bModify, pbModified, ppzOut);
 }
 
+// The surface element of the face; else the failure (11 its trimmed
+// surface, 12 the surface) logged under acName.
+int st_FaceSurface(const char* acName, AX_ELEMENT* pzFace, AX_ELEMENT** ppzSurface)
+{
+    AX_ELEMENT* pzTSur = nullptr;
+    if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+        return ax_Fail(acName, 11, "ax_GetFaceTSur");
+    if (ax_GetTSurSurface(pzTSur, ppzSurface) != 0 || *ppzSurface == nullptr)
+        return ax_Fail(acName, 12, "ax_GetTSurSurface");
+    return 0;
+}
+
+// Prepares the face's own surface for extension in place; a failure is
+// logged and the step goes on.
+void st_PrepareSurfaceInPlace(const char* acName, const double adTol[3], AX_ELEMENT* pzFace, AX_ELEMENT* pzSurface)
+{
+    int bModified = 0;
+    if (const int iRc = st_ModifySurface4Extension(adTol, pzSurface, 1, &bModified, nullptr))
+        ax_ErrorClear(acName, iRc, "st_ModifySurface4Extension", FILE_NAME, __LINE__);
+    // A new surface under the face dropped its 2D curves.
+    if (bModified) {
+        if (const int iRc = ax_stfcpu(pzFace))
+            ax_ErrorClear(acName, iRc, "ax_stfcpu", FILE_NAME, __LINE__);
+    }
+}
+
 // Planar extension stays off across a degenerate boundary, where the planes
 // of the points along the pole would fold; healing keeps the default.
 int st_GetPlanarExtFlag(const double adTol[3], NF_SURFACE* pzSurface, int iSide, int iDefault, int* pbDoPlanarExtLocal)
@@ -147,21 +173,11 @@ int sp_ExtendSurfaceOufOfUvcs3(const double adTol[3], double dCurveTol, AX_ELEME
             return ax_Fail(acName, 1, "int_TrimSurfaceIfClosed");
         if (iTrimMode == TRIM_TO_FACE && ax_trmsrf(pzFace) != 0)
             return ax_Fail(acName, 2, "ax_trmsrf");
-        AX_ELEMENT* pzTSur = nullptr;
-        if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
-            return ax_Fail(acName, 11, "ax_GetFaceTSur");
         AX_ELEMENT* pzSurface = nullptr;
-        if (ax_GetTSurSurface(pzTSur, &pzSurface) != 0 || pzSurface == nullptr)
-            return ax_Fail(acName, 12, "ax_GetTSurSurface");
-        if (bModify) {
-            int bModified = 0;
-            if (const int iRc = st_ModifySurface4Extension(adTol, pzSurface, 1, &bModified, nullptr))
-                ax_ErrorClear(acName, iRc, "st_ModifySurface4Extension", FILE_NAME, __LINE__);
-            if (bModified) {
-                if (const int iRc = ax_stfcpu(pzFace))
-                    ax_ErrorClear(acName, iRc, "ax_stfcpu", FILE_NAME, __LINE__);
-            }
-        }
+        if (const int iRc = st_FaceSurface(acName, pzFace, &pzSurface))
+            return iRc;
+        if (bModify)
+            st_PrepareSurfaceInPlace(acName, adTol, pzFace, pzSurface);
         NF_SURFACE* pzGeometry = nullptr;
         if (ax_GetSurfGeometryPtr(pzSurface, &pzGeometry) != 0 || pzGeometry == nullptr)
             return ax_Fail(acName, 13, "ax_GetSurfGeometryPtr");
@@ -317,22 +333,12 @@ int sp_CalculateExtexndedSurfaceOfFace2(const double adTol[3], AX_ELEMENT* pzFac
         AX_CHECK(adTol != 0 && pzFace != 0);
         if (bTrimIfClosed && int_TrimSurfaceIfClosed(adTol, pzFace) != 0)
             return ax_Fail(acName, 2, "int_TrimSurfaceIfClosed");
-        AX_ELEMENT* pzTSur = nullptr;
-        if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
-            return ax_Fail(acName, 11, "ax_GetFaceTSur");
         AX_ELEMENT* pzSurface = nullptr;
-        if (ax_GetTSurSurface(pzTSur, &pzSurface) != 0 || pzSurface == nullptr)
-            return ax_Fail(acName, 12, "ax_GetTSurSurface");
+        if (const int iRc = st_FaceSurface(acName, pzFace, &pzSurface))
+            return iRc;
         // The face's own surface is prepared in place, although only the
         // extended copy goes out.
-        int bModified = 0;
-        if (const int iRc = st_ModifySurface4Extension(adTol, pzSurface, 1, &bModified, nullptr))
-            ax_ErrorClear(acName, iRc, "st_ModifySurface4Extension", FILE_NAME, __LINE__);
-        // A new surface under the face dropped its 2D curves.
-        if (bModified) {
-            if (const int iRc = ax_stfcpu(pzFace))
-                ax_ErrorClear(acName, iRc, "ax_stfcpu", FILE_NAME, __LINE__);
-        }
+        st_PrepareSurfaceInPlace(acName, adTol, pzFace, pzSurface);
         NF_SURFACE* pzCopy = nullptr;
         if (ax_CopySurfGeometry(pzSurface, &pzCopy) != 0 || pzCopy == nullptr)
             return ax_Fail(acName, 13, "ax_CopySurfGeometry");

@@ -148,6 +148,43 @@ struct st_RunConnector {
     }
 };
 
+// The pieces of the bridge faces, broken at their bends; a face that cannot
+// be broken is logged under acName and gives no piece.
+std::vector<AX_ELEMENT*> st_BreakBridgeFaces(const double adTol[3], double dTol5, double dAngle, int nBridgeFace,
+                                             AX_ELEMENT* const* apzBridgeFace, const char* acName)
+{
+    std::vector<AX_ELEMENT*> vPiece;
+    for (int i = 0; i < nBridgeFace; ++i) {
+        AX_ELEMENT* pzFace = apzBridgeFace[i];
+        int nPiece = 0;
+        AX_ELEMENT** apzPiece = nullptr;
+        const int iRc = sp_BreakBridgeFace(adTol, dTol5, 1, dAngle, &pzFace, &nPiece, &apzPiece);
+        const std::vector<AX_ELEMENT*> v = st_Take(iRc == 0 ? nPiece : 0, apzPiece);
+        if (iRc != 0)
+            ax_Warn(acName, iRc, "sp_BreakBridgeFace");
+        vPiece.insert(vPiece.end(), v.begin(), v.end());
+    }
+    return vPiece;
+}
+
+// Fills one piece by intersecting its neighbours; true when done (its
+// attribute cleared). Other failures than geometry out of reach (11, which
+// is expected) are logged under acName.
+bool st_ProcessBridgePiece(const double adTol[3], double dTol5, AX_ELEMENT** ppzPiece, const char* acName)
+{
+    const int iRc = sp_ProcessBridgeFace(adTol, dTol5, 90.0, *ppzPiece, 0);
+    if (iRc == 0) {
+        if (sp_ClearBridgeFaceAttr(ppzPiece, 0) != 0)
+            AX_RAISE("sp_ClearBridgeFaceAttr");
+        return true;
+    }
+    if (iRc == 11)
+        erClear();
+    else
+        ax_Warn(acName, iRc, "sp_ProcessBridgeFace");
+    return false;
+}
+
 // The core of the in-body filling; throws on an aborting step.
 int st_FillBridgeFaceAll(double dAngle, double dDegenerateTol, int nBridgeFace, AX_ELEMENT* const* apzBridgeFace,
                          int fFillMethod, int fSweptFallback, int fStitchG1, int fFillFree, int iFreeFillOption)
@@ -177,33 +214,14 @@ int st_FillBridgeFaceAll(double dAngle, double dDegenerateTol, int nBridgeFace, 
             KXU_GUARD_CLEAR(kCore, "st_MarkBridgeFaceEdgesAsConnector",
                             [&] { st_MarkBridgeFaceEdgesAsConnector(apzBridgeFace[i], zConnector.pzAttr); });
 
-        std::vector<AX_ELEMENT*> vPiece;
-        for (int i = 0; i < nBridgeFace; ++i) {
-            AX_ELEMENT* pzFace = apzBridgeFace[i];
-            int nPiece = 0;
-            AX_ELEMENT** apzPiece = nullptr;
-            const int iRc = sp_BreakBridgeFace(adTol, dTol5, 1, dAngle, &pzFace, &nPiece, &apzPiece);
-            const std::vector<AX_ELEMENT*> v = st_Take(iRc == 0 ? nPiece : 0, apzPiece);
-            if (iRc != 0)
-                ax_Warn(kCore, iRc, "sp_BreakBridgeFace");
-            vPiece.insert(vPiece.end(), v.begin(), v.end());
-        }
+        std::vector<AX_ELEMENT*> vPiece = st_BreakBridgeFaces(adTol, dTol5, dAngle, nBridgeFace, apzBridgeFace, kCore);
 
         std::vector<int32_t> viSwept;
         for (AX_ELEMENT* pzPiece : vPiece) {
             bool bSwept = fFillMethod == 1;
             if (fFillMethod == 0) {
-                const int iRc = sp_ProcessBridgeFace(adTol, dTol5, 90.0, pzPiece, 0);
-                if (iRc == 0) {
-                    if (sp_ClearBridgeFaceAttr(&pzPiece, 0) != 0)
-                        AX_RAISE("sp_ClearBridgeFaceAttr");
+                if (st_ProcessBridgePiece(adTol, dTol5, &pzPiece, kCore))
                     continue;
-                }
-                // Intersection geometry out of reach is expected.
-                if (iRc == 11)
-                    erClear();
-                else
-                    ax_Warn(kCore, iRc, "sp_ProcessBridgeFace");
                 bSwept = fSweptFallback != 0;
             }
             if (!bSwept)
@@ -366,34 +384,15 @@ int sp_FillBridgeFaceInBody(_AX_BODY* pzBody, double dAngle, double dDegenerateT
             KXU_GUARD_CLEAR(kInBody, "st_MarkBridgeFaceTerminalEdges",
                             [&] { st_MarkBridgeFaceTerminalEdges(apzBridgeFace[i]); });
 
-        std::vector<AX_ELEMENT*> vPiece;
-        for (int i = 0; i < nBridgeFace; ++i) {
-            AX_ELEMENT* pzFace = apzBridgeFace[i];
-            int nPiece = 0;
-            AX_ELEMENT** apzPiece = nullptr;
-            const int iRc = sp_BreakBridgeFace(adTol, dTol5, 1, dAngle, &pzFace, &nPiece, &apzPiece);
-            const std::vector<AX_ELEMENT*> v = st_Take(iRc == 0 ? nPiece : 0, apzPiece);
-            if (iRc != 0)
-                ax_Warn(kInBody, iRc, "sp_BreakBridgeFace");
-            vPiece.insert(vPiece.end(), v.begin(), v.end());
-        }
+        std::vector<AX_ELEMENT*> vPiece = st_BreakBridgeFaces(adTol, dTol5, dAngle, nBridgeFace, apzBridgeFace, kInBody);
         if (SpFillBridgeDumps::Active())
             zDumps.ColourBridges(static_cast<int>(vPiece.size()), vPiece.data(), 0, nullptr);
         zDumps.Stage(2, siRelated);
 
         std::vector<int32_t> viSwept;
         for (AX_ELEMENT* pzPiece : vPiece) {
-            const int iRc = sp_ProcessBridgeFace(adTol, dTol5, 90.0, pzPiece, 0);
-            if (iRc == 0) {
-                if (sp_ClearBridgeFaceAttr(&pzPiece, 0) != 0)
-                    AX_RAISE("sp_ClearBridgeFaceAttr");
+            if (st_ProcessBridgePiece(adTol, dTol5, &pzPiece, kInBody))
                 continue;
-            }
-            // Intersection geometry out of reach is expected.
-            if (iRc == 11)
-                erClear();
-            else
-                ax_Warn(kInBody, iRc, "sp_ProcessBridgeFace");
             if (const int iSwept = sp_FillBridgeFaceBySweptFace(adTol, dTol5, 0, &pzPiece, &viSwept))
                 ax_Warn(kInBody, iSwept, "sp_FillBridgeFaceBySweptFace");
         }

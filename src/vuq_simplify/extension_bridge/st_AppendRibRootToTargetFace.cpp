@@ -4,6 +4,7 @@
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -34,12 +35,6 @@ const int MODEL_TOL_ANGLE = 3;
 const char ELEMENT_TYPE_EDGE = 2;
 const int SIDE_END_START = 1;
 const int SIDE_END_END = 2;
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    StAxArrayHolder<AX_ELEMENT*> zHold(apz);
-    return std::vector<AX_ELEMENT*>(apz, apz + (apz != nullptr && n > 0 ? n : 0));
-}
 
 NF_SURFACE* st_SurfaceOf(AX_ELEMENT* pzFace)
 {
