@@ -1,5 +1,7 @@
 #include "vuq_simplify/step_recognition/sp_CheckStepUtil.h"
 
+#include "vuq_simplify/step_recognition/st_StepElementLists.h"
+
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
@@ -30,18 +32,6 @@
 #include <map>
 
 namespace {
-
-bool st_Has(const StElementList& v, const AX_ELEMENT* pz) { return std::find(v.begin(), v.end(), pz) != v.end(); }
-
-template <class F>
-bool st_Get(F&& fnCollect, StElementList* pv)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    const int iRc = fnCollect(&n, &apz);
-    *pv = st_Take(iRc == 0 ? n : 0, apz);
-    return iRc == 0;
-}
 
 bool st_EdgeFaces(AX_ELEMENT* pzEdge, StElementList* pv)
 {

@@ -1,5 +1,7 @@
 #include "vuq_simplify/step_recognition/st_CheckStepFromFaceChain.h"
 
+#include "vuq_simplify/step_recognition/st_StepElementLists.h"
+
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -20,18 +22,6 @@ namespace {
 constexpr double kParallel = 0.5235987755982988;   // 30 degrees
 constexpr double kUndulate = 0.7853981633974483;   // 45 degrees
 constexpr double kHalfPi = 1.5707963267948966;
-
-bool st_Has(const StElementList& v, const AX_ELEMENT* pz) { return std::find(v.begin(), v.end(), pz) != v.end(); }
-
-template <class F>
-bool st_Get(F&& fnCollect, StElementList* pv)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    const int iRc = fnCollect(&n, &apz);
-    *pv = st_Take(iRc == 0 ? n : 0, apz);
-    return iRc == 0;
-}
 
 bool st_Angle(double dTol, const std::array<double, 3>& a, const std::array<double, 3>& b, double* pd)
 {

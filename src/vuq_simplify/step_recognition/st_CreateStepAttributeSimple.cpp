@@ -13,6 +13,7 @@
 #include "vuq_simplify/hole_recognition/sp_GetFringeFacesBetweenSFaces.h"
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
 #include "vuq_simplify/step_recognition/st_CreateConvexoConcaveSTEdgePairAttr.h"
+#include "vuq_simplify/step_recognition/st_StepElementLists.h"
 #include "vuq_topology/edge_sequence/st_EdgeSequenceHolders.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -48,20 +49,6 @@ bool st_Candidates(AX_ELEMENT* pzSTEdge, int eTerminal, st_STEdgeCandidates* pzC
         !st_IsG1ContinuousSTEdges(pzSTEdge, eTerminal, pzCand->front().first, pzCand->front().second))
         pzCand->pop_front();
     return true;
-}
-
-AX_ELEMENT** st_ToArray(const st_ElementIdSet& zSet)
-{
-    if (zSet.empty())
-        return nullptr;
-    void* pv = nullptr;
-    if (ax_calloc(zSet.size(), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
-        AX_RAISE("ax_calloc");
-    AX_ELEMENT** const apz = static_cast<AX_ELEMENT**>(pv);
-    size_t i = 0;
-    for (AX_ELEMENT* pz : zSet)
-        apz[i++] = pz;
-    return apz;
 }
 
 void st_AddUvcFaces(AX_ELEMENT* pzSTEdge, st_ElementIdSet* pzFaces)

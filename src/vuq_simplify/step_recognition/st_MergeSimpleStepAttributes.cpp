@@ -13,6 +13,7 @@
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetInfoStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetRelatedGeneralStepAttr.h"
+#include "vuq_simplify/step_recognition/st_StepElementLists.h"
 #include "vuq_topology/edge_sequence/st_EdgeSequenceHolders.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -77,20 +78,6 @@ bool st_Touch(const std::vector<AX_ELEMENT*>& a, const std::vector<AX_ELEMENT*>&
 
 void st_Insert(st_ElementIdSet* pz, const std::vector<AX_ELEMENT*>& v) { pz->insert(v.begin(), v.end()); }
 
-AX_ELEMENT** st_ToArray(const st_ElementIdSet& zSet)
-{
-    if (zSet.empty())
-        return nullptr;
-    void* pv = nullptr;
-    if (ax_calloc(zSet.size(), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
-        AX_RAISE("ax_calloc");
-    AX_ELEMENT** const apz = static_cast<AX_ELEMENT**>(pv);
-    size_t i = 0;
-    for (AX_ELEMENT* p : zSet)
-        apz[i++] = p;
-    return apz;
-}
-
 std::vector<AX_ELEMENT*> st_SFacesOf(const std::vector<AX_ELEMENT*>& vpzFace)
 {
     std::vector<AX_ELEMENT*> v;
@@ -103,6 +90,18 @@ std::vector<AX_ELEMENT*> st_SFacesOf(const std::vector<AX_ELEMENT*>& vpzFace)
             v.push_back(pzSFace);
     }
     return v;
+}
+
+// Runs the merge of one face on every face of the body; a face whose merge
+// fails is logged under acName and the others go on.
+int st_MergeOnEveryFace(const char* acName, AX_ELEMENT* pzBody, int (*pfMerge)(AX_ELEMENT*), const char* acMerge)
+{
+    return KXU_GUARD_RC(acName, 99, [&] {
+        for (AX_ELEMENT* pzFace : st_BodyFaces(pzBody))
+            if (const int iRc = pfMerge(pzFace))
+                ax_Warn(acName, iRc, acMerge);
+        return 0;
+    });
 }
 
 } // namespace
@@ -151,13 +150,8 @@ int st_ReplaceGeneralSteps(const std::vector<AX_ELEMENT*>& vpzMember, const st_E
 
 int st_MergeSimpleStepAttributes(AX_ELEMENT* pzBody)
 {
-    static const char* const acName = "st_MergeSimpleStepAttributes";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        for (AX_ELEMENT* pzFace : st_BodyFaces(pzBody))
-            if (const int iRc = st_MergeAllStepAttributeRelated2Face(pzFace))
-                ax_Warn(acName, iRc, "st_MergeAllStepAttributeRelated2Face");
-        return 0;
-    });
+    return st_MergeOnEveryFace("st_MergeSimpleStepAttributes", pzBody, st_MergeAllStepAttributeRelated2Face,
+                               "st_MergeAllStepAttributeRelated2Face");
 }
 
 int st_MergeAllStepAttributeRelated2Face(AX_ELEMENT* pzFace)
@@ -263,13 +257,9 @@ bool st_FaceGroupsAreDisjoint(int nFace0, AX_ELEMENT** apzFace0, int nFace1, AX_
 
 int st_MergeConsequtiveStepAttributes(AX_ELEMENT* pzBody)
 {
-    static const char* const acName = "st_MergeConsequtiveStepAttributes";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        for (AX_ELEMENT* pzFace : st_BodyFaces(pzBody))
-            if (const int iRc = st_MergeConsequtiveStepAttributesRelated2Face(pzFace))
-                ax_Warn(acName, iRc, "st_MergeConsequtiveStepAttributesRelated2Face");
-        return 0;
-    });
+    return st_MergeOnEveryFace("st_MergeConsequtiveStepAttributes", pzBody,
+                               st_MergeConsequtiveStepAttributesRelated2Face,
+                               "st_MergeConsequtiveStepAttributesRelated2Face");
 }
 
 int st_MergeConsequtiveStepAttributesRelated2Face(AX_ELEMENT* pzFace)

@@ -1,5 +1,7 @@
 #include "vuq_simplify/step_recognition/st_SearchF1Chain2.h"
 
+#include "vuq_simplify/step_recognition/st_StepElementLists.h"
+
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -33,22 +35,10 @@ namespace {
 constexpr double kStraightEnd = 0.3490658503988659;  // an end edge within 20 degrees of straight continues a side
 constexpr double kExtensionTurn = 0.7853981633974483;  // 45 degrees
 
-bool st_Has(const StElementList& v, const AX_ELEMENT* pz) { return std::find(v.begin(), v.end(), pz) != v.end(); }
-
 void st_AppendNew(StElementList* pv, AX_ELEMENT* pz)
 {
     if (pz != nullptr && !st_Has(*pv, pz))
         pv->push_back(pz);
-}
-
-template <class F>
-bool st_Get(F&& fnCollect, StElementList* pv)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    const int iRc = fnCollect(&n, &apz);
-    *pv = st_Take(iRc == 0 ? n : 0, apz);
-    return iRc == 0;
 }
 
 // The edge a sliver piece comes from (a piece may be of a uv curve).

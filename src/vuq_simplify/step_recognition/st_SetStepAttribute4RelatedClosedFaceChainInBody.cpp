@@ -4,6 +4,7 @@
 #include "vuq_simplify/step_recognition/sp_GetAttachedStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetInfoStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_CombineStepAttr.h"
+#include "vuq_simplify/step_recognition/st_StepElementLists.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -30,8 +31,6 @@
 #include <algorithm>
 
 namespace {
-
-bool st_Has(const StElementList& v, const AX_ELEMENT* pz) { return std::find(v.begin(), v.end(), pz) != v.end(); }
 
 #define ST_RAISE_IF(cond, text)                                                                                        \
     do {                                                                                                               \
