@@ -1,5 +1,7 @@
 #include "vuq_simplify/hole_recognition/st_FaceGroupQueries.h"
 
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
+
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
@@ -67,17 +69,6 @@ AX_ELEMENT* st_UvcEdge(AX_ELEMENT* pzUvc)
     if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0)
         AX_RAISE("ax_GetUvcEdge");
     return pzEdge;
-}
-
-double st_EdgeLength(AX_ELEMENT* pzEdge)
-{
-    AX_ELEMENT* pzCurve = nullptr;
-    if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
-        AX_RAISE("ax_GetEdgeCurve");
-    double dLength = 0.0;
-    if (ax_clcvln(pzCurve, &dLength) != 0)
-        AX_RAISE("ax_clcvln");
-    return dLength;
 }
 
 std::vector<AX_ELEMENT*> st_SEdgesOf(AX_ELEMENT* pzElement)
@@ -272,7 +263,7 @@ int st_GetOppositeSTEdgeInDegenSFace(AX_ELEMENT* pzDegenSFace, AX_ELEMENT* pzSTE
             double dLength = 0.0;
             bool bKeep = true;
             for (AX_ELEMENT* pzEdge : vCommon) {
-                dLength += st_EdgeLength(pzEdge);
+                dLength += sphole::EdgeLength(pzEdge);
                 if (!bG2)
                     continue;
                 double dMinParam = 0, dMinDiff = 0, dMaxParam = 0, dMaxDiff = 0;

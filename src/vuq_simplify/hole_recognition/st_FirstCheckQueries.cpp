@@ -34,17 +34,6 @@ std::vector<AX_ELEMENT*> st_LiveFaces(int nFace, AX_ELEMENT* const* apzFace)
     return v;
 }
 
-double st_EdgeLength(AX_ELEMENT* pzEdge)
-{
-    AX_ELEMENT* pzCurve = nullptr;
-    if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
-        AX_RAISE("ax_GetEdgeCurve");
-    double dLength = 0.0;
-    if (ax_clcvln(pzCurve, &dLength) != 0)
-        AX_RAISE("ax_clcvln");
-    return dLength;
-}
-
 } // namespace
 
 int st_CalcLengthOfEdgeLoop(int nEdge, AX_ELEMENT* const* apzEdge, double* pdLoopLength)
@@ -54,7 +43,7 @@ int st_CalcLengthOfEdgeLoop(int nEdge, AX_ELEMENT* const* apzEdge, double* pdLoo
         KXU_CHECK(nEdge >= 0 && (nEdge == 0 || apzEdge != nullptr));
         double dSum = 0.0;
         for (int i = 0; i < nEdge; ++i)
-            dSum += st_EdgeLength(apzEdge[i]);
+            dSum += sphole::EdgeLength(apzEdge[i]);
         *pdLoopLength = dSum;
         return 0;
     });
@@ -78,7 +67,7 @@ int st_CalcLengthOfEdgeLoop(int nEdge, AX_ELEMENT* const* apzEdge, int nFace, AX
                 continue;
             }
             if (fConvexity == 1)
-                dSum += st_EdgeLength(apzEdge[i]);
+                dSum += sphole::EdgeLength(apzEdge[i]);
         }
         *pdLoopLength = dSum;
         return 0;
@@ -105,7 +94,7 @@ int st_IsRelated2ParentLoopEnough(const ST_PARENT_LOOPS& zParent, int nEdge, AX_
             double dShared = 0.0;
             for (int i = 0; i < nEdge; ++i)
                 if (setParent.count(apzEdge[i]) != 0)
-                    dShared += st_EdgeLength(apzEdge[i]);
+                    dShared += sphole::EdgeLength(apzEdge[i]);
             dBest = std::max(dBest, dShared);
         }
         *pbIsRelatedEnough = dBest >= 0.15 * dConvex;

@@ -19,6 +19,7 @@
 #include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
 #include "vuq_simplify/hole_recognition/st_FaceGroupQueries.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -115,17 +116,6 @@ AX_ELEMENT* st_UvcEdge(AX_ELEMENT* pzUvc)
     if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
         AX_RAISE("ax_GetUvcEdge");
     return pzEdge;
-}
-
-double st_EdgeLength(AX_ELEMENT* pzEdge)
-{
-    AX_ELEMENT* pzCurve = nullptr;
-    if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
-        AX_RAISE("ax_GetEdgeCurve");
-    double dLength = 0.0;
-    if (ax_clcvln(pzCurve, &dLength) != 0)
-        AX_RAISE("ax_clcvln");
-    return dLength;
 }
 
 int st_SearchType(AX_ELEMENT* pzFace)
@@ -352,7 +342,7 @@ int st_CalcAverageSideLengthOfSEdge(AX_ELEMENT* pzSEdge, double* pdSideLen)
         for (const std::vector<AX_ELEMENT*>& vSide : z.avSide)
             for (AX_ELEMENT* pzUvc : vSide)
                 if (pzUvc != nullptr)
-                    dSum += st_EdgeLength(st_UvcEdge(pzUvc));
+                    dSum += sphole::EdgeLength(st_UvcEdge(pzUvc));
         *pdSideLen = dSum / 2.0;
         return 0;
     });
@@ -392,7 +382,7 @@ int st_IsFringeFace2BeIncluded(AX_ELEMENT* pzFace, const st_ElementIdSet& setFac
                 AX_RAISE("sp_GetFaceNeighborAboutEdge");
             if (pzNeighbor != nullptr && pzNeighbor == pzIgnoredNeighbor)
                 continue;
-            const double dLength = st_EdgeLength(pzEdge);
+            const double dLength = sphole::EdgeLength(pzEdge);
             dTotal += dLength;
             if (pzNeighbor != nullptr && setFace.count(pzNeighbor) != 0)
                 dShared += dLength;

@@ -1,5 +1,6 @@
 // Arrays of element handles handed out by the kernel's readers, taken into
-// vectors and freed on every way out.
+// vectors and freed on every way out, and the other readers the hole checks
+// share; they raise with the failed reader's name.
 #ifndef ST_HOLE_ARRAYS_H
 #define ST_HOLE_ARRAYS_H
 
@@ -7,6 +8,8 @@
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
 #include "vuq_utility/ax_Memory.h"
@@ -77,6 +80,18 @@ inline std::vector<AX_ELEMENT*> ReadHole(AX_ELEMENT* pzHole, double adDiameter[2
     if (iRc != 0)
         AX_RAISE("sp_GetInfoHoleAttr");
     return v;
+}
+
+// The length of the edge's curve.
+inline double EdgeLength(AX_ELEMENT* pzEdge)
+{
+    AX_ELEMENT* pzCurve = nullptr;
+    if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+        AX_RAISE("ax_GetEdgeCurve");
+    double dLength = 0.0;
+    if (ax_clcvln(pzCurve, &dLength) != 0)
+        AX_RAISE("ax_clcvln");
+    return dLength;
 }
 
 } // namespace sphole

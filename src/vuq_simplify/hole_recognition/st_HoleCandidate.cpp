@@ -14,6 +14,7 @@
 #include "vuq_sbrep/ax_HandleSTEdge.h"
 #include "vuq_simplify/hole_recognition/sp_GetFringeFacesBetweenSFaces.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
@@ -95,17 +96,6 @@ std::vector<AX_ELEMENT*> st_STEdges(AX_ELEMENT* pzSLoop)
                       [&](int* pn, AX_ELEMENT*** papz) { return ax_GetSLoopAllSTEdge(pzSLoop, pn, papz); });
 }
 
-double st_EdgeLength(AX_ELEMENT* pzEdge)
-{
-    AX_ELEMENT* pzCurve = nullptr;
-    if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
-        AX_RAISE("ax_GetEdgeCurve");
-    double dLength = 0.0;
-    if (ax_clcvln(pzCurve, &dLength) != 0)
-        AX_RAISE("ax_clcvln");
-    return dLength;
-}
-
 bool st_Has(const st_ElementIdSet& set, AX_ELEMENT* pz) { return pz != nullptr && set.count(pz) != 0; }
 
 } // namespace
@@ -126,7 +116,7 @@ int st_CalcOuterLoopLengthWithWeightByParent(AX_ELEMENT* pzSFace, double* pdOute
             for (AX_ELEMENT* pzEdge : st_Collect("ax_GetLoopAllEdge", [&](int* pn, AX_ELEMENT*** papz) {
                      return ax_GetLoopAllEdge(pzLoop, pn, papz);
                  }))
-                dLength += st_EdgeLength(pzEdge);
+                dLength += sphole::EdgeLength(pzEdge);
         }
         // Positive only when two children share a parent other than this
         // SFace: such parents take precedence as candidate starts.
@@ -357,7 +347,7 @@ int st_CalcSTEdgeLength(AX_ELEMENT* pzSTEdge, double* pdLenCurr)
             AX_ELEMENT* pzEdge = nullptr;
             if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
                 AX_RAISE("ax_GetUvcEdge");
-            dLength += st_EdgeLength(pzEdge);
+            dLength += sphole::EdgeLength(pzEdge);
         }
         *pdLenCurr = dLength;
         return 0;

@@ -95,17 +95,6 @@ st_ElementIdSet st_SFacesOf(const std::vector<AX_ELEMENT*>& vFace)
     return set;
 }
 
-double st_EdgeLength(AX_ELEMENT* pzEdge)
-{
-    AX_ELEMENT* pzCurve = nullptr;
-    if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
-        AX_RAISE("ax_GetEdgeCurve");
-    double dLength = 0.0;
-    if (ax_clcvln(pzCurve, &dLength) != 0)
-        AX_RAISE("ax_clcvln");
-    return dLength;
-}
-
 void st_Copy(const double adFrom[3], double adTo[3]) { std::copy(adFrom, adFrom + 3, adTo); }
 
 void st_Cross(const double a[3], const double b[3], double c[3])
@@ -420,7 +409,7 @@ int st_SetOneParent4NormalVector(const double adTol[3], ST_ROUND_SHAPE_CHECK* pz
         std::map<AX_ELEMENT*, double> mLength;
         for (const ST_ROUND_SHAPE_CHECK_FOR_EDGE& zRecord : pzData->m_zEdges)
             if (zRecord.m_pzParentSFace != nullptr)
-                mLength[zRecord.m_pzParentSFace] += st_EdgeLength(zRecord.m_pzEdge);
+                mLength[zRecord.m_pzParentSFace] += sphole::EdgeLength(zRecord.m_pzEdge);
         if (mLength.empty())
             return -1;
         AX_ELEMENT* pzDominant = mLength.begin()->first;
@@ -583,7 +572,7 @@ int st_SetTwoParents4NormalVector(const double adTol[3], ST_ROUND_SHAPE_CHECK* p
             st_Copy(adX, z.m_adLocalAxisX);
             st_Copy(aadY[s], z.m_adLocalAxisY);
             z.m_pzParentSFace = apzParent[s];
-            adTotal[s] += st_EdgeLength(z.m_pzEdge);
+            adTotal[s] += sphole::EdgeLength(z.m_pzEdge);
         }
         const int d = adTotal[0] <= adTotal[1] ? 1 : 0;
         st_Copy(adX, pzData->m_adAxisX);
