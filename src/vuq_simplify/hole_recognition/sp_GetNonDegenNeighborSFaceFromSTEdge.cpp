@@ -7,6 +7,7 @@
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
 #include "vuq_simplify/hole_recognition/st_FaceGroupQueries.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 #include "vuq_utility/KutAxBlock.h"
 
 namespace {
@@ -21,14 +22,6 @@ bool st_HoldsFaces(AX_ELEMENT* pzSFace)
     if (ax_GetSFaceAllFace(pzSFace, &nFace, zFace.Out(), nullptr) != 0)
         AX_RAISE("ax_GetSFaceAllFace");
     return zFace.Get() != nullptr && nFace > 0;
-}
-
-AX_ELEMENT* st_SEdgeOf(AX_ELEMENT* pzSTEdge)
-{
-    AX_ELEMENT* pzSEdge = nullptr;
-    if (ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge) != 0 || pzSEdge == nullptr)
-        AX_RAISE("ax_GetSTEdgeSEdge");
-    return pzSEdge;
 }
 
 } // namespace
@@ -58,7 +51,7 @@ int sp_GetNonDegenNeighborSFaceFromSTEdge(AX_ELEMENT* pzSTEdge, int bCheckConvex
         if (st_HoldsFaces(pzSFace))
             return answer(pzPartner, pzSFace);
         int eConvexity = -1;
-        if (ax_GetSEdgeConvexityType(st_SEdgeOf(pzSTEdge), &eConvexity) != 0)
+        if (ax_GetSEdgeConvexityType(sphole::SEdgeOf(pzSTEdge), &eConvexity) != 0)
             AX_RAISE("ax_GetSEdgeConvexityType");
         if (eConvexity != AX_SEDGE_CONVEXITY_CONVEX && eConvexity != AX_SEDGE_CONVEXITY_CONCAVE)
             return 0;
@@ -71,7 +64,7 @@ int sp_GetNonDegenNeighborSFaceFromSTEdge(AX_ELEMENT* pzSTEdge, int bCheckConvex
                 AX_RAISE("st_GetOppositeSTEdgeInDegenSFace");
             if (vOpp.empty())
                 return 0;
-            AX_ELEMENT* const pzSEdge = st_SEdgeOf(vOpp[0]);
+            AX_ELEMENT* const pzSEdge = sphole::SEdgeOf(vOpp[0]);
             int eType = -1;
             if (ax_GetSEdgeType(pzSEdge, &eType) != 0)
                 AX_RAISE("ax_GetSEdgeType");

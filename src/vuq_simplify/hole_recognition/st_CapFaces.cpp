@@ -256,10 +256,7 @@ int st_ExcludeCapFaceUnderMultipleHole(int nFace, AX_ELEMENT** apzFace)
     const char* const acName = "st_ExcludeCapFaceUnderMultipleHole";
     return KXU_GUARD_RC(acName, 99, [&] {
         st_CheckGroup(nFace, apzFace);
-        std::vector<AX_ELEMENT*> vGroup;
-        for (int i = 0; i < nFace; ++i)
-            if (apzFace[i] != nullptr)
-                vGroup.push_back(apzFace[i]);
+        std::vector<AX_ELEMENT*> vGroup = sphole::LiveFaces(nFace, apzFace);
         const std::vector<std::vector<AX_ELEMENT*>> vvLoop = sphole::BoundaryLoops(vGroup);
         if (vvLoop.size() < 3)
             return 0;

@@ -22,6 +22,7 @@
 #include "vuq_simplify/hole_recognition/sp_GetNonDegenNeighborSFaceFromSTEdge.h"
 #include "vuq_simplify/hole_recognition/st_FringeFaces.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 #include "vuq_simplify/hole_recognition/st_HoleWallAroundFillet.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -104,30 +105,6 @@ void st_SFaceFaces(AX_ELEMENT* pzSFace, std::vector<AX_ELEMENT*>* pvFace, std::v
         pvFace->push_back(zFace[static_cast<size_t>(i)]);
         pvDir->push_back(zDir.Get() != nullptr ? zDir[static_cast<size_t>(i)] : AX_SBREP_DIR_ALONG);
     }
-}
-
-AX_ELEMENT* st_SEdgeOf(AX_ELEMENT* pzSTEdge)
-{
-    AX_ELEMENT* pzSEdge = nullptr;
-    if (ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge) != 0 || pzSEdge == nullptr)
-        AX_RAISE("ax_GetSTEdgeSEdge");
-    return pzSEdge;
-}
-
-int st_SEdgeType(AX_ELEMENT* pzSEdge)
-{
-    int eType = AX_SEDGE_TYPE_NONE;
-    if (ax_GetSEdgeType(pzSEdge, &eType) != 0)
-        AX_RAISE("ax_GetSEdgeType");
-    return eType;
-}
-
-std::vector<AX_ELEMENT*> st_SEdgeFaces(AX_ELEMENT* pzSEdge)
-{
-    return st_Collect("ax_GetSEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) {
-        return ax_GetSEdgeAllFace(pzSEdge, pn, papz, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                  nullptr, nullptr);
-    });
 }
 
 bool st_IsFaceBuiltSEdge(int eType) { return eType == AX_SEDGE_TYPE_FILLET || eType == AX_SEDGE_TYPE_CHAMFER; }
@@ -519,7 +496,7 @@ int st_GetSLoopAllEdgeWithDirection(AX_ELEMENT* pzSLoop, int nFace, AX_ELEMENT* 
             if (sp_GetNonDegenNeighborSFaceFromSTEdge(pzSTEdge, 1, std::numeric_limits<double>::infinity(), nullptr,
                                                       &r.pzNeighbor, &r.vCrossedSEdge) != 0)
                 AX_RAISE("sp_GetNonDegenNeighborSFaceFromSTEdge");
-            if (ax_GetSEdgeConvexityType(st_SEdgeOf(pzSTEdge), &r.iConvexity) != 0)
+            if (ax_GetSEdgeConvexityType(sphole::SEdgeOf(pzSTEdge), &r.iConvexity) != 0)
                 AX_RAISE("ax_GetSEdgeConvexityType");
             int nUvc = 0;
             KutAxBlock<AX_ELEMENT*> zUvc;
@@ -622,8 +599,8 @@ int st_IsConnectingAtOuterLoop(AX_ELEMENT* pzSTEdge, AX_ELEMENT* pzFace, bool* p
         }
         if (vLoop.empty())
             return 0;
-        AX_ELEMENT* const pzSEdge = st_SEdgeOf(pzSTEdge);
-        const int eType = st_SEdgeType(pzSEdge);
+        AX_ELEMENT* const pzSEdge = sphole::SEdgeOf(pzSTEdge);
+        const int eType = sphole::SEdgeType(pzSEdge);
         if (eType == AX_SEDGE_TYPE_SHARP) {
             const std::vector<AX_ELEMENT*> vEdge = st_Collect("ax_GetSEdgeAllEdge", [&](int* pn, AX_ELEMENT*** papz) {
                 return ax_GetSEdgeAllEdge(pzSEdge, pn, papz, nullptr, nullptr, nullptr);
@@ -632,7 +609,7 @@ int st_IsConnectingAtOuterLoop(AX_ELEMENT* pzSTEdge, AX_ELEMENT* pzFace, bool* p
                                       pbIsOuterLoopConnection) != 0)
                 AX_RAISE("st_IsEdgesOnOuterLoop");
         } else if (st_IsFaceBuiltSEdge(eType)) {
-            const std::vector<AX_ELEMENT*> vFace = st_SEdgeFaces(pzSEdge);
+            const std::vector<AX_ELEMENT*> vFace = sphole::SEdgeFaces(pzSEdge);
             if (st_IsFacesAdjacent2OuterLoop(static_cast<int>(vFace.size()), vFace.data(), vLoop[0],
                                              pbIsOuterLoopConnection) != 0)
                 AX_RAISE("st_IsFacesAdjacent2OuterLoop");
@@ -646,8 +623,8 @@ int st_GetConvexityOfAnotherSideFaceByCurvature(AX_ELEMENT* pzSTEdge, int* piCon
     return KXU_GUARD_RC("st_GetConvexityOfAnotherSideFaceByCurvature", 99, [&] {
         AX_CHECK(piConvexity);
         *piConvexity = -1;
-        AX_ELEMENT* const pzSEdge = st_SEdgeOf(pzSTEdge);
-        if (st_SEdgeType(pzSEdge) != AX_SEDGE_TYPE_SHARP)
+        AX_ELEMENT* const pzSEdge = sphole::SEdgeOf(pzSTEdge);
+        if (sphole::SEdgeType(pzSEdge) != AX_SEDGE_TYPE_SHARP)
             return 0;
         const std::vector<AX_ELEMENT*> vEdge = st_Collect("ax_GetSEdgeAllEdge", [&](int* pn, AX_ELEMENT*** papz) {
             return ax_GetSEdgeAllEdge(pzSEdge, pn, papz, nullptr, nullptr, nullptr);
@@ -748,8 +725,8 @@ int st_DetectHoleWall(AX_ELEMENT* pzSLoop, ST_SLOOP_SHAPE* pShape, bool* pbFound
                 }
                 *pbFound = true;
                 psetChild->insert(r.pzNeighbor);
-                AX_ELEMENT* const pzSEdge = st_SEdgeOf(r.pzSTEdge);
-                if (st_IsFaceBuiltSEdge(st_SEdgeType(pzSEdge))) {
+                AX_ELEMENT* const pzSEdge = sphole::SEdgeOf(r.pzSTEdge);
+                if (st_IsFaceBuiltSEdge(sphole::SEdgeType(pzSEdge))) {
                     if (st_SetFringeProperty4FacesOfSEdge(pzSEdge) != 0)
                         ax_Warn(acName, 99, "st_SetFringeProperty4FacesOfSEdge");
                     for (AX_ELEMENT* pzCrossed : r.vCrossedSEdge)

@@ -47,22 +47,6 @@ std::vector<AX_ELEMENT*> st_CollectOrLog(const char* acName, const char* acCalle
     return v;
 }
 
-int st_SEdgeType(AX_ELEMENT* pzSEdge)
-{
-    int eType = -1;
-    if (ax_GetSEdgeType(pzSEdge, &eType) != 0)
-        AX_RAISE("ax_GetSEdgeType");
-    return eType;
-}
-
-int st_SEdgeConvexity(AX_ELEMENT* pzSEdge)
-{
-    int eConvexity = -1;
-    if (ax_GetSEdgeConvexityType(pzSEdge, &eConvexity) != 0)
-        AX_RAISE("ax_GetSEdgeConvexityType");
-    return eConvexity;
-}
-
 AX_ELEMENT* st_UvcEdge(AX_ELEMENT* pzUvc)
 {
     AX_ELEMENT* pzEdge = nullptr;
@@ -136,7 +120,7 @@ int st_IsEdgeAtSideOfSEdge(AX_ELEMENT* pzEdge, AX_ELEMENT* pzSEdge, bool* pbIsSi
         AX_CHECK(pbIsSide);
         *pbIsSide = false;
         // A sharp SEdge has no side trim curves to lie on.
-        if (!st_IsFaceBuiltSEdgeType(st_SEdgeType(pzSEdge)))
+        if (!st_IsFaceBuiltSEdgeType(sphole::SEdgeType(pzSEdge)))
             return 0;
         const st_SEdgeTrims z = st_ReadSEdgeTrims(pzSEdge);
         for (const std::vector<AX_ELEMENT*>& vSide : z.avSide)
@@ -161,7 +145,7 @@ int st_CheckConvexityBetweenFacesAtOneEdge(AX_ELEMENT* pzEdge, int nFace, AX_ELE
             st_CollectOrLog(acName, "ax_GetElementAllSEdge",
                             [&](int* pn, AX_ELEMENT*** papz) { return ax_GetElementAllSEdge(pzEdge, pn, papz); });
         if (vSEdge.size() == 1) {
-            *pfConvexity = st_GroupConvexityOfSEdgeType(st_SEdgeConvexity(vSEdge[0]));
+            *pfConvexity = st_GroupConvexityOfSEdgeType(sphole::SEdgeConvexity(vSEdge[0]));
             return 0;
         }
         // The edge may lie along a fillet strip outside the group: the
@@ -190,7 +174,7 @@ int st_CheckConvexityBetweenFacesAtOneEdge(AX_ELEMENT* pzEdge, int nFace, AX_ELE
             return 0;
         }
         if (bSide)
-            *pfConvexity = st_GroupConvexityOfSEdgeType(st_SEdgeConvexity(vFaceSEdge[0]));
+            *pfConvexity = st_GroupConvexityOfSEdgeType(sphole::SEdgeConvexity(vFaceSEdge[0]));
         return 0;
     });
 }
@@ -199,7 +183,7 @@ int st_GetSEdgeTrimmingEdges(AX_ELEMENT* pzSEdge, st_ElementIdSet* pspzEdge)
 {
     return KXU_GUARD_RC("st_GetSEdgeTrimmingEdges", 99, [&] {
         AX_CHECK(pspzEdge != 0);
-        if (st_IsFaceBuiltSEdgeType(st_SEdgeType(pzSEdge))) {
+        if (st_IsFaceBuiltSEdgeType(sphole::SEdgeType(pzSEdge))) {
             const st_SEdgeTrims z = st_ReadSEdgeTrims(pzSEdge);
             for (const std::vector<AX_ELEMENT*>& vSide : z.avSide)
                 for (AX_ELEMENT* pzUvc : vSide)
@@ -247,9 +231,9 @@ int st_GetOppositeSTEdgeInDegenSFace(AX_ELEMENT* pzDegenSFace, AX_ELEMENT* pzSTE
             AX_ELEMENT* pzCandSEdge = nullptr;
             if (ax_GetSTEdgeSEdge(pzCand, &pzCandSEdge) != 0 || pzCandSEdge == nullptr)
                 AX_RAISE("ax_GetSTEdgeSEdge");
-            if (bCheckConvexity && st_SEdgeConvexity(pzCandSEdge) != iConvexity)
+            if (bCheckConvexity && sphole::SEdgeConvexity(pzCandSEdge) != iConvexity)
                 continue;
-            if (!st_IsFaceBuiltSEdgeType(st_SEdgeType(pzCandSEdge)))
+            if (!st_IsFaceBuiltSEdgeType(sphole::SEdgeType(pzCandSEdge)))
                 continue;
             st_ElementIdSet setCand;
             if (st_GetSEdgeTrimmingEdges(pzCandSEdge, &setCand) != 0)

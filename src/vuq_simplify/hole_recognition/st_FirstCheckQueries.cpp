@@ -22,20 +22,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The group's faces without the entries earlier steps have nulled.
-std::vector<AX_ELEMENT*> st_LiveFaces(int nFace, AX_ELEMENT* const* apzFace)
-{
-    std::vector<AX_ELEMENT*> v;
-    for (int i = 0; i < nFace; ++i)
-        if (apzFace[i] != nullptr)
-            v.push_back(apzFace[i]);
-    return v;
-}
-
-} // namespace
-
 int st_CalcLengthOfEdgeLoop(int nEdge, AX_ELEMENT* const* apzEdge, double* pdLoopLength)
 {
     return KXU_GUARD_RC("st_CalcLengthOfEdgeLoop", 99, [&] {
@@ -56,7 +42,7 @@ int st_CalcLengthOfEdgeLoop(int nEdge, AX_ELEMENT* const* apzEdge, int nFace, AX
         KXU_CHECK(pdLoopLength);
         KXU_CHECK(nEdge >= 0 && (nEdge == 0 || apzEdge != nullptr));
         KXU_CHECK(nFace >= 0 && (nFace == 0 || apzFace != nullptr));
-        const std::vector<AX_ELEMENT*> vFace = st_LiveFaces(nFace, apzFace);
+        const std::vector<AX_ELEMENT*> vFace = sphole::LiveFaces(nFace, apzFace);
         double dSum = 0.0;
         for (int i = 0; i < nEdge; ++i) {
             int fConvexity = 0;
@@ -111,7 +97,7 @@ int st_GetReducedFaceSet(int nFace, AX_ELEMENT* const* apzFace, const st_Element
         *papzFaceMod = nullptr;
         KXU_CHECK(nFace >= 0 && (nFace == 0 || apzFace != nullptr));
         std::vector<AX_ELEMENT*> vKept;
-        for (AX_ELEMENT* pzFace : st_LiveFaces(nFace, apzFace))
+        for (AX_ELEMENT* pzFace : sphole::LiveFaces(nFace, apzFace))
             if (setRemove.count(pzFace) == 0)
                 vKept.push_back(pzFace);
         const std::vector<std::vector<AX_ELEMENT*>> vvGroup = sphole::ConnectedGroups(vKept);
@@ -139,7 +125,7 @@ int st_GetNumberOfInternalSLoop(int nFace, AX_ELEMENT* const* apzFace, int* piNu
         *piNumInternalLoop = 0;
         KXU_CHECK(nFace >= 0 && (nFace == 0 || apzFace != nullptr));
         st_ElementIdSet setSFace;
-        for (AX_ELEMENT* pzFace : st_LiveFaces(nFace, apzFace)) {
+        for (AX_ELEMENT* pzFace : sphole::LiveFaces(nFace, apzFace)) {
             AX_ELEMENT* pzSFace = nullptr;
             const int iRc = ax_GetFaceSFace(pzFace, &pzSFace);
             if (iRc > 0)
@@ -222,7 +208,7 @@ int st_CreateSlotAttr(int iNumFace, AX_ELEMENT* const* apzFace, double dLoopExte
     return KXU_GUARD_RC("st_CreateSlotAttr", 99, [&] {
         KXU_CHECK(iNumFace > 0);
         KXU_CHECK(apzFace);
-        const std::vector<AX_ELEMENT*> vFace = st_LiveFaces(iNumFace, apzFace);
+        const std::vector<AX_ELEMENT*> vFace = sphole::LiveFaces(iNumFace, apzFace);
         AX_ELEMENT* pzSlot = nullptr;
         if (sp_CreateGeneralThroughSlotAttr(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr, dLoopExtent,
                                             &pzSlot) != 0 ||

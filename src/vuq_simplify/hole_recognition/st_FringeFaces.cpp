@@ -45,27 +45,6 @@ constexpr int ST_TOL_INDEX_MODEL = 0;
 using st_Loops = std::vector<std::vector<AX_ELEMENT*>>;
 
 // The boundary loops of the faces, each in loop order.
-st_Loops st_BoundaryLoops(const std::vector<AX_ELEMENT*>& vFace)
-{
-    st_Loops vLoop;
-    if (vFace.empty())
-        return vLoop;
-    std::vector<AX_ELEMENT*> vArg(vFace);
-    int nLoop = 0;
-    KutAxBlock<int> zSize;
-    KutAxBlock<AX_ELEMENT**> zLoop;
-    const int iRc =
-        ax_GetBoundayLoopsOfConnectedFaces(static_cast<int>(vArg.size()), vArg.data(), &nLoop, zSize.Out(), zLoop.Out());
-    for (int i = 0; i < nLoop && zLoop.Get() != nullptr; ++i) {
-        KutAxBlock<AX_ELEMENT*> zEdge(zLoop[static_cast<size_t>(i)]);
-        if (iRc == 0 && zSize.Get() != nullptr)
-            vLoop.emplace_back(zEdge.Get(), zEdge.Get() + std::max(0, zSize[static_cast<size_t>(i)]));
-    }
-    if (iRc != 0)
-        AX_RAISE("ax_GetBoundayLoopsOfConnectedFaces");
-    return vLoop;
-}
-
 std::vector<AX_ELEMENT*> st_SEdgesOf(AX_ELEMENT* pzElement)
 {
     return st_Collect("ax_GetElementAllSEdge",
@@ -100,14 +79,6 @@ AX_ELEMENT* st_OneSFace(AX_ELEMENT* pzFace)
     if (ax_GetFaceSFace(pzFace, &pzSFace) != 0)
         return nullptr;
     return pzSFace;
-}
-
-int st_SEdgeType(AX_ELEMENT* pzSEdge)
-{
-    int eType = -1;
-    if (ax_GetSEdgeType(pzSEdge, &eType) != 0)
-        AX_RAISE("ax_GetSEdgeType");
-    return eType;
 }
 
 AX_ELEMENT* st_UvcEdge(AX_ELEMENT* pzUvc)
@@ -205,18 +176,10 @@ std::vector<AX_ELEMENT*> st_FaceBuiltSTEdges(AX_ELEMENT* pzSFace)
             AX_ELEMENT* pzSEdge = nullptr;
             if (ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge) != 0 || pzSEdge == nullptr)
                 AX_RAISE("ax_GetSTEdgeSEdge");
-            if (st_IsFaceBuiltSEdgeType(st_SEdgeType(pzSEdge)))
+            if (st_IsFaceBuiltSEdgeType(sphole::SEdgeType(pzSEdge)))
                 v.push_back(pzSTEdge);
         }
     return v;
-}
-
-AX_ELEMENT* st_SEdgeOf(AX_ELEMENT* pzSTEdge)
-{
-    AX_ELEMENT* pzSEdge = nullptr;
-    if (ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge) != 0 || pzSEdge == nullptr)
-        AX_RAISE("ax_GetSTEdgeSEdge");
-    return pzSEdge;
 }
 
 AX_ELEMENT* st_SFaceOfSTEdge(AX_ELEMENT* pzSTEdge)
@@ -234,7 +197,7 @@ int st_AddFringeFacesAroundSFace2Set(AX_ELEMENT* pzSFace, st_ElementIdSet* psetF
     return KXU_GUARD_RC("st_AddFringeFacesAroundSFace2Set", 99, [&] {
         AX_CHECK(psetFace);
         for (AX_ELEMENT* pzSTEdge : st_FaceBuiltSTEdges(pzSFace))
-            for (AX_ELEMENT* pzFace : st_FacesOfSEdge(st_SEdgeOf(pzSTEdge)))
+            for (AX_ELEMENT* pzFace : st_FacesOfSEdge(sphole::SEdgeOf(pzSTEdge)))
                 psetFace->insert(pzFace);
         return 0;
     });
@@ -274,7 +237,7 @@ int st_CollectFringeFacesBetweenFacesInGivenSet(AX_ELEMENT* pzSTEdge, const st_E
     static const char* const acName = "st_CollectFringeFacesBetweenFacesInGivenSet";
     return KXU_GUARD_RC(acName, 99, [&] {
         AX_CHECK(psetFace && psetDegenSFace);
-        AX_ELEMENT* const pzSEdge = st_SEdgeOf(pzSTEdge);
+        AX_ELEMENT* const pzSEdge = sphole::SEdgeOf(pzSTEdge);
         for (AX_ELEMENT* pzOther : st_Collect("ax_GetSEdgeAllSTEdge", [&](int* pn, AX_ELEMENT*** papz) {
                  return ax_GetSEdgeAllSTEdge(pzSEdge, pn, papz);
              })) {
@@ -335,7 +298,7 @@ int st_CalcAverageSideLengthOfSEdge(AX_ELEMENT* pzSEdge, double* pdSideLen)
     return KXU_GUARD_RC("st_CalcAverageSideLengthOfSEdge", 99, [&] {
         AX_CHECK(pdSideLen);
         *pdSideLen = 0.0;
-        if (!st_IsFaceBuiltSEdgeType(st_SEdgeType(pzSEdge)))
+        if (!st_IsFaceBuiltSEdgeType(sphole::SEdgeType(pzSEdge)))
             return 0;
         const st_SEdgeTrims z = st_ReadSEdgeTrims(pzSEdge);
         double dSum = 0.0;
@@ -427,7 +390,7 @@ int st_AddFringeFaceAroundEdge(AX_ELEMENT* pzEdge, st_ElementIdSet* psetFace)
                 for (size_t i = 0; i < vSEdge.size(); ++i) {
                     if (vLength[i] < ST_SIDE_LENGTH_SHARE * dSum)
                         continue;
-                    if (!st_IsFaceBuiltSEdgeType(st_SEdgeType(vSEdge[i])))
+                    if (!st_IsFaceBuiltSEdgeType(sphole::SEdgeType(vSEdge[i])))
                         continue;
                     st_SEdgeTrims z;
                     if (!st_TrimsOrLog(acName, vSEdge[i], &z))
@@ -484,7 +447,7 @@ int st_AddCornerFaceAtTerminalEdgesAsFringe(AX_ELEMENT* pzFace, st_ElementIdSet*
     return KXU_GUARD_RC(acName, 99, [&] {
         AX_CHECK(psetFace);
         for (AX_ELEMENT* pzSEdge : st_SEdgesOf(pzFace)) {
-            if (!st_IsFaceBuiltSEdgeType(st_SEdgeType(pzSEdge)))
+            if (!st_IsFaceBuiltSEdgeType(sphole::SEdgeType(pzSEdge)))
                 continue;
             st_SEdgeTrims z;
             if (!st_TrimsOrLog(acName, pzSEdge, &z))
@@ -512,7 +475,7 @@ int st_AddFringeFaces4FinalAttributeCreationOnce(st_ElementIdSet* psetFace)
 {
     return KXU_GUARD_RC("st_AddFringeFaces4FinalAttributeCreationOnce", 99, [&] {
         AX_CHECK(psetFace);
-        const st_Loops vLoop = st_BoundaryLoops(std::vector<AX_ELEMENT*>(psetFace->begin(), psetFace->end()));
+        const st_Loops vLoop = sphole::BoundaryLoops(std::vector<AX_ELEMENT*>(psetFace->begin(), psetFace->end()));
         for (const std::vector<AX_ELEMENT*>& vEdge : vLoop)
             for (AX_ELEMENT* pzEdge : vEdge)
                 if (st_AddFringeFaceAroundEdge(pzEdge, psetFace) != 0)
@@ -564,7 +527,7 @@ int st_StoreFace2BeExcluded(AX_ELEMENT* pzEdge, int nFace, AX_ELEMENT* const* ap
         AX_ELEMENT* const pzFace = apzFace[iIndex];
         const std::vector<AX_ELEMENT*> vSEdge = st_SEdgesOf(pzFace);
         for (AX_ELEMENT* pzSEdge : vSEdge) {
-            if (!st_IsFaceBuiltSEdgeType(st_SEdgeType(pzSEdge)))
+            if (!st_IsFaceBuiltSEdgeType(sphole::SEdgeType(pzSEdge)))
                 continue;
             const st_SEdgeTrims z = st_ReadSEdgeTrims(pzSEdge);
             if (!st_IsOnSide(pzEdge, z))
@@ -601,7 +564,7 @@ int st_ExcludeFringeFaceAtAllBoundaryOnce(int nFace, AX_ELEMENT* const* apzFace,
         AX_CHECK(nFace >= 0 && (nFace == 0 || apzFace != nullptr));
         const std::vector<AX_ELEMENT*> vFace(apzFace, apzFace + nFace);
         std::set<int> setExcluded;
-        for (const std::vector<AX_ELEMENT*>& vEdge : st_BoundaryLoops(vFace))
+        for (const std::vector<AX_ELEMENT*>& vEdge : sphole::BoundaryLoops(vFace))
             for (AX_ELEMENT* pzEdge : vEdge) {
                 int iIndex = -1;
                 for (AX_ELEMENT* pzEdgeFace : st_Collect("ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) {
@@ -668,8 +631,8 @@ int st_GetBoundaryOf2FaceGroups(const st_ElementIdSet& setRemaining, const st_El
 {
     return KXU_GUARD_RC("st_GetBoundaryOf2FaceGroups", 99, [&] {
         AX_CHECK(pvNewBoundary);
-        const st_Loops vLoopA = st_BoundaryLoops(std::vector<AX_ELEMENT*>(setRemaining.begin(), setRemaining.end()));
-        const st_Loops vLoopR = st_BoundaryLoops(std::vector<AX_ELEMENT*>(setRemoved.begin(), setRemoved.end()));
+        const st_Loops vLoopA = sphole::BoundaryLoops(std::vector<AX_ELEMENT*>(setRemaining.begin(), setRemaining.end()));
+        const st_Loops vLoopR = sphole::BoundaryLoops(std::vector<AX_ELEMENT*>(setRemoved.begin(), setRemoved.end()));
         const st_ElementIdSet setOld(vOldBoundary.begin(), vOldBoundary.end());
         for (const std::vector<AX_ELEMENT*>& vR : vLoopR) {
             if (vR.empty() || setOld.count(vR[0]) != 0)

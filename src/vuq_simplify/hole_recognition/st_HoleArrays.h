@@ -10,6 +10,10 @@
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
+#include "vuq_sbrep/ax_HandleSEdge.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_sbrep/ax_HandleSTEdge.h"
+#include "vuq_sbrep/ax_SbrepTypes.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
 #include "vuq_utility/ax_Memory.h"
@@ -21,6 +25,16 @@ namespace sphole {
 
 // Takes the ax_calloc array of n handles (null for none) and frees it.
 inline std::vector<AX_ELEMENT*> Take(int n, AX_ELEMENT** apz) { return st_Take(n, apz); }
+
+// The group's faces without the entries earlier steps have nulled.
+inline std::vector<AX_ELEMENT*> LiveFaces(int nFace, AX_ELEMENT* const* apzFace)
+{
+    std::vector<AX_ELEMENT*> v;
+    for (int i = 0; i < nFace; ++i)
+        if (apzFace[i] != nullptr)
+            v.push_back(apzFace[i]);
+    return v;
+}
 
 using Groups = std::vector<std::vector<AX_ELEMENT*>>;
 
@@ -92,6 +106,45 @@ inline double EdgeLength(AX_ELEMENT* pzEdge)
     if (ax_clcvln(pzCurve, &dLength) != 0)
         AX_RAISE("ax_clcvln");
     return dLength;
+}
+
+// The SEdge of the STEdge; raises when there is none.
+inline AX_ELEMENT* SEdgeOf(AX_ELEMENT* pzSTEdge)
+{
+    AX_ELEMENT* pzSEdge = nullptr;
+    if (ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge) != 0 || pzSEdge == nullptr)
+        AX_RAISE("ax_GetSTEdgeSEdge");
+    return pzSEdge;
+}
+
+inline int SEdgeType(AX_ELEMENT* pzSEdge)
+{
+    int eType = AX_SEDGE_TYPE_NONE;
+    if (ax_GetSEdgeType(pzSEdge, &eType) != 0)
+        AX_RAISE("ax_GetSEdgeType");
+    return eType;
+}
+
+inline int SEdgeConvexity(AX_ELEMENT* pzSEdge)
+{
+    int eConvexity = AX_SEDGE_CONVEXITY_UNKNOWN;
+    if (ax_GetSEdgeConvexityType(pzSEdge, &eConvexity) != 0)
+        AX_RAISE("ax_GetSEdgeConvexityType");
+    return eConvexity;
+}
+
+inline std::vector<AX_ELEMENT*> SFaceFaces(AX_ELEMENT* pzSFace)
+{
+    return st_Collect("ax_GetSFaceAllFace",
+                      [&](int* pn, AX_ELEMENT*** papz) { return ax_GetSFaceAllFace(pzSFace, pn, papz, nullptr); });
+}
+
+inline std::vector<AX_ELEMENT*> SEdgeFaces(AX_ELEMENT* pzSEdge)
+{
+    return st_Collect("ax_GetSEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) {
+        return ax_GetSEdgeAllFace(pzSEdge, pn, papz, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr);
+    });
 }
 
 } // namespace sphole

@@ -64,12 +64,6 @@ std::vector<AX_ELEMENT*> st_ChildrenOrNone(const char* acName, AX_ELEMENT* pzSFa
 }
 
 // The SFace's faces; a failure raises.
-std::vector<AX_ELEMENT*> st_SFaceFaces(AX_ELEMENT* pzSFace)
-{
-    return st_Collect("ax_GetSFaceAllFace",
-                      [&](int* pn, AX_ELEMENT*** papz) { return ax_GetSFaceAllFace(pzSFace, pn, papz, nullptr); });
-}
-
 // The faces, or false after a logged failure.
 bool st_SFaceFacesOrLog(const char* acName, AX_ELEMENT* pzSFace, std::vector<AX_ELEMENT*>* pvFace)
 {
@@ -107,7 +101,7 @@ int st_CalcOuterLoopLengthWithWeightByParent(AX_ELEMENT* pzSFace, double* pdOute
         AX_CHECK(pdOuterLoopLength);
         *pdOuterLoopLength = 0.0;
         double dLength = 0.0;
-        for (AX_ELEMENT* pzFace : st_SFaceFaces(pzSFace)) {
+        for (AX_ELEMENT* pzFace : sphole::SFaceFaces(pzSFace)) {
             AX_ELEMENT* pzLoop = nullptr;
             if (ax_GetFaceFirstLoop(pzFace, &pzLoop) != 0)
                 AX_RAISE("ax_GetFaceFirstLoop");
@@ -209,7 +203,7 @@ int st_CollectHoleFacesFromOneSFace(AX_ELEMENT* pzBody, AX_ELEMENT* pzSFace, std
                                     [&](AX_ELEMENT* pz) { return st_Has(setAccepted, pz); }))
                         continue;
                     setAccepted.insert(pzChild);
-                    for (AX_ELEMENT* pzFace : st_SFaceFaces(pzChild))
+                    for (AX_ELEMENT* pzFace : sphole::SFaceFaces(pzChild))
                         zCandidate.m_zFaceSet.insert(pzFace);
                     for (AX_ELEMENT* pzOther : vParentOfChild)
                         if (!st_Has(zCandidate.m_zParentSFaceSet, pzOther) &&

@@ -14,6 +14,7 @@
 #include "vuq_sbrep/ax_HandleSTEdge.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_GetFaceNeighborAboutEdge.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -24,45 +25,6 @@
 namespace {
 
 constexpr double ST_TANGENT_CONTINUITY = 15.0 * M_PI / 180.0;
-
-AX_ELEMENT* st_SEdgeOf(AX_ELEMENT* pzSTEdge)
-{
-    AX_ELEMENT* pzSEdge = nullptr;
-    if (ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge) != 0 || pzSEdge == nullptr)
-        AX_RAISE("ax_GetSTEdgeSEdge");
-    return pzSEdge;
-}
-
-int st_SEdgeType(AX_ELEMENT* pzSEdge)
-{
-    int eType = AX_SEDGE_TYPE_NONE;
-    if (ax_GetSEdgeType(pzSEdge, &eType) != 0)
-        AX_RAISE("ax_GetSEdgeType");
-    return eType;
-}
-
-int st_SEdgeConvexity(AX_ELEMENT* pzSEdge)
-{
-    int eConvexity = AX_SEDGE_CONVEXITY_UNKNOWN;
-    if (ax_GetSEdgeConvexityType(pzSEdge, &eConvexity) != 0)
-        AX_RAISE("ax_GetSEdgeConvexityType");
-    return eConvexity;
-}
-
-std::vector<AX_ELEMENT*> st_SFaceFaces(AX_ELEMENT* pzSFace)
-{
-    return st_Collect("ax_GetSFaceAllFace", [&](int* pn, AX_ELEMENT*** papz) {
-        return ax_GetSFaceAllFace(pzSFace, pn, papz, nullptr);
-    });
-}
-
-std::vector<AX_ELEMENT*> st_SEdgeFaces(AX_ELEMENT* pzSEdge)
-{
-    return st_Collect("ax_GetSEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) {
-        return ax_GetSEdgeAllFace(pzSEdge, pn, papz, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                  nullptr, nullptr);
-    });
-}
 
 // The edges of the terminal trimming uv-curves of the SEdges of the face.
 std::set<AX_ELEMENT*> st_TerminalTrimEdges(AX_ELEMENT* pzFace)
@@ -162,7 +124,7 @@ int st_IsConnectingAtOuterLoopOfFaceInSFace(AX_ELEMENT* pzSTEdge, AX_ELEMENT* pz
     return KXU_GUARD_RC("st_IsConnectingAtOuterLoopOfFaceInSFace", 99, [&] {
         AX_CHECK(pbOnOuterLoop);
         *pbOnOuterLoop = true;
-        for (AX_ELEMENT* pzFace : st_SFaceFaces(pzSFace)) {
+        for (AX_ELEMENT* pzFace : sphole::SFaceFaces(pzSFace)) {
             bool bOuter = false;
             if (st_IsConnectingAtOuterLoop(pzSTEdge, pzFace, &bOuter) != 0)
                 AX_RAISE("st_IsConnectingAtOuterLoop");
@@ -210,7 +172,7 @@ int st_IsRelated2FilletWithConvexSEdge(AX_ELEMENT* pzSTEdge, int nFilletFace, AX
         if (ax_GetTol(adTol) != 0)
             AX_RAISE("ax_GetTol");
         for (AX_ELEMENT* pzNeighbour : apzNeighbour) {
-            const int eType = st_SEdgeType(st_SEdgeOf(pzNeighbour));
+            const int eType = sphole::SEdgeType(sphole::SEdgeOf(pzNeighbour));
             if (eType != AX_SEDGE_TYPE_FILLET && eType != AX_SEDGE_TYPE_CHAMFER && eType != AX_SEDGE_TYPE_DEGENERATE)
                 continue;
             for (AX_ELEMENT* pzUvc : st_Collect("ax_GetSTEdgeAllUVCrvWithDirection", [&](int* pn, AX_ELEMENT*** papz) {
@@ -264,9 +226,9 @@ int st_IsWallAroundFillet(AX_ELEMENT* pzFilletSEdge, AX_ELEMENT* pzAdjacentSTEdg
     return KXU_GUARD_RC(acName, 99, [&] {
         AX_CHECK(pbIsWall && apzWalls);
         *pbIsWall = false;
-        AX_ELEMENT* const pzAdjacentSEdge = st_SEdgeOf(pzAdjacentSTEdge);
-        if (st_SEdgeType(pzAdjacentSEdge) != AX_SEDGE_TYPE_SHARP ||
-            st_SEdgeConvexity(pzAdjacentSEdge) != AX_SEDGE_CONVEXITY_CONVEX)
+        AX_ELEMENT* const pzAdjacentSEdge = sphole::SEdgeOf(pzAdjacentSTEdge);
+        if (sphole::SEdgeType(pzAdjacentSEdge) != AX_SEDGE_TYPE_SHARP ||
+            sphole::SEdgeConvexity(pzAdjacentSEdge) != AX_SEDGE_CONVEXITY_CONVEX)
             return 0;
         AX_ELEMENT* pzT1 = nullptr;
         AX_ELEMENT* pzW1 = nullptr;
@@ -284,16 +246,16 @@ int st_IsWallAroundFillet(AX_ELEMENT* pzFilletSEdge, AX_ELEMENT* pzAdjacentSTEdg
             AX_RAISE("st_GetSTEdgeNeighborInSLoop");
         if (apzNeighbour[0] == pzT1 || apzNeighbour[1] == pzT1)
             return 0;
-        const std::vector<AX_ELEMENT*> vFillet = st_SEdgeFaces(pzFilletSEdge);
+        const std::vector<AX_ELEMENT*> vFillet = sphole::SEdgeFaces(pzFilletSEdge);
         for (int k = 0; k < 2; ++k) {
             AX_ELEMENT* pzSide = apzNeighbour[k];
-            int eConvexity = st_SEdgeConvexity(st_SEdgeOf(pzSide));
+            int eConvexity = sphole::SEdgeConvexity(sphole::SEdgeOf(pzSide));
             if (eConvexity == AX_SEDGE_CONVEXITY_UNKNOWN) {
                 AX_ELEMENT* apzFurther[2] = {nullptr, nullptr};
                 if (st_GetSTEdgeNeighborInSLoop(pzSide, apzFurther) != 0)
                     AX_RAISE("st_GetSTEdgeNeighborInSLoop");
                 pzSide = apzFurther[k];
-                eConvexity = st_SEdgeConvexity(st_SEdgeOf(pzSide));
+                eConvexity = sphole::SEdgeConvexity(sphole::SEdgeOf(pzSide));
             }
             if (eConvexity != AX_SEDGE_CONVEXITY_CONCAVE)
                 continue;
@@ -336,8 +298,8 @@ int st_DetectHoleWallRelated2Fillet(AX_ELEMENT* pzSLoop, const ST_SLOOP_SHAPE& s
             const ST_STEDGE_SHAPE& r = shape[i];
             if (r.m_vecOrientedEdge.empty() || st_IsSTEdgeRelated2InnerLoop(r))
                 continue;
-            AX_ELEMENT* const pzSEdge = st_SEdgeOf(r.pzSTEdge);
-            const int eType = st_SEdgeType(pzSEdge);
+            AX_ELEMENT* const pzSEdge = sphole::SEdgeOf(r.pzSTEdge);
+            const int eType = sphole::SEdgeType(pzSEdge);
             if (eType != AX_SEDGE_TYPE_FILLET && eType != AX_SEDGE_TYPE_CHAMFER)
                 continue;
             if (r.pzNeighbor != nullptr && psetChild->count(r.pzNeighbor) != 0)
@@ -362,7 +324,7 @@ int st_DetectHoleWallRelated2Fillet(AX_ELEMENT* pzSLoop, const ST_SLOOP_SHAPE& s
                 for (AX_ELEMENT* pzWall : apzWall) {
                     if (pzWall == nullptr)
                         continue;
-                    for (AX_ELEMENT* pzFace : st_SFaceFaces(pzWall)) {
+                    for (AX_ELEMENT* pzFace : sphole::SFaceFaces(pzWall)) {
                         if (st_RemoveNonHoleProperty(pzFace) != 0)
                             AX_RAISE("st_RemoveNonHoleProperty");
                         if (st_SetGeneralHoleWallProperty(pzFace) != 0)
@@ -390,7 +352,7 @@ int st_AvoidTooComplexChild(AX_ELEMENT* pzSFace)
             return 0;
         if (st_RemoveSFaceGeneralHoleSearchRelation(pzSFace) != 0)
             ax_Warn(acName, 99, "st_RemoveSFaceGeneralHoleSearchRelation");
-        for (AX_ELEMENT* pzFace : st_SFaceFaces(pzSFace))
+        for (AX_ELEMENT* pzFace : sphole::SFaceFaces(pzSFace))
             if (st_RemoveGeneralHoleWallProperty(pzFace) != 0)
                 ax_Warn(acName, 99, "st_RemoveGeneralHoleWallProperty");
         return 0;

@@ -3,6 +3,7 @@
 #include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
 #include "vuq_simplify/hole_recognition/st_FirstCheckQueries.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 #include "vuq_simplify/hole_recognition/st_SFaceAcrossEdge.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -18,20 +19,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-// The group's faces without the entries earlier steps have nulled.
-std::vector<AX_ELEMENT*> st_LiveGroupFaces(int nFace, AX_ELEMENT* const* apzFace)
-{
-    std::vector<AX_ELEMENT*> v;
-    for (int i = 0; i < nFace; ++i)
-        if (apzFace[i] != nullptr)
-            v.push_back(apzFace[i]);
-    return v;
-}
-
-} // namespace
-
 int st_IsSurroundedByParentSFace(int nFace, AX_ELEMENT* const* apzFace, int nEdge, AX_ELEMENT* const* apzEdge,
                                  bool* pbIsSurrounded)
 {
@@ -40,7 +27,7 @@ int st_IsSurroundedByParentSFace(int nFace, AX_ELEMENT* const* apzFace, int nEdg
         *pbIsSurrounded = false;
         KXU_CHECK(nFace >= 0 && (nFace == 0 || apzFace != nullptr));
         KXU_CHECK(nEdge >= 0 && (nEdge == 0 || apzEdge != nullptr));
-        const std::vector<AX_ELEMENT*> vFace = st_LiveGroupFaces(nFace, apzFace);
+        const std::vector<AX_ELEMENT*> vFace = sphole::LiveFaces(nFace, apzFace);
         const st_ElementIdSet setFace(vFace.begin(), vFace.end());
         int nCounted = 0;
         for (int i = 0; i < nEdge; ++i) {

@@ -32,17 +32,6 @@ std::vector<AX_ELEMENT*> st_BodyFaces(AX_ELEMENT* pzBody)
     return v;
 }
 
-std::vector<AX_ELEMENT*> st_SFaceFaces(AX_ELEMENT* pzSFace)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    const int iRc = ax_GetSFaceAllFace(pzSFace, &n, &apz, nullptr);
-    std::vector<AX_ELEMENT*> v = sphole::Take(n, apz);
-    if (iRc != 0)
-        AX_RAISE("ax_GetSFaceAllFace");
-    return v;
-}
-
 // False when the mark cannot be read (logged).
 bool st_ReadType(const char* acName, AX_ELEMENT* pzFace, int* piType)
 {
@@ -118,7 +107,7 @@ int st_SetNonHoleProperty4NonChildParent(AX_ELEMENT* pzBody)
                 AX_RAISE("st_GetSFaceGeneralHoleChild");
             if (nParent != 0 || nChild == 0)
                 continue;
-            for (AX_ELEMENT* pzFace : st_SFaceFaces(pzSFace))
+            for (AX_ELEMENT* pzFace : sphole::SFaceFaces(pzSFace))
                 if (st_SetNonHoleProperty(pzFace) != 0)
                     AX_RAISE("st_SetNonHoleProperty");
         }
@@ -286,7 +275,7 @@ int st_RemoveNonHolePropertyFromFaces(int nSFace, AX_ELEMENT* const* apzSFace)
         if (nSFace < 0 || (nSFace > 0 && apzSFace == nullptr))
             return ax_Fail(acName, 99, "bad input");
         for (int i = 0; i < nSFace; ++i)
-            for (AX_ELEMENT* pzFace : st_SFaceFaces(apzSFace[i]))
+            for (AX_ELEMENT* pzFace : sphole::SFaceFaces(apzSFace[i]))
                 if (st_RemoveNonHoleProperty(pzFace) != 0)
                     AX_RAISE("st_RemoveNonHoleProperty");
         const st_ElementIdSet setSFace(apzSFace, apzSFace + nSFace);

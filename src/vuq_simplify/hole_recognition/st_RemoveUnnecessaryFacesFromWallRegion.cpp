@@ -31,10 +31,7 @@ int st_RemoveUnnecessaryFacesFromWallRegion(int nParentLoop, const int* anParent
     return KXU_GUARD_RC("st_RemoveUnnecessaryFacesFromWallRegion", 99, [&]() -> int {
         KXU_CHECK(piNumFace);
         KXU_CHECK(*piNumFace >= 0 && (*piNumFace == 0 || apzFace != nullptr));
-        std::vector<AX_ELEMENT*> vFace;
-        for (int i = 0; i < *piNumFace; ++i)
-            if (apzFace[i] != nullptr)
-                vFace.push_back(apzFace[i]);
+        std::vector<AX_ELEMENT*> vFace = sphole::LiveFaces(*piNumFace, apzFace);
         if (vFace.empty())
             return 0;
         const std::vector<std::vector<AX_ELEMENT*>> vvLoop = sphole::BoundaryLoops(vFace);

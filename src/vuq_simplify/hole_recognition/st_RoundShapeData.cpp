@@ -78,12 +78,6 @@ struct st_PlaneHolder {
     }
 };
 
-std::vector<AX_ELEMENT*> st_SFaceFaces(AX_ELEMENT* pzSFace)
-{
-    return st_Collect("ax_GetSFaceAllFace",
-                      [&](int* pn, AX_ELEMENT*** papz) { return ax_GetSFaceAllFace(pzSFace, pn, papz, nullptr); });
-}
-
 st_ElementIdSet st_SFacesOf(const std::vector<AX_ELEMENT*>& vFace)
 {
     st_ElementIdSet set;
@@ -227,7 +221,7 @@ int st_CalcNormalVectorAtConnectingEdges(const double adTol[3], AX_ELEMENT* pzST
             setConnecting.insert(pzEdge);
         }
         const st_ElementIdSet setGroupSFace = st_SFacesOf(vFace);
-        const std::vector<AX_ELEMENT*> vParentFace = st_SFaceFaces(pzParentSFace);
+        const std::vector<AX_ELEMENT*> vParentFace = sphole::SFaceFaces(pzParentSFace);
         const st_ElementIdSet setParentFace(vParentFace.begin(), vParentFace.end());
         double adSum[3] = {0, 0, 0};
         bool bAdded = false;
