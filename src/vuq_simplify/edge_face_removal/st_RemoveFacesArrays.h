@@ -5,6 +5,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -14,15 +15,7 @@
 namespace rmfaces {
 
 // The n entries of a kernel array, which is freed.
-inline std::vector<AX_ELEMENT*> TakeArray(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
+inline std::vector<AX_ELEMENT*> TakeArray(int n, AX_ELEMENT** apz) { return st_Take(n, apz); }
 
 // A kernel array of arrays with their sizes (as the grouping services hand
 // them out), read into vectors and freed.
