@@ -5,6 +5,7 @@
 #include "vuq_simplify/face_merge/sp_CheckMergeableFaces.h"
 #include "vuq_simplify/face_merge/st_CheckMergeableFaces.h"
 
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
@@ -102,17 +103,7 @@ void st_ApplyLooseSettings()
     sp_SetMergeFacesSeamCheckMode(1);
 }
 
-struct SurfaceHolder {
-    NF_SURFACE* p = nullptr;
-    SurfaceHolder() = default;
-    SurfaceHolder(const SurfaceHolder&) = delete;
-    SurfaceHolder& operator=(const SurfaceHolder&) = delete;
-    ~SurfaceHolder()
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-    }
-};
+using grh::SurfaceHolder;
 
 // A new attribute deleted unless handed on.
 struct NewAttribute {

@@ -4,6 +4,7 @@
 // iso-parameter boundary), with that surface as the candidate.
 #include "vuq_simplify/face_merge/st_CheckMergeableFaces.h"
 
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/nf/nf_iso.h"
@@ -50,30 +51,9 @@ const double ST_HALF_SQRT2 = 0.7071067811865476;
 const double ST_LINE_SHARE = 0.04;
 const double ST_DEG_TO_RAD = 0.017453292519943295;
 
-struct SurfaceHolder {
-    NF_SURFACE* p = nullptr;
-    SurfaceHolder() = default;
-    SurfaceHolder(const SurfaceHolder&) = delete;
-    SurfaceHolder& operator=(const SurfaceHolder&) = delete;
-    ~SurfaceHolder() { Reset(); }
-    void Reset()
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-    }
-};
+using grh::SurfaceHolder;
 
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    CurveHolder() = default;
-    CurveHolder(const CurveHolder&) = delete;
-    CurveHolder& operator=(const CurveHolder&) = delete;
-    ~CurveHolder()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
+using grh::CurveHolder;
 
 // A closed working surface is trimmed to the face's UV box, so that the
 // join works on what the face uses. Unchanged on failure.
@@ -93,7 +73,7 @@ int st_TrimSurfaceIfClosed(const double adTol[3], double dTol, AX_ELEMENT* pzFac
         return ax_Fail(acName, 13, "gm_TrimSurface");
     if (ax_NormalizeSurface(zTrimmed.p) != 0)
         return ax_Fail(acName, 14, "ax_NormalizeSurface");
-    pzSurface->Reset();
+    nfFreNbf(&pzSurface->p);
     pzSurface->p = zTrimmed.p;
     zTrimmed.p = nullptr;
     return 0;
@@ -290,7 +270,7 @@ int st_CheckMergeableFacesByGeometry(const double adTol[3], double dTol, double 
                                               &zExtended.p) != 0)
                 return ax_Fail(acName, 32, "sp_LoopsAreOnExtendedSurface2");
             if (bFound == 0 && bShort != 0 && (dTol < dTol5 || dTol < dTol6)) {
-                zExtended.Reset();
+                nfFreNbf(&zExtended.p);
                 if (sp_LoopsAreOnExtendedSurface2(adTol, dTol, std::max(dTol5, dTol6), apzUvc, apzFace, -1, apzWork,
                                                   apzAttr, &bFound, &iIndex, &zExtended.p) != 0)
                     return ax_Fail(acName, 33, "sp_LoopsAreOnExtendedSurface2");
