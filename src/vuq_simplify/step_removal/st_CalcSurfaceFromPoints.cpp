@@ -4,6 +4,7 @@
 #include "vuq_simplify/step_removal/st_CalculateOutsideSamplePointAroundOuterLoop.h"
 #include "vuq_simplify/step_removal/st_FaceApproximationSupport.h"
 
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "vuq_access/element_access/geometry_topology/ac_GetAnalyticFormData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
@@ -33,20 +34,7 @@ constexpr double kThirtyDegrees = 0.5235987755982988;
 constexpr double kSeventyFiveDegrees = 1.3089969389957472;
 
 // A fitted surface freed on every way out unless it is handed on.
-struct SurfaceHolder {
-    NF_SURFACE* p = nullptr;
-    ~SurfaceHolder()
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-    }
-    NF_SURFACE* Release()
-    {
-        NF_SURFACE* q = p;
-        p = nullptr;
-        return q;
-    }
-};
+using grh::SurfaceHolder;
 
 std::vector<AX_ELEMENT*> Opposite(AX_ELEMENT* pzUvc)
 {
