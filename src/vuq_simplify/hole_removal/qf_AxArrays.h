@@ -5,8 +5,10 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qfarr {
@@ -60,6 +62,45 @@ inline void Must(int iRc, const char* acCallee)
 {
     if (iRc != 0)
         AX_RAISE(acCallee);
+}
+
+// A new ax_calloc array of the elements (null for none), the caller's.
+inline AX_ELEMENT** HandOut(const std::vector<AX_ELEMENT*>& v)
+{
+    if (v.empty())
+        return nullptr;
+    void* pv = nullptr;
+    Must(ax_calloc(v.size(), sizeof(AX_ELEMENT*), &pv), "ax_calloc");
+    AX_ELEMENT** apz = static_cast<AX_ELEMENT**>(pv);
+    std::copy(v.begin(), v.end(), apz);
+    return apz;
+}
+
+// The kernel's loop arrays taken over and freed.
+inline std::vector<std::vector<AX_ELEMENT*>> TakeLoops(int nLoop, int* anSize, AX_ELEMENT*** aapz)
+{
+    std::vector<std::vector<AX_ELEMENT*>> vv;
+    for (int i = 0; i < nLoop && aapz != nullptr; ++i)
+        vv.push_back(Take(anSize != nullptr ? anSize[i] : 0, aapz[i]));
+    void* pv = aapz;
+    ax_free(&pv);
+    pv = anSize;
+    ax_free(&pv);
+    return vv;
+}
+
+// The boundary loops of the faces, each its edges.
+inline std::vector<std::vector<AX_ELEMENT*>> BoundaryLoops(const std::vector<AX_ELEMENT*>& vFace)
+{
+    int nLoop = 0;
+    int* anSize = nullptr;
+    AX_ELEMENT*** aapz = nullptr;
+    const int iRc = ax_GetBoundayLoopsOfConnectedFaces(static_cast<int>(vFace.size()),
+                                                       const_cast<AX_ELEMENT**>(vFace.data()), &nLoop, &anSize,
+                                                       &aapz);
+    std::vector<std::vector<AX_ELEMENT*>> vv = TakeLoops(iRc == 0 ? nLoop : 0, anSize, aapz);
+    Must(iRc, "ax_GetBoundayLoopsOfConnectedFaces");
+    return vv;
 }
 
 // The elements of an ax_calloc array, which is freed.

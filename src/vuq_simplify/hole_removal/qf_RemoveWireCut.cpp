@@ -81,25 +81,6 @@ ST_TOLERANCES st_ReadTolerances()
     return z;
 }
 
-std::vector<std::vector<AX_ELEMENT*>> st_BoundaryLoops(const std::vector<AX_ELEMENT*>& vFace)
-{
-    int nLoop = 0;
-    int* anSize = nullptr;
-    AX_ELEMENT*** aapz = nullptr;
-    const int iRc = ax_GetBoundayLoopsOfConnectedFaces(static_cast<int>(vFace.size()),
-                                                       const_cast<AX_ELEMENT**>(vFace.data()), &nLoop, &anSize,
-                                                       &aapz);
-    std::vector<std::vector<AX_ELEMENT*>> vv;
-    for (int i = 0; iRc == 0 && i < nLoop && aapz != nullptr; ++i)
-        vv.push_back(st_Take(anSize != nullptr ? anSize[i] : 0, aapz[i]));
-    void* pv = aapz;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    qfarr::Must(iRc, "ax_GetBoundayLoopsOfConnectedFaces");
-    return vv;
-}
-
 st_ElementIdSet st_IdSetOf(int nFace, AX_ELEMENT* const* apzFace)
 {
     st_ElementIdSet set;
@@ -772,7 +753,7 @@ static int st_RemoveWireCutRun(AX_ELEMENT* pzAttr, int iFillMethod, const double
         const st_ElementIdSet setWall(vWall.begin(), vWall.end());
 
         std::vector<ST_BRIDGE_INFO> vBridge;
-        for (const std::vector<AX_ELEMENT*>& vLoop : st_BoundaryLoops(vWall))
+        for (const std::vector<AX_ELEMENT*>& vLoop : qfarr::BoundaryLoops(vWall))
             st_FindBridgesInLoop(zTol, vLoop, vWall, setWall, adDir, &vBridge);
 
         AX_ELEMENT* pzShell = st_ShellOf(vWall.front());

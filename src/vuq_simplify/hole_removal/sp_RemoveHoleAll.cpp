@@ -59,44 +59,6 @@ namespace {
 // share of its extent along the opening direction.
 const double ST_PARTIAL_USE_RATIO = 0.9;
 
-// A kernel array of the elements (null for none), the caller's.
-AX_ELEMENT** st_HandOut(const std::vector<AX_ELEMENT*>& v)
-{
-    if (v.empty())
-        return nullptr;
-    void* pv = nullptr;
-    qfarr::Must(ax_calloc(v.size(), sizeof(AX_ELEMENT*), &pv), "ax_calloc");
-    AX_ELEMENT** apz = static_cast<AX_ELEMENT**>(pv);
-    std::copy(v.begin(), v.end(), apz);
-    return apz;
-}
-
-// The kernel's loop arrays taken over and freed.
-std::vector<std::vector<AX_ELEMENT*>> st_TakeLoops(int nLoop, int* anSize, AX_ELEMENT*** aapz)
-{
-    std::vector<std::vector<AX_ELEMENT*>> vv;
-    for (int i = 0; i < nLoop && aapz != nullptr; ++i)
-        vv.push_back(st_Take(anSize != nullptr ? anSize[i] : 0, aapz[i]));
-    void* pv = aapz;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    return vv;
-}
-
-std::vector<std::vector<AX_ELEMENT*>> st_BoundaryLoops(const std::vector<AX_ELEMENT*>& vFace)
-{
-    int nLoop = 0;
-    int* anSize = nullptr;
-    AX_ELEMENT*** aapz = nullptr;
-    const int iRc = ax_GetBoundayLoopsOfConnectedFaces(static_cast<int>(vFace.size()),
-                                                       const_cast<AX_ELEMENT**>(vFace.data()), &nLoop, &anSize,
-                                                       &aapz);
-    std::vector<std::vector<AX_ELEMENT*>> vv = st_TakeLoops(iRc == 0 ? nLoop : 0, anSize, aapz);
-    qfarr::Must(iRc, "ax_GetBoundayLoopsOfConnectedFaces");
-    return vv;
-}
-
 ST_EDGE_SET st_EdgesOf(const std::vector<AX_ELEMENT*>& vFace)
 {
     ST_EDGE_SET set;
@@ -376,7 +338,7 @@ int st_GetInfoGeneralHoleAttr(AX_ELEMENT* pzAttr, ST_HOLE_FACE_READER pfReader, 
         const std::vector<AX_ELEMENT*> vPartial = st_Take(nPartial, apzPartial);
         std::vector<AX_ELEMENT*> vResult = vHoleFace;
         if (!vPartial.empty()) {
-            const std::vector<std::vector<AX_ELEMENT*>> vvLoop = st_BoundaryLoops(vHoleFace);
+            const std::vector<std::vector<AX_ELEMENT*>> vvLoop = qfarr::BoundaryLoops(vHoleFace);
             const ST_EDGE_SET setPartialEdge = st_EdgesOf(vPartial);
             std::list<ST_SEPARATING_VTX_PAIR> lstPair;
             bool bAny = false;
@@ -473,7 +435,7 @@ int st_GetInfoGeneralHoleAttr(AX_ELEMENT* pzAttr, ST_HOLE_FACE_READER pfReader, 
             const std::vector<AX_ELEMENT*>& vChosen = dSum1 > dSum0 ? vSide1 : vSide0;
             vResult.insert(vResult.end(), vChosen.begin(), vChosen.end());
         }
-        AX_ELEMENT** apzOut = papzFace != nullptr ? st_HandOut(vResult) : nullptr;
+        AX_ELEMENT** apzOut = papzFace != nullptr ? qfarr::HandOut(vResult) : nullptr;
         *piNumFace = static_cast<int>(vResult.size());
         if (papzFace != nullptr)
             *papzFace = apzOut;
@@ -609,11 +571,11 @@ int st_GetFacesInWireCutWithClassification(AX_ELEMENT* pzWireCut, int* pnFull, A
         std::vector<AX_ELEMENT*> vOutFull, vOutPartial;
         for (size_t i = 0; i < vFace.size(); ++i)
             (vFull[i] ? vOutFull : vOutPartial).push_back(vFace[i]);
-        AX_ELEMENT** apzFull = papzFull != nullptr ? st_HandOut(vOutFull) : nullptr;
+        AX_ELEMENT** apzFull = papzFull != nullptr ? qfarr::HandOut(vOutFull) : nullptr;
         AX_ELEMENT** apzPartial = nullptr;
         if (papzPartial != nullptr) {
             try {
-                apzPartial = st_HandOut(vOutPartial);
+                apzPartial = qfarr::HandOut(vOutPartial);
             } catch (...) {
                 st_Take(0, apzFull);
                 throw;

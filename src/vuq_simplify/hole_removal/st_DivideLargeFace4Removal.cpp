@@ -51,17 +51,6 @@ inline double st_Dot(const double* adDir, const double* adPoint)
     return adDir != nullptr ? adDir[0] * adPoint[0] + adDir[1] * adPoint[1] + adDir[2] * adPoint[2] : 0.0;
 }
 
-AX_ELEMENT** st_HandOut(const std::vector<AX_ELEMENT*>& v)
-{
-    if (v.empty())
-        return nullptr;
-    void* pv = nullptr;
-    qfarr::Must(ax_calloc(v.size(), sizeof(AX_ELEMENT*), &pv), "ax_calloc");
-    AX_ELEMENT** apz = static_cast<AX_ELEMENT**>(pv);
-    std::copy(v.begin(), v.end(), apz);
-    return apz;
-}
-
 int st_IdOf(AX_ELEMENT* pz)
 {
     int32_t iId = 0;
@@ -231,7 +220,7 @@ int st_CollectFaces2Divide(_AX_BODY* pzBody, const std::set<int>& setFaceId, int
             if (pz != nullptr && st_StoredId(pz, &iStored) && setFaceId.count(iStored) != 0)
                 v.push_back(pz);
         }
-        *papzFaces2Divide = st_HandOut(v);
+        *papzFaces2Divide = qfarr::HandOut(v);
         *pnFaces2Divide = static_cast<int>(v.size());
         return 0;
     });
@@ -316,7 +305,7 @@ int st_ExcludeUnnecessaryFilletFaces(int nFace, AX_ELEMENT* const* apzFace, int*
                 vKept.insert(vKept.end(), vGroup.begin(), vGroup.end());
         if (vKept.empty())
             return -3;
-        *papzFace2Remove = st_HandOut(vKept);
+        *papzFace2Remove = qfarr::HandOut(vKept);
         *pnFace2Remove = static_cast<int>(vKept.size());
         return 0;
     });
@@ -353,7 +342,7 @@ int st_DivideLargeFace4Removal(int nFace, AX_ELEMENT* const* apzFace, const std:
                 hxBoxAdd(adBox, adFaceBox, adBox);
         }
         const auto HandInput = [&] {
-            *papzFace2Remove = st_HandOut(vInput);
+            *papzFace2Remove = qfarr::HandOut(vInput);
             *pnFace2Remove = static_cast<int>(vInput.size());
             return 0;
         };
@@ -449,7 +438,7 @@ int st_DivideLargeFace4Removal(int nFace, AX_ELEMENT* const* apzFace, const std:
             return 0;
         }
         ax_Warn(acName, iRc, "st_ExcludeUnnecessaryFilletFaces");
-        *papzFace2Remove = st_HandOut(vCollected);
+        *papzFace2Remove = qfarr::HandOut(vCollected);
         *pnFace2Remove = static_cast<int>(vCollected.size());
         return 0;
     });
