@@ -146,6 +146,40 @@ int st_ReplaceGeneralSteps(const std::vector<AX_ELEMENT*>& vpzMember, const st_E
     });
 }
 
+namespace {
+
+// The walls and the convex and concave sides of two steps together.
+struct st_StepFaceSets {
+    st_ElementIdSet zWall, zConvex, zConcave;
+};
+
+st_StepFaceSets st_JoinFaces(const st_GeneralStepFaces az[2])
+{
+    st_StepFaceSets zSets;
+    for (int m = 0; m < 2; ++m) {
+        st_Insert(&zSets.zWall, az[m].vpzWall);
+        st_Insert(&zSets.zConvex, az[m].vpzConvex);
+        st_Insert(&zSets.zConcave, az[m].vpzConcave);
+    }
+    return zSets;
+}
+
+// Replaces the two steps by one over the sets, at the height and location
+// of the higher: *ppzAttr0 becomes the new step and *ppzAttr1 null.
+void st_ReplaceByHigherStep(const st_GeneralStepFaces az[2], const st_StepFaceSets& zSets, AX_ELEMENT** ppzAttr0,
+                            AX_ELEMENT** ppzAttr1)
+{
+    const int iTop = az[0].dHeight > az[1].dHeight ? 0 : 1;
+    AX_ELEMENT* pzNew = nullptr;
+    if (st_ReplaceGeneralSteps({*ppzAttr0, *ppzAttr1}, zSets.zWall, zSets.zConvex, zSets.zConcave, az[iTop].dHeight,
+                               az[iTop].aadLoc, &pzNew) != 0)
+        AX_RAISE("st_ReplaceGeneralSteps");
+    *ppzAttr0 = pzNew;
+    *ppzAttr1 = nullptr;
+}
+
+} // namespace
+
 // ---- Steps sharing a wall ----
 
 int st_MergeSimpleStepAttributes(AX_ELEMENT* pzBody)
@@ -216,22 +250,11 @@ int st_Merge2AttributesSharingSameWall(AX_ELEMENT** ppzAttr0, AX_ELEMENT** ppzAt
                 return 0;
             }
         }
-        st_ElementIdSet zWall, zConvex, zConcave;
-        for (const st_GeneralStepFaces& z : az) {
-            st_Insert(&zWall, z.vpzWall);
-            st_Insert(&zConvex, z.vpzConvex);
-            st_Insert(&zConcave, z.vpzConcave);
-        }
-        for (AX_ELEMENT* p : zWall)
-            if (zConvex.count(p) != 0 || zConcave.count(p) != 0)
+        const st_StepFaceSets z = st_JoinFaces(az);
+        for (AX_ELEMENT* p : z.zWall)
+            if (z.zConvex.count(p) != 0 || z.zConcave.count(p) != 0)
                 return 0;
-        const int iTop = az[0].dHeight > az[1].dHeight ? 0 : 1;
-        AX_ELEMENT* pzNew = nullptr;
-        if (st_ReplaceGeneralSteps({*ppzAttr0, *ppzAttr1}, zWall, zConvex, zConcave, az[iTop].dHeight,
-                                   az[iTop].aadLoc, &pzNew) != 0)
-            AX_RAISE("st_ReplaceGeneralSteps");
-        *ppzAttr0 = pzNew;
-        *ppzAttr1 = nullptr;
+        st_ReplaceByHigherStep(az, z, ppzAttr0, ppzAttr1);
         return 0;
     });
 }
@@ -293,25 +316,14 @@ int st_Merge2Attributes(AX_ELEMENT** ppzAttr0, AX_ELEMENT** ppzAttr1)
                     zShared.insert(p);
         if (zShared.empty())
             return 0;
-        st_ElementIdSet zWall, zConvex, zConcave;
-        for (const st_GeneralStepFaces& z : az) {
-            st_Insert(&zWall, z.vpzWall);
-            st_Insert(&zConvex, z.vpzConvex);
-            st_Insert(&zConcave, z.vpzConcave);
-        }
+        st_StepFaceSets z = st_JoinFaces(az);
         for (AX_ELEMENT* p : zShared) {
-            zConvex.erase(p);
-            zConcave.erase(p);
+            z.zConvex.erase(p);
+            z.zConcave.erase(p);
         }
-        if (!zConvex.empty() && !zConcave.empty())
+        if (!z.zConvex.empty() && !z.zConcave.empty())
             return 0;
-        const int iTop = az[0].dHeight > az[1].dHeight ? 0 : 1;
-        AX_ELEMENT* pzNew = nullptr;
-        if (st_ReplaceGeneralSteps({*ppzAttr0, *ppzAttr1}, zWall, zConvex, zConcave, az[iTop].dHeight,
-                                   az[iTop].aadLoc, &pzNew) != 0)
-            AX_RAISE("st_ReplaceGeneralSteps");
-        *ppzAttr0 = pzNew;
-        *ppzAttr1 = nullptr;
+        st_ReplaceByHigherStep(az, z, ppzAttr0, ppzAttr1);
         return 0;
     });
 }
