@@ -384,7 +384,8 @@ int sp_FillBridgeFaceInBody(_AX_BODY* pzBody, double dAngle, double dDegenerateT
             KXU_GUARD_CLEAR(kInBody, "st_MarkBridgeFaceTerminalEdges",
                             [&] { st_MarkBridgeFaceTerminalEdges(apzBridgeFace[i]); });
 
-        std::vector<AX_ELEMENT*> vPiece = st_BreakBridgeFaces(adTol, dTol5, dAngle, nBridgeFace, apzBridgeFace, kInBody);
+        std::vector<AX_ELEMENT*> vPiece =
+            st_BreakBridgeFaces(adTol, dTol5, dAngle, nBridgeFace, apzBridgeFace, kInBody);
         if (SpFillBridgeDumps::Active())
             zDumps.ColourBridges(static_cast<int>(vPiece.size()), vPiece.data(), 0, nullptr);
         zDumps.Stage(2, siRelated);

@@ -631,7 +631,8 @@ int st_GetBoundaryOf2FaceGroups(const st_ElementIdSet& setRemaining, const st_El
 {
     return KXU_GUARD_RC("st_GetBoundaryOf2FaceGroups", 99, [&] {
         AX_CHECK(pvNewBoundary);
-        const st_Loops vLoopA = sphole::BoundaryLoops(std::vector<AX_ELEMENT*>(setRemaining.begin(), setRemaining.end()));
+        const st_Loops vLoopA =
+            sphole::BoundaryLoops(std::vector<AX_ELEMENT*>(setRemaining.begin(), setRemaining.end()));
         const st_Loops vLoopR = sphole::BoundaryLoops(std::vector<AX_ELEMENT*>(setRemoved.begin(), setRemoved.end()));
         const st_ElementIdSet setOld(vOldBoundary.begin(), vOldBoundary.end());
         for (const std::vector<AX_ELEMENT*>& vR : vLoopR) {
