@@ -1,6 +1,7 @@
 #include "vuq_simplify/extension_bridge/st_AppendRibRootToTargetFace.h"
 
 #include "vuq_simplify/extension_bridge/sp_HealAroundTConnectionEdges.h"
+#include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -36,14 +37,6 @@ const char ELEMENT_TYPE_EDGE = 2;
 const int SIDE_END_START = 1;
 const int SIDE_END_END = 2;
 
-NF_SURFACE* st_SurfaceOf(AX_ELEMENT* pzFace)
-{
-    NF_SURFACE* pz = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pz) != 0 || pz == nullptr)
-        AX_RAISE("ax_GetFaceSurfGeometryPtr");
-    return pz;
-}
-
 // The rib roots at one end of the chain: pzVertex the end vertex of face
 // pzFace, pzEndEdge the chain's edge there.
 void st_RibRootsAtEnd(const double adTol[3], double dAngleRad, AX_ELEMENT* pzFace, AX_ELEMENT* pzVertex,
@@ -68,11 +61,11 @@ void st_RibRootsAtEnd(const double adTol[3], double dAngleRad, AX_ELEMENT* pzFac
     NW_CURVE* pzCurve = nullptr;
     if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
         AX_RAISE("ax_GetEdgeGeometryPtr");
-    NF_SURFACE* pzSurface = st_SurfaceOf(pzFace);
+    NF_SURFACE* pzSurface = spbridge::SurfaceOf(pzFace);
     for (AX_ELEMENT* pzCand : vpzFace) {
         if (pzCand == pzFace)
             continue;
-        NF_SURFACE* pzCandSurface = st_SurfaceOf(pzCand);
+        NF_SURFACE* pzCandSurface = spbridge::SurfaceOf(pzCand);
         // A candidate whose angle cannot be measured counts as tangent.
         double dMaxAngle = 0.0;
         gm_CheckAngleBetweenSurfaces(adTol, pzCurve, pzSurface, pzCandSurface, nullptr, nullptr, nullptr, nullptr,

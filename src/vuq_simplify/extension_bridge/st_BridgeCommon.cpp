@@ -4,6 +4,8 @@
 #include "vuq_simplify/fillet_removal/sp_IsIsolateEdgeToBeRemoved.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
@@ -47,6 +49,22 @@ int32_t IdOf(AX_ELEMENT* pzElement)
     if (ax_getidx(pzElement, &iId) != 0)
         AX_RAISE("ax_getidx");
     return iId;
+}
+
+NF_SURFACE* SurfaceOf(AX_ELEMENT* pzFace)
+{
+    NF_SURFACE* pz = nullptr;
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pz) != 0 || pz == nullptr)
+        AX_RAISE("ax_GetFaceSurfGeometryPtr");
+    return pz;
+}
+
+NW_CURVE* CurveOf(AX_ELEMENT* pzEdge)
+{
+    NW_CURVE* pz = nullptr;
+    if (ax_GetEdgeGeometryPtr(pzEdge, &pz) != 0 || pz == nullptr)
+        AX_RAISE("ax_GetEdgeGeometryPtr");
+    return pz;
 }
 
 void DeleteFreeEdgeErrorAttrs(AX_ELEMENT* pzEdge)

@@ -5,6 +5,7 @@
 #define ST_BRIDGE_COMMON_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "nurbs/zb/zb_types.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +28,11 @@ _AX_BODY* ReadBridgeSides(AX_ELEMENT* pzBridgeFace, AX_ELEMENT* apzSide[2]);
 
 // The element id (ax_getidx); raises "ax_getidx".
 int32_t IdOf(AX_ELEMENT* pzElement);
+
+// The geometry of the face's surface and of the edge's curve; raises
+// "ax_GetFaceSurfGeometryPtr" or "ax_GetEdgeGeometryPtr" without one.
+NF_SURFACE* SurfaceOf(AX_ELEMENT* pzFace);
+NW_CURVE* CurveOf(AX_ELEMENT* pzEdge);
 
 // Deletes the attributes of type 102 related to the edge; a deletion that
 // fails is passed over. Raises "ax_GetElmRelatedAttribute".

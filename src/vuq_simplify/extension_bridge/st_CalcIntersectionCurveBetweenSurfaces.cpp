@@ -1,5 +1,7 @@
 #include "vuq_simplify/extension_bridge/st_CalcIntersectionCurveBetweenSurfaces.h"
 
+#include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
+
 #include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -62,14 +64,6 @@ EdgeRun st_EdgesOf(const vuq::KtpExtendingFace& z)
         r.viDir.push_back(aiDir[i]);
     }
     return r;
-}
-
-NF_SURFACE* st_SurfaceOf(AX_ELEMENT* pzFace)
-{
-    NF_SURFACE* pz = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pz) != 0 || pz == nullptr)
-        AX_RAISE("ax_GetFaceSurfGeometryPtr");
-    return pz;
 }
 
 // One side takes the other's edges as its intersection edges; the other
@@ -303,8 +297,8 @@ int st_CalcIntersectionCurveBetweenSurfaces(const double adTol[3], double dTol0,
             *pdDistA = 0.0;
         if (pdDistB != nullptr)
             *pdDistB = 0.0;
-        NF_SURFACE* const pzSurfA = st_SurfaceOf(pzA->GetFace());
-        NF_SURFACE* const pzSurfB = st_SurfaceOf(pzB->GetFace());
+        NF_SURFACE* const pzSurfA = spbridge::SurfaceOf(pzA->GetFace());
+        NF_SURFACE* const pzSurfB = spbridge::SurfaceOf(pzB->GetFace());
         const EdgeRun zA = st_EdgesOf(*pzA), zB = st_EdgesOf(*pzB);
         AX_ROUGH_SAMPLE_POINTS vzA, vzB;
         if (st_GetSamplePointsOnEdges(adTol, dTol0, pzA->GetFace(), static_cast<int>(zA.vpzEdge.size()),
@@ -367,8 +361,8 @@ int st_CalcIntersectionCurveBetweenSurfaces(const double adTol[3], double dTol0,
         AX_ELEMENT* const apzEx[2] = {pzExFaceA, pzExFaceB};
         for (int i = 0; i < 2; ++i) {
             if (apzEx[i] != nullptr)
-                apzSide[i]->AddSSIEdges(st_CutByExFace(adTol, dTol0, apzEx[i], st_SurfaceOf(apzSide[i]->GetFace()),
-                                                       zCurve.p));
+                apzSide[i]->AddSSIEdges(
+                    st_CutByExFace(adTol, dTol0, apzEx[i], spbridge::SurfaceOf(apzSide[i]->GetFace()), zCurve.p));
             else
                 apzSide[i]->AddSSIEdges({pzWhole});
         }

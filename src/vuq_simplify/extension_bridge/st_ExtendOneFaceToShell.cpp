@@ -1,5 +1,6 @@
 #include "vuq_simplify/extension_bridge/st_ExtendOneFaceToShell.h"
 
+#include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
 #include "vuq_simplify/extension_bridge/st_IsG1ContinuousEdgeToTarget.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"
@@ -88,22 +89,6 @@ void st_DecidePlaneKind(const double adTol[3], NF_SURFACE* pzSurface)
     }
 }
 
-NF_SURFACE* st_SurfaceOf(AX_ELEMENT* pzFace)
-{
-    NF_SURFACE* pz = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pz) != 0 || pz == nullptr)
-        AX_RAISE("ax_GetFaceSurfGeometryPtr");
-    return pz;
-}
-
-NW_CURVE* st_CurveOf(AX_ELEMENT* pzEdge)
-{
-    NW_CURVE* pz = nullptr;
-    if (ax_GetEdgeGeometryPtr(pzEdge, &pz) != 0 || pz == nullptr)
-        AX_RAISE("ax_GetEdgeGeometryPtr");
-    return pz;
-}
-
 std::vector<AX_ELEMENT*> st_FacesOfEdge(AX_ELEMENT* pzEdge)
 {
     int n = 0;
@@ -183,7 +168,7 @@ void st_CurvesFromEdges(const double adTol[3], double dTol0, const std::vector<A
         const auto itEdge = mapTerm.find(vpzEdge[i]);
         if (itEdge == mapTerm.end())
             continue;
-        NW_CURVE* pzCurve = st_CurveOf(vpzEdge[i]);
+        NW_CURVE* pzCurve = spbridge::CurveOf(vpzEdge[i]);
         grh::CurveHolder zCut;
         if (nwTrmNbs(&zTol, itEdge->second.first, itEdge->second.second, pzCurve, &zCut.p) != 0 || zCut.p == nullptr) {
             erClear();
@@ -260,7 +245,7 @@ void st_GroupCurves(const double adTol[3], double dTol0, double dTol2, KtpExtend
         if (ax_SetModelTolerance(ax_GetModel(), TOL_INDEX_CURVE_ON_SURFACE, dTol0) != 0)
             AX_RAISE("ax_SetModelTolerance");
         for (AX_ELEMENT* pzEdge : vpzEdge) {
-            NW_CURVE* pzCurve = st_CurveOf(pzEdge);
+            NW_CURVE* pzCurve = spbridge::CurveOf(pzEdge);
             int bShort = 0;
             const int rcShort = gm_IsShortCurve(adTol, dTol2, pzCurve, 1, 0.0, 0.0, &bShort, nullptr, nullptr);
             if (rcShort != 0)
@@ -364,7 +349,7 @@ int st_ExtendOneFaceToShell(KtpExtendingFace* pzExFace, int nTarget, AX_ELEMENT*
         if (pzExFace->GetTrimStatus() != KtpExtendingFace::TRIM_STATUS_UNDETERMINED)
             return 0;
         AX_ELEMENT* pzFace = pzExFace->GetFace();
-        NF_SURFACE* pzS = st_SurfaceOf(pzFace);
+        NF_SURFACE* pzS = spbridge::SurfaceOf(pzFace);
         st_DecidePlaneKind(adTol, pzS);
 
         bool bOpen = bOpenChain;
@@ -395,7 +380,7 @@ int st_ExtendOneFaceToShell(KtpExtendingFace* pzExFace, int nTarget, AX_ELEMENT*
                 if (iMeet == 0)
                     continue;
             }
-            NF_SURFACE* pzT = st_SurfaceOf(apzTarget[i]);
+            NF_SURFACE* pzT = spbridge::SurfaceOf(apzTarget[i]);
             st_DecidePlaneKind(adTol, pzT);
             auto it = std::find_if(vzGroup.begin(), vzGroup.end(),
                                    [&](const TargetGroup& z) { return z.pzSurface == pzT; });

@@ -1,5 +1,7 @@
 #include "vuq_simplify/extension_bridge/st_IsG1ContinuousEdgeToTarget.h"
 
+#include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
+
 #include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "ts_utility/ts_runtime.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -69,14 +71,6 @@ double st_Length(const double a[3])
     return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
 }
 
-NW_CURVE* st_CurveOf(AX_ELEMENT* pzEdge)
-{
-    NW_CURVE* pz = nullptr;
-    if (ax_GetEdgeGeometryPtr(pzEdge, &pz) != 0 || pz == nullptr)
-        AX_RAISE("ax_GetEdgeGeometryPtr");
-    return pz;
-}
-
 // Where K meets the curve B: *pv (tK, tB) per place; false when the
 // intersection failed (logged under acName).
 bool st_CurveCrossings(const char* acName, double dTol0, NW_CURVE* pzK, NW_CURVE* pzB,
@@ -128,7 +122,7 @@ std::vector<Crossing> st_Crossings(const char* acName, double dTol0, NW_CURVE* p
         StAxArrayHolder<AX_ELEMENT*> zEdges(apzEdge);
         const double adPair[2] = {dTol0, 1e-12};
         for (int i = 0; apzEdge != nullptr && i < nEdge; ++i) {
-            NW_CURVE* pzE = st_CurveOf(apzEdge[i]);
+            NW_CURVE* pzE = spbridge::CurveOf(apzEdge[i]);
             if (!st_CurveCrossings(acName, dTol0, pzK, pzE, &vPlace))
                 continue;
             for (const auto& z : vPlace) {
@@ -205,7 +199,7 @@ bool st_IsG1ContinuousEdgeToTarget(const double adTol[3], double dTol0, AX_ELEME
     (void)pzSurface; // the face's normal comes through the edge's uv-curve
     return KXU_GUARD_RC(NAME, 0, [&]() -> int {
         AX_CHECK(pzTerm != 0);
-        NW_CURVE* pzK = st_CurveOf(pzEdge);
+        NW_CURVE* pzK = spbridge::CurveOf(pzEdge);
         AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
         if (ax_GetEdgeVertices(pzEdge, &apzVertex[0], &apzVertex[1]) != 0)
             AX_RAISE("ax_GetEdgeVertices");
@@ -322,7 +316,7 @@ void st_MakeEdgeTerminalData(const double adTol[3], double dTol0, const StEdgeTe
         };
         for (const auto& z : mapTerm) {
             StEdgeTerminalFlags& zFlags = pmapFlags->emplace(z.first, StEdgeTerminalFlags{{0, 0}}).first->second;
-            NW_CURVE* pzCurve = st_CurveOf(z.first);
+            NW_CURVE* pzCurve = spbridge::CurveOf(z.first);
             double cs = 0, ce = 0;
             if (gm_GetCurveParamRange(pzCurve, &cs, &ce) != 0)
                 AX_RAISE("gm_GetCurveParamRange");
