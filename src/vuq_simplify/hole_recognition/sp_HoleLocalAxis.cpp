@@ -1,6 +1,7 @@
 #include "vuq_simplify/hole_recognition/sp_HoleLocalAxis.h"
 
 #include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/qox3_interface/q3_Qox2Cast.h"
@@ -18,14 +19,6 @@ const char* const ST_KEY_PART[4] = {"$Origin", "$VecX", "$VecY", "$VecZ"};
 const unsigned ST_PROPTYPE_POINT = 0x10004u;
 const unsigned ST_PROPTYPE_VECTOR = 0x20004u;
 
-mox::KxmAttribute* st_Qox3(AX_ELEMENT* pzHole)
-{
-    mox::KxmAttribute* pz = nullptr;
-    if (q3_GetAttributeQox3Attribute(pzHole, &pz) != 0 || pz == nullptr)
-        AX_RAISE("q3_GetAttributeQox3Attribute");
-    return pz;
-}
-
 // The stored number of axes, 0 when absent.
 int st_Count(const mox::KxmAttribute* pz, bool* pbPresent)
 {
@@ -41,7 +34,7 @@ int sp_GetHoleLocalAxisNumber(AX_ELEMENT* pzHole, int* pnAxis)
     return KXU_GUARD_RC("sp_GetHoleLocalAxisNumber", SP_HOLE_RC_INTERNAL, [&]() -> int {
         AX_CHECK(pnAxis != nullptr);
         bool bPresent = false;
-        const int n = st_Count(st_Qox3(pzHole), &bPresent);
+        const int n = st_Count(sphole::Qox3(pzHole), &bPresent);
         if (bPresent)
             *pnAxis = n;
         return 0;
@@ -53,7 +46,7 @@ int sp_GetHoleLocalAxisProperty(AX_ELEMENT* pzHole, int iIndex, double adOrigin[
 {
     return KXU_GUARD_RC("sp_GetHoleLocalAxisProperty", SP_HOLE_RC_INTERNAL, [&]() -> int {
         AX_CHECK(adOrigin != nullptr && adVecX != nullptr && adVecY != nullptr && adVecZ != nullptr);
-        const mox::KxmAttribute* const pz = st_Qox3(pzHole);
+        const mox::KxmAttribute* const pz = sphole::Qox3(pzHole);
         bool bPresent = false;
         if (iIndex < 0 || iIndex >= st_Count(pz, &bPresent))
             return -1;
@@ -74,7 +67,7 @@ int sp_SetHoleLocalAxisProperty(AX_ELEMENT* pzHole, const double adOrigin[3], co
 {
     return KXU_GUARD_RC("sp_SetHoleLocalAxisProperty", SP_HOLE_RC_INTERNAL, [&]() -> int {
         AX_CHECK(adOrigin != nullptr && adVecX != nullptr && adVecY != nullptr && adVecZ != nullptr);
-        mox::KxmAttribute* const pz = st_Qox3(pzHole);
+        mox::KxmAttribute* const pz = sphole::Qox3(pzHole);
         bool bPresent = false;
         const int n = st_Count(pz, &bPresent);
         AX_CHECK(n >= 0);

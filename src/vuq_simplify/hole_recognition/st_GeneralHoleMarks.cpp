@@ -1,5 +1,7 @@
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
 
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
+
 #include "mox_model/brep/KxmBrepFace.h"
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/object/KxmPropertyKey.h"
@@ -92,14 +94,6 @@ bool st_HasSearchValue(const char* acName, AX_ELEMENT* pzFace, int iValue)
     });
 }
 
-mox::KxmAttribute* st_Qox3(AX_ELEMENT* pzSFace)
-{
-    mox::KxmAttribute* pz = nullptr;
-    if (q3_GetAttributeQox3Attribute(pzSFace, &pz) != 0 || pz == nullptr)
-        AX_RAISE("q3_GetAttributeQox3Attribute");
-    return pz;
-}
-
 // The SFaces held under the key (absent: false and none). An entry whose
 // handle cannot be had is logged and passed over.
 bool st_RelatedSFaces(const char* acName, AX_ELEMENT* pzSFace, const char* acKey, std::vector<AX_ELEMENT*>* pv)
@@ -107,7 +101,7 @@ bool st_RelatedSFaces(const char* acName, AX_ELEMENT* pzSFace, const char* acKey
     pv->clear();
     int n = 0;
     mox::KxmElement** apz = nullptr;
-    const int iRc = q3_GetAttributeElementProperty(st_Qox3(pzSFace), acKey, &n, &apz);
+    const int iRc = q3_GetAttributeElementProperty(sphole::Qox3(pzSFace), acKey, &n, &apz);
     KutAxBlock<mox::KxmElement*> zHold(iRc < 0 ? nullptr : apz);
     if (iRc < 0)
         return false;
@@ -130,7 +124,7 @@ bool st_RelatedSFaces(const char* acName, AX_ELEMENT* pzSFace, const char* acKey
 
 void st_Relate(AX_ELEMENT* pzHolder, const char* acKey, AX_ELEMENT* pzHeld)
 {
-    if (q3_SetAttributeElementProperty(st_Qox3(pzHolder), KEL_PROPTYPE_ELEMENT, acKey, st_Qox3(pzHeld)) != 0)
+    if (q3_SetAttributeElementProperty(sphole::Qox3(pzHolder), KEL_PROPTYPE_ELEMENT, acKey, sphole::Qox3(pzHeld)) != 0)
         AX_RAISE("q3_SetAttributeElementProperty");
 }
 
@@ -350,13 +344,13 @@ int st_RemoveSFaceGeneralHoleSearchRelation(AX_ELEMENT* pzSFace)
                 ax_ErrorClear(acName, 0, "st_GetSFaceGeneralHoleChild", __FILE__, __LINE__);
                 vChild.clear();
             }
-            if (q3_RemoveElementProperty(st_Qox3(pzParent), ST_KEY_GENERAL_HOLE_CHILD) != 0)
+            if (q3_RemoveElementProperty(sphole::Qox3(pzParent), ST_KEY_GENERAL_HOLE_CHILD) != 0)
                 AX_RAISE("q3_RemoveElementProperty");
             for (AX_ELEMENT* pzChild : vChild)
                 if (pzChild != pzSFace)
                     st_Relate(pzParent, ST_KEY_GENERAL_HOLE_CHILD, pzChild);
         }
-        if (q3_RemoveElementProperty(st_Qox3(pzSFace), ST_KEY_GENERAL_HOLE_PARENT) != 0)
+        if (q3_RemoveElementProperty(sphole::Qox3(pzSFace), ST_KEY_GENERAL_HOLE_PARENT) != 0)
             AX_RAISE("q3_RemoveElementProperty");
         return 0;
     });

@@ -9,6 +9,7 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_element/qox3_interface/q3_Qox2Cast.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
@@ -145,6 +146,15 @@ inline std::vector<AX_ELEMENT*> SEdgeFaces(AX_ELEMENT* pzSEdge)
         return ax_GetSEdgeAllFace(pzSEdge, pn, papz, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                   nullptr, nullptr);
     });
+}
+
+// The format-3 object of the attribute or S-face; raises without one.
+inline mox::KxmAttribute* Qox3(AX_ELEMENT* pzElement)
+{
+    mox::KxmAttribute* pz = nullptr;
+    if (q3_GetAttributeQox3Attribute(pzElement, &pz) != 0 || pz == nullptr)
+        AX_RAISE("q3_GetAttributeQox3Attribute");
+    return pz;
 }
 
 } // namespace sphole

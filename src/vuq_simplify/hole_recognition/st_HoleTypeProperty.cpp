@@ -1,6 +1,7 @@
 #include "vuq_simplify/hole_recognition/st_HoleTypeProperty.h"
 
 #include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"
+#include "vuq_simplify/hole_recognition/st_HoleArrays.h"
 #include "vuq_simplify/hole_recognition/st_RoundHoleKeys.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -10,25 +11,13 @@
 #include "mox_model/object/KxmPropertyKey.h"
 #include "mox_utility/base/KxuGuard.h"
 
-namespace {
-
-mox::KxmAttribute* st_Qox3(AX_ELEMENT* pzHole)
-{
-    mox::KxmAttribute* pz = nullptr;
-    if (q3_GetAttributeQox3Attribute(pzHole, &pz) != 0 || pz == nullptr)
-        AX_RAISE("q3_GetAttributeQox3Attribute");
-    return pz;
-}
-
-} // namespace
-
 int st_GetHoleTypeProperty(AX_ELEMENT* pzHole, int* piType)
 {
     return KXU_GUARD_RC("st_GetHoleTypeProperty", SP_HOLE_RC_INTERNAL, [&]() -> int {
         AX_CHECK(piType != nullptr);
         *piType = SP_HOLE_TYPE_OTHER;
         int32_t iValue = 0;
-        if (!st_Qox3(pzHole)->GetIntegerProperty(mox::KxmPropertyKey(sphole::KEY_HOLE_TYPE), &iValue))
+        if (!sphole::Qox3(pzHole)->GetIntegerProperty(mox::KxmPropertyKey(sphole::KEY_HOLE_TYPE), &iValue))
             return -2;
         if (iValue < SP_HOLE_TYPE_OTHER || iValue > SP_HOLE_TYPE_BLIND)
             return -1;
@@ -40,7 +29,7 @@ int st_GetHoleTypeProperty(AX_ELEMENT* pzHole, int* piType)
 int st_SetHoleTypeProperty(AX_ELEMENT* pzHole, int iType)
 {
     return KXU_GUARD_RC("st_SetHoleTypeProperty", SP_HOLE_RC_INTERNAL, [&]() -> int {
-        st_Qox3(pzHole)->SetIntegerProperty(mox::KxmPropertyKey(sphole::KEY_HOLE_TYPE), iType);
+        sphole::Qox3(pzHole)->SetIntegerProperty(mox::KxmPropertyKey(sphole::KEY_HOLE_TYPE), iType);
         return 0;
     });
 }
