@@ -21,14 +21,7 @@ inline std::vector<AX_ELEMENT*> TakeArray(int n, AX_ELEMENT** apz) { return st_T
 // them out), read into vectors and freed.
 inline std::vector<std::vector<AX_ELEMENT*>> TakeGroups(int nGroup, int* anSize, AX_ELEMENT*** aapz)
 {
-    std::vector<std::vector<AX_ELEMENT*>> v;
-    for (int i = 0; i < nGroup && aapz != nullptr; ++i)
-        v.push_back(TakeArray(anSize != nullptr ? anSize[i] : 0, aapz[i]));
-    void* pv = aapz;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    return v;
+    return st_TakeGroups(nGroup, anSize, aapz);
 }
 
 // The element's id; raises when it cannot be read.

@@ -43,18 +43,14 @@ using Groups = std::vector<std::vector<AX_ELEMENT*>>;
 // them and raises the reader's name.
 inline Groups TakeGroups(int iRc, const char* acReader, int nGroup, int* anSize, AX_ELEMENT*** aapz)
 {
-    Groups vv;
-    for (int i = 0; i < nGroup && aapz != nullptr; ++i) {
-        std::vector<AX_ELEMENT*> v = Take(iRc == 0 && anSize != nullptr ? anSize[i] : 0, aapz[i]);
-        if (iRc == 0)
-            vv.push_back(std::move(v));
-    }
-    void* pv = aapz;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    if (iRc != 0)
+    // A failed reader's arrays are freed unread.
+    Groups vv = st_TakeGroups(nGroup, iRc == 0 ? anSize : nullptr, aapz);
+    if (iRc != 0) {
+        // The sizes go too, as on success.
+        void* pv = anSize;
+        ax_free(&pv);
         AX_RAISE(acReader);
+    }
     return vv;
 }
 

@@ -5,6 +5,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -79,14 +80,7 @@ inline AX_ELEMENT** HandOut(const std::vector<AX_ELEMENT*>& v)
 // The kernel's loop arrays taken over and freed.
 inline std::vector<std::vector<AX_ELEMENT*>> TakeLoops(int nLoop, int* anSize, AX_ELEMENT*** aapz)
 {
-    std::vector<std::vector<AX_ELEMENT*>> vv;
-    for (int i = 0; i < nLoop && aapz != nullptr; ++i)
-        vv.push_back(Take(anSize != nullptr ? anSize[i] : 0, aapz[i]));
-    void* pv = aapz;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    return vv;
+    return st_TakeGroups(nLoop, anSize, aapz);
 }
 
 // The boundary loops of the faces, each its edges.

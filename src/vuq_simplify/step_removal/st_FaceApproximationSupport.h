@@ -71,14 +71,7 @@ inline bool NearParallel(double dAngle, double dBand) { return dAngle < dBand ||
 // A kernel array of arrays with their sizes, read into vectors and freed.
 inline std::vector<std::vector<AX_ELEMENT*>> TakeGroups(int nGroup, int* anSize, AX_ELEMENT*** aapz)
 {
-    std::vector<std::vector<AX_ELEMENT*>> v;
-    for (int i = 0; i < nGroup && aapz != nullptr; ++i)
-        v.push_back(st_Take(anSize != nullptr ? anSize[i] : 0, aapz[i]));
-    void* pv = aapz;
-    ax_free(&pv);
-    pv = anSize;
-    ax_free(&pv);
-    return v;
+    return st_TakeGroups(nGroup, anSize, aapz);
 }
 
 inline int32_t IdOf(const AX_ELEMENT* pz)

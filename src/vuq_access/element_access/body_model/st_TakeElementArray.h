@@ -20,6 +20,20 @@ inline std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
     return v;
 }
 
+// A kernel array of arrays with their sizes (as the grouping readers hand
+// them out), read into vectors and freed.
+inline std::vector<std::vector<AX_ELEMENT*>> st_TakeGroups(int nGroup, int* anSize, AX_ELEMENT*** aapz)
+{
+    std::vector<std::vector<AX_ELEMENT*>> vv;
+    for (int i = 0; i < nGroup && aapz != nullptr; ++i)
+        vv.push_back(st_Take(anSize != nullptr ? anSize[i] : 0, aapz[i]));
+    void* pv = aapz;
+    ax_free(&pv);
+    pv = anSize;
+    ax_free(&pv);
+    return vv;
+}
+
 // What a collector (count and array out) hands out; a failure frees what it
 // left and raises the collector's name.
 template <class F>
