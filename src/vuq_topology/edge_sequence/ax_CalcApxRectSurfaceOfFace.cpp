@@ -18,6 +18,7 @@
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
 #include "vuq_topology/edge_sequence/ax_CreateEdgeLoopsFromFaces.h"
+#include "vuq_topology/edge_sequence/KtpEdgeLoopArrays.h"
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
 #include "vuq_topology/edge_sequence/ax_MaintainDirectionFlag.h"
 #include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
@@ -497,27 +498,6 @@ struct CallocArray {
     }
 };
 
-// The boundary loops of the group: sizes and edge arrays.
-struct EdgeLoops {
-    int n = 0;
-    int* pnSize = nullptr;
-    AX_ELEMENT*** papzEdge = nullptr;
-    EdgeLoops() = default;
-    EdgeLoops(const EdgeLoops&) = delete;
-    EdgeLoops& operator=(const EdgeLoops&) = delete;
-    ~EdgeLoops()
-    {
-        for (int i = 0; papzEdge != nullptr && i < n; ++i) {
-            void* pv = papzEdge[i];
-            ax_free(&pv);
-        }
-        void* pv = papzEdge;
-        ax_free(&pv);
-        pv = pnSize;
-        ax_free(&pv);
-    }
-};
-
 // A temporary loop deleted when its scope ends, unless handed on.
 struct TemporaryLoop {
     AX_ELEMENT* p = nullptr;
@@ -736,8 +716,8 @@ int ax_CalcApxRectSurfaceOfMultiFaces2(const double adTol[3], int nFace, AX_ELEM
     if (nGroup != 1)
         return ax_Fail(acName, AX_APX_RECT_NOT_CONNECTED, "Illegal Loop!!");
 
-    EdgeLoops zLoops;
-    if (ax_CreateEdgeLoopsFromFaces(nFace, apzFace, &zLoops.n, &zLoops.pnSize, &zLoops.papzEdge) != 0)
+    KtpEdgeLoopArrays zLoops;
+    if (ax_CreateEdgeLoopsFromFaces(nFace, apzFace, &zLoops.n, &zLoops.an, &zLoops.aap) != 0)
         return ax_Fail(acName, 5, "ax_CreateEdgeLoopsFromFaces");
     if (zLoops.n <= 0)
         return ax_Fail(acName, AX_APX_RECT_NO_LOOP, "Cannot find a loop");
@@ -770,7 +750,7 @@ int ax_CalcApxRectSurfaceOfMultiFaces2(const double adTol[3], int nFace, AX_ELEM
     if (ax_calloc(static_cast<size_t>(zLoops.n), sizeof(int), &pv) != 0 || pv == nullptr)
         return ax_Fail(acName, 23, "ax_calloc");
     zInner.p = static_cast<int*>(pv);
-    if (st_CheckEdgeLoopsAreRelatedInnerLoopOfFaces(nFace, apzFace, zLoops.n, zLoops.pnSize, zLoops.papzEdge,
+    if (st_CheckEdgeLoopsAreRelatedInnerLoopOfFaces(nFace, apzFace, zLoops.n, zLoops.an, zLoops.aap,
                                                     zInner.p) != 0)
         return ax_Fail(acName, 24, "st_CheckEdgeLoopsAreRelatedInnerLoopOfFaces");
 
@@ -780,7 +760,7 @@ int ax_CalcApxRectSurfaceOfMultiFaces2(const double adTol[3], int nFace, AX_ELEM
             continue;
         TemporaryLoop zLoop;
         int bOpen = 0;
-        if (ax_CreateTemporaryLoop(zLoops.pnSize[i], zLoops.papzEdge[i], &zLoop.p, &bOpen) != 0 || zLoop.p == nullptr)
+        if (ax_CreateTemporaryLoop(zLoops.an[i], zLoops.aap[i], &zLoop.p, &bOpen) != 0 || zLoop.p == nullptr)
             return ax_Fail(acName, 25, "ax_CreateTemporaryLoop");
         if (bOpen != 0)
             return ax_Fail(acName, 26, "Invalid loop");
@@ -830,7 +810,7 @@ int ax_CalcApxRectSurfaceOfMultiFaces2(const double adTol[3], int nFace, AX_ELEM
     if (st_CreateEmptyFace(apzFace[0], zNew.pzTSur, &zNew.pzFace) != 0)
         return ax_Fail(acName, 32, "st_CreateEmptyFace");
     for (int i = 0; i < zLoops.n; ++i)
-        if (st_SetTrimmingCurveOnFace(zNew.pzFace, zLoops.pnSize[i], zLoops.papzEdge[i]) != 0)
+        if (st_SetTrimmingCurveOnFace(zNew.pzFace, zLoops.an[i], zLoops.aap[i]) != 0)
             return ax_Fail(acName, 33, "st_SetTrimmingCurveOnFace");
     if (st_SetLoopTypeInFace(zNew.pzFace) != 0)
         return ax_Fail(acName, 34, "st_SetLoopTypeInFace");
