@@ -19,6 +19,8 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
+#include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_topology/volume_cut/vertex_volume/ax_TransformVolume.h"
 #include "nurbs/zb/er_stack.h"
@@ -32,6 +34,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
@@ -121,7 +124,46 @@ protected:
         int nNewNote; // one identification per new face
         // Still refused (99); the body must then be as it was.
         bool bMayRefuse = false;
+        // Where given, the distance of a point from the input faces'
+        // surface: the new faces then lie on it, and the input faces in
+        // them, within the model's tolerance.
+        std::function<double(const ST_VEC3&)> OffInput = nullptr;
     };
+    // Points inside the faces, up to 16 of each, with their (u, v).
+    static std::vector<std::pair<ST_VEC3, std::array<double, 2>>> PointsIn(AX_ELEMENT* pzFace)
+    {
+        constexpr int kPoints = 16;
+        double adP[3 * kPoints], adUv[2 * kPoints];
+        int nPoint = 0;
+        const int iRc = ax_GenerateSamplingPointsOnFace2(pzFace, kPoints, adP, adUv, &nPoint);
+        EXPECT_TRUE(iRc == 0 || iRc == -1) << iRc;
+        std::vector<std::pair<ST_VEC3, std::array<double, 2>>> v;
+        for (int k = 0; k < std::min(nPoint, kPoints); ++k)
+            v.push_back({{adP[3 * k], adP[3 * k + 1], adP[3 * k + 2]}, {adUv[2 * k], adUv[2 * k + 1]}});
+        return v;
+    }
+    // The distance of p from the face: from the foot on its surface when
+    // that lies inside it, else infinite.
+    double DistanceToFace(AX_ELEMENT* pzFace, const ST_VEC3& p) const
+    {
+        NF_SURFACE* pzSurf = nullptr;
+        EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf));
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        EXPECT_EQ(0, gm_GetSurfParamRange(pzSurf, &u0, &u1, &v0, &v1));
+        double dBest = std::numeric_limits<double>::infinity();
+        // Starts over a grid, as a curved surface may hold several feet.
+        for (int i = 0; i <= 4; ++i)
+            for (int j = 0; j <= 2; ++j) {
+                double adFoot[3] = {0, 0, 0}, u = u0 + (u1 - u0) * i / 4, v = v0 + (v1 - v0) * j / 2, dDist = 0;
+                int iStatus = 0;
+                if (gm_SfPrp1(pzSurf, p.data(), u, v, adFoot, &u, &v, &dDist, &iStatus) != 0)
+                    continue;
+                int iIn = 1;
+                if (ax_CheckUvPntIsInFace2(m_adTol, 1e-6, u, v, pzFace, &iIn, nullptr) == 0 && iIn != 1)
+                    dBest = std::min(dBest, std::hypot(adFoot[0] - p[0], adFoot[1] - p[1], adFoot[2] - p[2]));
+            }
+        return dBest;
+    }
     // Each case's faces replaced: the body comes back with the counts, closed,
     // its faces facing one side, of its volume, and with the new faces'
     // identifications as the only new marks; a refusal, where allowed,
@@ -133,6 +175,12 @@ protected:
             OneFaceInput zIn = c.Build();
             std::vector<AX_ELEMENT*>& vFace = zIn.vFace;
             ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            // Sampling caches marks on the body: before the marks are read.
+            std::vector<ST_VEC3> vInputPoint;
+            if (c.OffInput)
+                for (AX_ELEMENT* pzFace : vFace)
+                    for (const auto& e : PointsIn(pzFace))
+                        vInputPoint.push_back(e.first);
             const std::map<int, int> mAttrBefore = AttributeTypes();
             const std::set<int32_t> setBefore = FaceIds();
             const std::vector<AX_ELEMENT*> vInput = vFace;
@@ -167,6 +215,25 @@ protected:
                     EXPECT_LE(e.second, mBefore[e.first]) << e.first;
                 }
             EXPECT_NEAR(c.dVolume, MeshVolume(), c.dVolumeTol);
+            if (c.OffInput) {
+                double dModelTol = 0;
+                ASSERT_EQ(0, ax_GetTolByIndex(0, &dModelTol));
+                std::vector<AX_ELEMENT*> vNew;
+                for (AX_ELEMENT* pzFace : Faces())
+                    if (setBefore.count(axtest::BrepIdOf(pzFace)) == 0)
+                        vNew.push_back(pzFace);
+                ASSERT_FALSE(vNew.empty());
+                for (AX_ELEMENT* pzFace : vNew)
+                    for (const auto& e : PointsIn(pzFace))
+                        EXPECT_LE(c.OffInput(e.first), dModelTol)
+                            << "new face at " << e.first[0] << " " << e.first[1] << " " << e.first[2];
+                for (const ST_VEC3& p : vInputPoint) {
+                    double dNear = std::numeric_limits<double>::infinity();
+                    for (AX_ELEMENT* pzFace : vNew)
+                        dNear = std::min(dNear, DistanceToFace(pzFace, p));
+                    EXPECT_LE(dNear, dModelTol) << "input face at " << p[0] << " " << p[1] << " " << p[2];
+                }
+            }
         }
     }
 };
@@ -864,12 +931,13 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
         return static_cast<AX_ELEMENT*>(nullptr);
     };
     // The whole wall of n sides in rows, separated at the circles between
-    // the rows.
-    const auto Bands = [&](int n, int nRow) {
+    // the rows; of the circle above row l only the arcs k < anArc[l] when
+    // given.
+    const auto Bands = [&](int n, int nRow, std::vector<size_t> vnArc = {}) {
         const apxtest::SplitCylinder z = BuildCylinder(n, h, r, nRow);
         std::vector<AX_ELEMENT*> vCircle;
         for (size_t l = 0; l + 1 < static_cast<size_t>(nRow); ++l)
-            for (size_t k = 0; k < static_cast<size_t>(n); ++k)
+            for (size_t k = 0; k < (vnArc.empty() ? static_cast<size_t>(n) : vnArc[l]); ++k)
                 vCircle.push_back(EdgeBetween(z.vpzSide[l * n + k], z.vpzSide[(l + 1) * n + k]));
         return OneFaceInput{z.vpzSide, vCircle};
     };
@@ -937,6 +1005,8 @@ protected:
             EXPECT_EQ(0, ax_TransformVolume(pzVolume, adMatrix.data()));
     }
     static constexpr std::array<double, 16> kZToX = {0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+    // A cylinder about z drawn out to an ellipse, 2% wider along y.
+    static constexpr std::array<double, 16> kStretchY = {1, 0, 0, 0, 0, 1.02, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     static std::array<double, 16> Slant()
     {
         const double c = std::cos(40 * M_PI / 180), sn = std::sin(40 * M_PI / 180), t = 1 - c;
@@ -950,12 +1020,17 @@ protected:
 
 // A half turn of a cylinder along x, and a narrower one in two rows on a
 // slanted axis (whose neighbour grown across both its ends closes on its
-// seam); sides of a cylinder drawn out to an ellipse lie on no one
-// cylinder, and the fitted way may refuse them.
+// seam). Sides of a cylinder drawn out to an ellipse lie on no one
+// cylinder: they get the sweep of their profile, which the faces around
+// meet, and lie on it within the model tolerance both ways (were refused,
+// 99: the fitted sheet bent away at a half turn's ends).
 TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedOrLeftAsTheyWere)
 {
     const double r = 3.0, h = 1.5, r2 = 1.7;
     const double dCylTol = 2 * 0.001 * 2 * M_PI * r * h;
+    // Off the wall drawn out along y: the radius of the point drawn back,
+    // against r, times the most the drawing lengthens.
+    const auto OffEllipse = [&](const ST_VEC3& p) { return 1.02 * std::fabs(std::hypot(p[0], p[1] / 1.02) - r); };
     const OneFaceCase azCase[] = {
         {"two sides of four of a cylinder along x", [&] {
              const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
@@ -971,10 +1046,32 @@ TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedOrLeftAsTheyWer
          6, 9, 5, M_PI * r2 * r2 * h, 2 * 0.001 * 2 * M_PI * r2 * h, 1},
         {"two sides of four of a cylinder drawn out to an ellipse", [&] {
              const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
-             Move({1, 0, 0, 0, 0, 1.02, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+             Move(kStretchY);
              return OneFaceInput{{z.vpzSide[0], z.vpzSide[1]}, {}};
          },
-         6, 9, 5, 1.02 * M_PI * r * r * h, 1.02 * dCylTol, 1, true},
+         6, 9, 5, 1.02 * M_PI * r * r * h, 1.02 * dCylTol, 1, false, OffEllipse},
+        {"a half turn in two rows of a cylinder drawn out to an ellipse", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(2, h, r, 2);
+             Move(kStretchY);
+             return OneFaceInput{{z.vpzSide[0], z.vpzSide[2]}, {}};
+         },
+         6, 9, 5, 1.02 * M_PI * r * r * h, 1.02 * dCylTol, 1, false, OffEllipse},
+        {"three sides of four of a cylinder drawn out to an ellipse, slanted", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
+             Move(kStretchY);
+             Move(Slant());
+             return OneFaceInput{{z.vpzSide[0], z.vpzSide[1], z.vpzSide[2]}, {}};
+         },
+         4, 6, 4, 1.02 * M_PI * r * r * h, 1.02 * dCylTol, 1},
+        {"the wall of a half-round bar drawn out to an ellipse", [&] {
+             m_pzBody = NewBody();
+             axtest::BrepBodyBuilder b(m_pzBody);
+             const apxtest::HalfRoundBar z = apxtest::AddHalfRoundBar(b, r, h, 2);
+             EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+             Move(kStretchY);
+             return OneFaceInput{z.vpzSide, {}};
+         },
+         4, 6, 4, 1.02 * M_PI * r * r * h / 2, 1.02 * dCylTol / 2, 1, false, OffEllipse},
         {"a narrower wall of three sides along x in two bands", [&] {
              const apxtest::SplitCylinder z = BuildCylinder(3, h, r2, 2);
              Move(kZToX);
