@@ -67,6 +67,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <set>
 
 namespace {
@@ -434,9 +435,12 @@ void AddToShell(AX_ELEMENT* pzShell, const std::vector<OutwardSample>& vSample, 
 // in no intersection curve to trim them at. One face over the whole set is
 // divided along the separating edges instead, and each part of the set
 // between them keeps the piece it lies in; the pieces share the face's
-// record, as the pieces of a trimmed group face do. -1 when the faces lie
-// on no such surface or the division does not give each part a piece of
-// its own; everything made is taken back then.
+// record, as the pieces of a trimmed group face do. A separating edge with
+// one part on both sides (some arcs of the circle between two bands)
+// parts nothing and is left out; where no edge parts anything the set is
+// one face on its surface. -1 when the faces lie on no such surface, an
+// edge does not lie between two faces of the set, or the division does not
+// give each part a piece of its own; everything made is taken back then.
 int DivideOneSurfaceAlongEdges(const char* acName, double dSliverTol, _AX_BODY* pzBody, int nFace,
                                AX_ELEMENT* const* apzFace, int nEdge, AX_ELEMENT* const* apzEdge, int bReplace,
                                double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace, double* pdProximity)
@@ -446,8 +450,18 @@ int DivideOneSurfaceAlongEdges(const char* acName, double dSliverTol, _AX_BODY* 
         std::vector<std::vector<AX_ELEMENT*>> vvPart;
         Must(st_GetFaceComponentsAcrossEdges(nFace, apzFace, nEdge, apzEdge, &vvPart),
              "st_GetFaceComponentsAcrossEdges");
-        if (vvPart.size() < 2)
-            return -1;
+        std::map<AX_ELEMENT*, size_t> mPartOf;
+        for (size_t k = 0; k < vvPart.size(); ++k)
+            for (AX_ELEMENT* pzFace : vvPart[k])
+                mPartOf[pzFace] = k;
+        std::vector<AX_ELEMENT*> vCut;
+        for (int e = 0; e < nEdge; ++e) {
+            const std::vector<AX_ELEMENT*> vSide = FacesOfEdge(apzEdge[e]);
+            if (vSide.size() != 2 || mPartOf.count(vSide[0]) == 0 || mPartOf.count(vSide[1]) == 0)
+                return -1;
+            if (mPartOf[vSide[0]] != mPartOf[vSide[1]])
+                vCut.push_back(apzEdge[e]);
+        }
         // A point inside each face of each part, before anything changes.
         std::vector<std::vector<ST_VEC3>> vvPoint;
         for (const std::vector<AX_ELEMENT*>& vPart : vvPart) {
@@ -469,13 +483,18 @@ int DivideOneSurfaceAlongEdges(const char* acName, double dSliverTol, _AX_BODY* 
                                                             &vOne, &dProximity);
         if (iRc != 0 || vOne.size() != 1)
             return -1;
+        if (vCut.empty()) {
+            pvApxFace->push_back(vOne.front());
+            *pdProximity = dProximity;
+            return 0;
+        }
         AX_ELEMENT* pzNew = vOne.front().pzFace;
         // The separating curves as free edges on the new face's surface.
         const apx::Tol zTol;
         std::vector<AX_ELEMENT*> vFree;
-        for (int e = 0; e < nEdge; ++e) {
+        for (AX_ELEMENT* pzCut : vCut) {
             NW_CURVE* pzCurve = nullptr;
-            Must(ax_GetEdgeGeometryPtr(apzEdge[e], &pzCurve), "ax_GetEdgeGeometryPtr");
+            Must(ax_GetEdgeGeometryPtr(pzCut, &pzCurve), "ax_GetEdgeGeometryPtr");
             AX_ELEMENT* pzFree = nullptr;
             Must(st_CreateEdge(zTol.ad, pzNew, pzCurve, &pzFree), "st_CreateEdge");
             vFree.push_back(pzFree);

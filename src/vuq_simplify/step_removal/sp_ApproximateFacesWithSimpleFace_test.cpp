@@ -915,7 +915,9 @@ TEST_F(FaceApproximation, AWholeWallApproximatedAloneGivesTheFullCylinder)
 // ends closes on its seam, and the pieces of its intersection along that
 // seam were taken apart. The bands were cut into sectors of a third of a
 // turn, whose sheets the fit could not make, and bands on one cylinder
-// would get coinciding surfaces, which no intersection trims.
+// would get coinciding surfaces, which no intersection trims. Separating
+// arcs that leave bands joined were refused too; the joined bands are one
+// face.
 TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
 {
     const double r = 3.0, h = 1.5;
@@ -981,6 +983,12 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
         {"a whole wall in two bands", [&] { return Bands(2, 2); }, 3, 5, 4, M_PI * r * r * h, dCylTol, 1},
         {"a whole wall of four sides in three bands", [&] { return Bands(4, 3); }, 4, 7, 5, M_PI * r * r * h,
          dCylTol, 1},
+        // Arcs that leave the bands joined part nothing: the bands they
+        // join are one face.
+        {"a whole wall in two bands parted at one arc of two", [&] { return Bands(2, 2, {1}); }, 2, 3, 3,
+         M_PI * r * r * h, dCylTol, 1},
+        {"a whole wall of four sides in three bands, the upper circle in part", [&] { return Bands(4, 3, {4, 3}); },
+         3, 5, 4, M_PI * r * r * h, dCylTol, 1},
         {"a block's top in four, kept in two halves", [&] {
              OneFaceInput z = BlockTopInFour();
              // The edges from the front middle to the inner corner and on to
