@@ -935,14 +935,18 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
         // the faces of groups no edge group ordered) would stay in the body
         // as faces of no shell.
         // When all go, their identifications go too: pieces cut from one
-        // new face share its note, which the removal of a piece keeps.
+        // new face share its note, which the removal of a piece keeps; and
+        // so do the working marks the intersections of the groups' faces
+        // left, which no undo point before the stitch takes back.
         const auto TakeBackNewFaces = [&](const std::set<int32_t>& setKeep) {
             for (int32_t iId = MaxFaceId(pzBody); iId > iMaxFaceId; --iId)
                 if (setKeep.count(iId) == 0 && zWork.m_setId.count(iId) == 0)
                     if (AX_ELEMENT* pzFace = FaceById(pzBody, iId))
                         RemoveFace(acName, pzFace);
-            if (setKeep.empty())
+            if (setKeep.empty()) {
                 sp_DeleteMarksMadeAfter(pzBody, iMaxAttrId, {mox::AX_NOTE}, acName);
+                DeleteWorkingMarks(pzBody, iMaxAttrId);
+            }
         };
         if (iRc != 0) {
             TakeBackNewFaces({});

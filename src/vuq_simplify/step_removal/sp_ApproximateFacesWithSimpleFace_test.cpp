@@ -1102,6 +1102,51 @@ TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedOrLeftAsTheyWer
     ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
 }
 
+// The whole wall of a cylinder drawn out to an ellipse in three bands,
+// separated at the circles between them or at some of their arcs: no one
+// cylinder takes the bands and no sheet closes round the axis, so the
+// replace is refused, and the body comes back as it was with its marks.
+// The refusal had left the T-connection marks of the groups' intersections
+// in the body.
+TEST_F(FaceApproximationMoved, BandsOfADrawnWallAreRefusedWithTheBodyAsItWas)
+{
+    struct Case {
+        const char* acName;
+        int nSide;
+        std::array<int, 2> anArc; // of the circles above the first and second band
+    };
+    const Case azCase[] = {
+        {"two sides, one arc of the lower circle and the upper circle", 2, {1, 2}},
+        {"three sides, both circles", 3, {3, 3}},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        const apxtest::SplitCylinder z = BuildCylinder(c.nSide, 1.5, 3.0, 3);
+        Move(kStretchY);
+        std::vector<AX_ELEMENT*> vArc;
+        for (size_t l = 0; l < 2; ++l)
+            for (size_t k = 0; k < static_cast<size_t>(c.anArc[l]); ++k)
+                for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
+                    if (FacesOfEdge(pzEdge) == std::set<AX_ELEMENT*>{z.vpzSide[l * c.nSide + k],
+                                                                      z.vpzSide[(l + 1) * c.nSide + k]})
+                        vArc.push_back(pzEdge);
+        ASSERT_EQ(static_cast<size_t>(c.anArc[0] + c.anArc[1]), vArc.size());
+        const std::set<int32_t> setBefore = FaceIds();
+        const size_t nEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
+        const std::map<int, int> mAttrBefore = AttributeTypes();
+        std::vector<AX_ELEMENT*> vFace = z.vpzSide;
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(99, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(),
+                                                        static_cast<int>(vArc.size()), vArc.data(), 1, 1.0));
+        EXPECT_EQ(z.vpzSide, vFace);
+        EXPECT_EQ(setBefore, FaceIds());
+        EXPECT_EQ(nEdge, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(mAttrBefore, AttributeTypes());
+        EXPECT_EQ(1u, Shells());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
+}
+
 // A slanted block's top in three strips across it, and two of the strips
 // with the third between them: the strips apart were refused (99), as the
 // plane through the faces served one connected set only.
