@@ -449,12 +449,16 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
             std::vector<ST_VEC3> v = st_EdgePoints(vvLoop[0][i], nPoint);
             if (vbReversed[i])
                 std::reverse(v.begin(), v.end());
-            for (size_t j = adProfile.empty() ? 0 : 1; j < v.size(); ++j) {
-                const ST_VEC3 q = apx::Add(v[j], apx::Mul(hLow - apx::Dot(v[j], a), a));
-                adProfile.insert(adProfile.end(), q.begin(), q.end());
+            for (const ST_VEC3& p : v) {
+                const ST_VEC3 q = apx::Add(p, apx::Mul(hLow - apx::Dot(p, a), a));
+                const size_t n = adProfile.size();
+                if (n == 0 || apx::Len(apx::Sub(q, {adProfile[n - 3], adProfile[n - 2], adProfile[n - 1]})) > zTol.ad[0])
+                    adProfile.insert(adProfile.end(), q.begin(), q.end());
             }
         }
         const size_t nProfile = adProfile.size() / 3;
+        if (nProfile < 4)
+            return nullptr;
         const ST_VEC3 pFirst{adProfile[0], adProfile[1], adProfile[2]};
         const ST_VEC3 pLast{adProfile[3 * nProfile - 3], adProfile[3 * nProfile - 2], adProfile[3 * nProfile - 1]};
         const double dOpen = apx::Len(apx::Sub(pLast, pFirst));
@@ -465,20 +469,31 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
         for (size_t i = 1; i < nProfile; ++i)
             dLength += std::hypot(adProfile[3 * i] - adProfile[3 * i - 3], adProfile[3 * i + 1] - adProfile[3 * i - 2],
                                   adProfile[3 * i + 2] - adProfile[3 * i - 1]);
+        // A profile the curve library cannot make or carry on is no sweep:
+        // the fitted sheet is tried instead.
+        const auto Made = [](int iRc, const char* acCallee) {
+            if (iRc != 0)
+                ax_Warn("SweepOverFaces", iRc, acCallee);
+            return iRc == 0;
+        };
         constexpr int32_t kCubic = 4;
         NW_CURVE* pzCurve = nullptr;
-        Must(nwCvInterp(&zZb, kCubic, static_cast<int32_t>(nProfile), adProfile.data(), &pzCurve), "nwCvInterp");
+        if (!Made(nwCvInterp(&zZb, kCubic, static_cast<int32_t>(nProfile), adProfile.data(), &pzCurve),
+                  "nwCvInterp"))
+            return nullptr;
         const auto Free = [](NW_CURVE* p) { nwFreNbs(&p); };
         std::unique_ptr<NW_CURVE, decltype(Free)> zProfile(pzCurve, Free);
         // The parameters run with the chord length from 0 to 1.
         for (int iEnd : {1, 2}) {
             NW_CURVE* pzLonger = nullptr;
-            Must(nwExtNb3(&zZb, iEnd, dReach / dLength, zProfile.get(), &pzLonger), "nwExtNb3");
+            if (!Made(nwExtNb3(&zZb, iEnd, dReach / dLength, zProfile.get(), &pzLonger), "nwExtNb3"))
+                return nullptr;
             zProfile.reset(pzLonger);
         }
         const ST_VEC3 adSweep = apx::Mul(h1 - h0 + 2 * dMargin, a);
         SurfaceHolder zSurf;
-        Must(nfSweepf(&zZb, zProfile.get(), adSweep.data(), &zSurf.p), "nfSweepf");
+        if (!Made(nfSweepf(&zZb, zProfile.get(), adSweep.data(), &zSurf.p), "nfSweepf"))
+            return nullptr;
         if (FarthestFromSurface(zSurf.p, vCheck) > dTol)
             return nullptr;
         NF_SURFACE* pzSurf = zSurf.p;
