@@ -1028,17 +1028,11 @@ protected:
 
 // A half turn of a cylinder along x, and a narrower one in two rows on a
 // slanted axis (whose neighbour grown across both its ends closes on its
-// seam). Sides of a cylinder drawn out to an ellipse lie on no one
-// cylinder: they get the sweep of their profile, which the faces around
-// meet, and lie on it within the model tolerance both ways (were refused,
-// 99: the fitted sheet bent away at a half turn's ends).
-TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedOrLeftAsTheyWere)
+// seam).
+TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedByOneFace)
 {
     const double r = 3.0, h = 1.5, r2 = 1.7;
     const double dCylTol = 2 * 0.001 * 2 * M_PI * r * h;
-    // Off the wall drawn out along y: the radius of the point drawn back,
-    // against r, times the most the drawing lengthens.
-    const auto OffEllipse = [&](const ST_VEC3& p) { return 1.02 * std::fabs(std::hypot(p[0], p[1] / 1.02) - r); };
     const OneFaceCase azCase[] = {
         {"two sides of four of a cylinder along x", [&] {
              const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
@@ -1052,6 +1046,41 @@ TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedOrLeftAsTheyWer
              return OneFaceInput{{z.vpzSide[0], z.vpzSide[2]}, {}};
          },
          6, 9, 5, M_PI * r2 * r2 * h, 2 * 0.001 * 2 * M_PI * r2 * h, 1},
+        {"a narrower wall of three sides along x in two bands", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(3, h, r2, 2);
+             Move(kZToX);
+             std::vector<AX_ELEMENT*> vCircle;
+             for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+                 const std::set<AX_ELEMENT*> sF = FacesOfEdge(pzEdge);
+                 size_t nLow = 0, nHigh = 0;
+                 for (size_t k = 0; k < 3; ++k) {
+                     nLow += sF.count(z.vpzSide[k]);
+                     nHigh += sF.count(z.vpzSide[3 + k]);
+                 }
+                 if (nLow == 1 && nHigh == 1)
+                     vCircle.push_back(pzEdge);
+             }
+             EXPECT_EQ(3u, vCircle.size());
+             return OneFaceInput{z.vpzSide, vCircle};
+         },
+         3, 5, 4, M_PI * r2 * r2 * h, 2 * 0.001 * 2 * M_PI * r2 * h, 1},
+    };
+    ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
+}
+
+// Sides of a cylinder drawn out to an ellipse lie on no one cylinder: they
+// get the sweep of their profile, which the faces around meet, and lie on
+// it within the model tolerance both ways: a half turn in one or two rows,
+// the wall of a half-round bar, three sides of four on a slanted axis. They
+// were refused (99): the fitted sheet bent away at a half turn's ends.
+TEST_F(FaceApproximationMoved, SidesOfADrawnCylinderAreReplacedByTheSweepOfTheirProfile)
+{
+    const double r = 3.0, h = 1.5;
+    const double dCylTol = 2 * 0.001 * 2 * M_PI * r * h;
+    // Off the wall drawn out along y: the radius of the point drawn back,
+    // against r, times the most the drawing lengthens.
+    const auto OffEllipse = [&](const ST_VEC3& p) { return 1.02 * std::fabs(std::hypot(p[0], p[1] / 1.02) - r); };
+    const OneFaceCase azCase[] = {
         {"two sides of four of a cylinder drawn out to an ellipse", [&] {
              const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
              Move(kStretchY);
@@ -1080,24 +1109,6 @@ TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedOrLeftAsTheyWer
              return OneFaceInput{z.vpzSide, {}};
          },
          4, 6, 4, 1.02 * M_PI * r * r * h / 2, 1.02 * dCylTol / 2, 1, false, OffEllipse},
-        {"a narrower wall of three sides along x in two bands", [&] {
-             const apxtest::SplitCylinder z = BuildCylinder(3, h, r2, 2);
-             Move(kZToX);
-             std::vector<AX_ELEMENT*> vCircle;
-             for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
-                 const std::set<AX_ELEMENT*> sF = FacesOfEdge(pzEdge);
-                 size_t nLow = 0, nHigh = 0;
-                 for (size_t k = 0; k < 3; ++k) {
-                     nLow += sF.count(z.vpzSide[k]);
-                     nHigh += sF.count(z.vpzSide[3 + k]);
-                 }
-                 if (nLow == 1 && nHigh == 1)
-                     vCircle.push_back(pzEdge);
-             }
-             EXPECT_EQ(3u, vCircle.size());
-             return OneFaceInput{z.vpzSide, vCircle};
-         },
-         3, 5, 4, M_PI * r2 * r2 * h, 2 * 0.001 * 2 * M_PI * r2 * h, 1},
     };
     ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
 }
