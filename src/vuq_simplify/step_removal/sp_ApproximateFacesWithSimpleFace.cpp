@@ -38,14 +38,17 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
 #include "vuq_element/factory/ax_IsClosedShell.h"
+#include "vuq_element/factory/ax_mrgedg.h"
 #include "vuq_element/qox3_interface/ax_delshl.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
 #include "vuq_simplify/fillet_removal/sp_ExtendFaceToShellIncludingNonFreeEdge.h"
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
+#include "vuq_simplify/framework/st_FitCylinderToFaces.h"
 #include "vuq_simplify/hole_removal/sp_RemoveHoleAll.h"
 #include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
@@ -54,6 +57,7 @@
 #include "vuq_topology/face_extension/face_group_intersection/ax_IntersectMultiFaces.h"
 #include "vuq_topology/illegal_face/ax_Connect2Curves.h"
 #include "vuq_topology/illegal_face/ax_ConnectTanCrvInFaces.h"
+#include "vuq_topology/seam_pole/ax_brkedg.h"
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -63,6 +67,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <set>
 
 namespace {
@@ -115,6 +120,16 @@ std::vector<AX_ELEMENT*> NewFacesInShell(_AX_BODY* pzBody, int32_t iMaxFaceId)
     return v;
 }
 
+// The distinct faces of an edge, in address order.
+std::vector<AX_ELEMENT*> FacesOfEdge(AX_ELEMENT* pzEdge)
+{
+    std::vector<AX_ELEMENT*> v = st_Collect(
+        "ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllFace(pzEdge, pn, papz); });
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+
 // The new faces meet their neighbours in pieces cut at the old faces'
 // corners: pieces that continue each other between the same two faces are
 // joined again. A boundary that closes round a cylinder keeps one vertex,
@@ -126,13 +141,6 @@ void JoinPiecesAtOldCorners(_AX_BODY* pzBody, int32_t iMaxFaceId)
     if (vNew.empty())
         return;
     Must(ax_ConnectTanCrvInFaces(static_cast<int>(vNew.size()), vNew.data()), "ax_ConnectTanCrvInFaces");
-    const auto FacesOf = [](AX_ELEMENT* pzEdge) {
-        std::vector<AX_ELEMENT*> v = st_Collect(
-            "ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllFace(pzEdge, pn, papz); });
-        std::sort(v.begin(), v.end());
-        v.erase(std::unique(v.begin(), v.end()), v.end());
-        return v;
-    };
     std::set<int32_t> setVertex;
     for (AX_ELEMENT* pzFace : NewFacesInShell(pzBody, iMaxFaceId))
         for (AX_ELEMENT* pzLoop : st_Collect("ax_GetFaceAllLoop", [&](int* pn, AX_ELEMENT*** papz) {
@@ -150,7 +158,7 @@ void JoinPiecesAtOldCorners(_AX_BODY* pzBody, int32_t iMaxFaceId)
         const std::vector<AX_ELEMENT*> vEdge = st_Collect("ax_GetVertexAllEdge", [&](int* pn, AX_ELEMENT*** papz) {
             return ax_GetVertexAllEdge(pzVertex, pn, papz);
         });
-        if (vEdge.size() != 2 || FacesOf(vEdge[0]) != FacesOf(vEdge[1]))
+        if (vEdge.size() != 2 || FacesOfEdge(vEdge[0]) != FacesOfEdge(vEdge[1]))
             continue;
         std::array<AX_ELEMENT*, 2> apzFar{};
         for (size_t i = 0; i < 2; ++i) {
@@ -167,13 +175,160 @@ void JoinPiecesAtOldCorners(_AX_BODY* pzBody, int32_t iMaxFaceId)
     }
 }
 
+// The unit tangent of the edge's curve at its end nearer p.
+ST_VEC3 TangentAt(AX_ELEMENT* pzEdge, const ST_VEC3& p)
+{
+    const apx::Tol zTol;
+    NW_CURVE* pzCurve = nullptr;
+    Must(ax_GetEdgeGeometryPtr(pzEdge, &pzCurve), "ax_GetEdgeGeometryPtr");
+    AX_CHECK(pzCurve != nullptr);
+    double t0 = 0, t1 = 0;
+    Must(gm_GetCurveParamRange(pzCurve, &t0, &t1), "gm_GetCurveParamRange");
+    ST_VEC3 q0{}, q1{}, d{};
+    Must(ax_gtptvc(zTol.ad, 0, t0, pzCurve, q0.data(), nullptr, nullptr), "ax_gtptvc");
+    Must(ax_gtptvc(zTol.ad, 0, t1, pzCurve, q1.data(), nullptr, nullptr), "ax_gtptvc");
+    const double t = apx::Len(apx::Sub(q0, p)) <= apx::Len(apx::Sub(q1, p)) ? t0 : t1;
+    Must(ax_gtptvc(zTol.ad, 1, t, pzCurve, q0.data(), d.data(), nullptr), "ax_gtptvc");
+    ST_VEC3 u{};
+    return apx::Unit(zTol.Zero(), d, &u) ? u : ST_VEC3{0, 0, 0};
+}
+
+// Where the new face's surface runs on over a neighbour (a swept profile
+// carried past its ends along the faces around), the extension cuts the
+// neighbour and the new face apart along the old boundary, each with its
+// own edge there: free edges of two faces of the shell, closed before the
+// run, that lie on each other within dTol become one.
+void MergeCoincidingFreeEdges(_AX_BODY* pzBody, AX_ELEMENT* pzShell, double dTol)
+{
+    constexpr int kPointsPerEdge = 64;
+    struct FreeEdge {
+        AX_ELEMENT* pzEdge;
+        AX_ELEMENT* pzFace;
+        std::vector<ST_VEC3> vP;
+    };
+    const std::vector<AX_ELEMENT*> vShellFace = st_Collect(
+        "ax_GetShellAllFace", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetShellAllFace(pzShell, pn, papz); });
+    if (vShellFace.empty())
+        return;
+    std::vector<FreeEdge> vFree;
+    for (AX_ELEMENT* pzEdge : st_Collect("ax_CollectAllEdgeInFaces", [&](int* pn, AX_ELEMENT*** papz) {
+             return ax_CollectAllEdgeInFaces(static_cast<int>(vShellFace.size()), vShellFace.data(), pn, papz);
+         })) {
+        const std::vector<AX_ELEMENT*> vFace = st_Collect(
+            "ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllFace(pzEdge, pn, papz); });
+        if (vFace.size() == 1)
+            vFree.push_back({pzEdge, vFace.front(), st_EdgePoints(pzEdge, kPointsPerEdge)});
+    }
+
+    // Every point of v within dTol of the polyline w.
+    const auto Within = [dTol](const std::vector<ST_VEC3>& v, const std::vector<ST_VEC3>& w) {
+        for (const ST_VEC3& p : v) {
+            double dNear = apx::Len(apx::Sub(p, w.front()));
+            for (size_t i = 1; i < w.size(); ++i) {
+                const ST_VEC3 d = apx::Sub(w[i], w[i - 1]);
+                const double dd = apx::Dot(d, d);
+                const double t = dd > 0 ? std::clamp(apx::Dot(apx::Sub(p, w[i - 1]), d) / dd, 0.0, 1.0) : 0.0;
+                dNear = std::min(dNear, apx::Len(apx::Sub(p, apx::Add(w[i - 1], apx::Mul(t, d)))));
+            }
+            if (dNear > dTol)
+                return false;
+        }
+        return true;
+    };
+    const auto Near = [dTol](const ST_VEC3& p, const ST_VEC3& q) { return apx::Len(apx::Sub(p, q)) <= dTol; };
+    std::set<int32_t> setVertex;
+    // The angles the edge makes, at its ends, with the edges there that
+    // already bound both faces of the pair: the edges it will run on into
+    // once merged. Before the merge the twin's ends may be other vertices,
+    // so the edges at both are looked at.
+    const auto Kink = [](AX_ELEMENT* pzEdge, AX_ELEMENT* pzTwin, std::vector<AX_ELEMENT*> vPair) {
+        std::sort(vPair.begin(), vPair.end());
+        const auto Ends = [](AX_ELEMENT* pz) {
+            std::array<AX_ELEMENT*, 2> a{};
+            Must(ax_GetEdgeVertices(pz, &a[0], &a[1]), "ax_GetEdgeVertices");
+            return a;
+        };
+        const auto At = [](AX_ELEMENT* pzVertex) {
+            ST_VEC3 p{};
+            Must(ax_GetVertexGeometry(pzVertex, p.data()), "ax_GetVertexGeometry");
+            return p;
+        };
+        const std::array<AX_ELEMENT*, 2> aTwin = Ends(pzTwin);
+        double dSum = 0;
+        for (AX_ELEMENT* pzVertex : Ends(pzEdge)) {
+            const ST_VEC3 p = At(pzVertex);
+            AX_ELEMENT* pzTwinEnd = apx::Len(apx::Sub(At(aTwin[0]), p)) <= apx::Len(apx::Sub(At(aTwin[1]), p))
+                                        ? aTwin[0]
+                                        : aTwin[1];
+            std::set<AX_ELEMENT*> setAt;
+            for (AX_ELEMENT* pzAt : {pzVertex, pzTwinEnd})
+                for (AX_ELEMENT* pzOther : st_Collect("ax_GetVertexAllEdge", [&](int* pn, AX_ELEMENT*** papz) {
+                         return ax_GetVertexAllEdge(pzAt, pn, papz);
+                     }))
+                    setAt.insert(pzOther);
+            const ST_VEC3 t = TangentAt(pzEdge, p);
+            for (AX_ELEMENT* pzOther : setAt)
+                if (pzOther != pzEdge && pzOther != pzTwin && FacesOfEdge(pzOther) == vPair)
+                    dSum += std::acos(std::min(1.0, std::fabs(apx::Dot(t, TangentAt(pzOther, p)))));
+        }
+        return dSum;
+    };
+    for (size_t i = 0; i < vFree.size(); ++i)
+        for (size_t j = i + 1; j < vFree.size() && vFree[i].pzEdge != nullptr; ++j) {
+            if (vFree[j].pzEdge == nullptr || vFree[j].pzFace == vFree[i].pzFace)
+                continue;
+            const std::vector<ST_VEC3>&v = vFree[i].vP, &w = vFree[j].vP;
+            const bool bEnds = (Near(v.front(), w.front()) && Near(v.back(), w.back())) ||
+                               (Near(v.front(), w.back()) && Near(v.back(), w.front()));
+            if (!bEnds || !Within(v, w) || !Within(w, v))
+                continue;
+            // The edge kept is the one that runs on more smoothly into the
+            // edges at its ends: a piece of the neighbour's old boundary
+            // rather than a curve cut across the part carried on.
+            const std::vector<AX_ELEMENT*> vPair{vFree[i].pzFace, vFree[j].pzFace};
+            const double dKinkI = Kink(vFree[i].pzEdge, vFree[j].pzEdge, vPair);
+            const double dKinkJ = Kink(vFree[j].pzEdge, vFree[i].pzEdge, vPair);
+            const bool bKeepI = dKinkI <= dKinkJ;
+            AX_ELEMENT* pzKept = bKeepI ? vFree[i].pzEdge : vFree[j].pzEdge;
+            AX_ELEMENT* pzRemoved = bKeepI ? vFree[j].pzEdge : vFree[i].pzEdge;
+            Must(ax_Merge2Edges(pzKept, &pzRemoved, 0), "ax_Merge2Edges");
+
+            AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+            Must(ax_GetEdgeVertices(pzKept, &pzStart, &pzEnd), "ax_GetEdgeVertices");
+            setVertex.insert(apx::IdOf(pzStart));
+            setVertex.insert(apx::IdOf(pzEnd));
+            vFree[i].pzEdge = vFree[j].pzEdge = nullptr;
+        }
+    // The neighbour was cut where the surface carried on over it ended: an
+    // end of a merged edge between the same two faces as the edge beyond it
+    // is joined away. The pieces are cut from different curves, so they
+    // meet tangent but not always with one curvature.
+    const int bBuildUv = ax_GetSwitch(AX_SW_BREAK_CUSP_IN_UVC, nullptr) == 0 ? 1 : 0;
+    for (int32_t iId : setVertex) {
+        AX_ELEMENT* pzVertex = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_VERTEX, iId, &pzVertex) != 0 || pzVertex == nullptr)
+            continue;
+        const std::vector<AX_ELEMENT*> vEdge = st_Collect("ax_GetVertexAllEdge", [&](int* pn, AX_ELEMENT*** papz) {
+            return ax_GetVertexAllEdge(pzVertex, pn, papz);
+        });
+        if (vEdge.size() != 2 || FacesOfEdge(vEdge[0]) != FacesOfEdge(vEdge[1]))
+            continue;
+        int bConnected = 0;
+        if (const int iRc = ax_Connect2Curves(pzVertex, -1.0, AX_CONNECT_KIND_TANGENT_ANY, 0, 0, 0, 0, 0, 0, bBuildUv,
+                                              0, &bConnected, nullptr))
+            ax_Warn("MergeCoincidingFreeEdges", iRc, "ax_Connect2Curves");
+    }
+}
+
 // The marks the stitch caches on the body (vertex-surface gaps,
-// no-self-intersection levels, T-connection edges): those made by this run,
+// no-self-intersection levels, T-connection edges, the groups that tie the
+// pieces of edges broken while they had no face): those made by this run,
 // with an id above iAttrIndex, go.
 void DeleteWorkingMarks(_AX_BODY* pzBody, int32_t iAttrIndex)
 {
     sp_DeleteMarksMadeAfter(pzBody, iAttrIndex,
-                            {AX_ATTR_TYPE_VERTEX_SURF_GAP, AX_ATTR_TYPE_NO_SELF_INT_LEVEL, AX_ATTR_T_CONNECTION_EDGES},
+                            {AX_ATTR_TYPE_VERTEX_SURF_GAP, AX_ATTR_TYPE_NO_SELF_INT_LEVEL, AX_ATTR_T_CONNECTION_EDGES,
+                             AX_ATTR_TYPE_WIRE_GROUP},
                             "sp_ApproximateFacesWithSimpleFace");
 }
 
@@ -280,9 +435,12 @@ void AddToShell(AX_ELEMENT* pzShell, const std::vector<OutwardSample>& vSample, 
 // in no intersection curve to trim them at. One face over the whole set is
 // divided along the separating edges instead, and each part of the set
 // between them keeps the piece it lies in; the pieces share the face's
-// record, as the pieces of a trimmed group face do. -1 when the faces lie
-// on no such surface or the division does not give each part a piece of
-// its own; everything made is taken back then.
+// record, as the pieces of a trimmed group face do. A separating edge with
+// one part on both sides (some arcs of the circle between two bands)
+// parts nothing and is left out; where no edge parts anything the set is
+// one face on its surface. -1 when the faces lie on no such surface, an
+// edge does not lie between two faces of the set, or the division does not
+// give each part a piece of its own; everything made is taken back then.
 int DivideOneSurfaceAlongEdges(const char* acName, double dSliverTol, _AX_BODY* pzBody, int nFace,
                                AX_ELEMENT* const* apzFace, int nEdge, AX_ELEMENT* const* apzEdge, int bReplace,
                                double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace, double* pdProximity)
@@ -292,8 +450,18 @@ int DivideOneSurfaceAlongEdges(const char* acName, double dSliverTol, _AX_BODY* 
         std::vector<std::vector<AX_ELEMENT*>> vvPart;
         Must(st_GetFaceComponentsAcrossEdges(nFace, apzFace, nEdge, apzEdge, &vvPart),
              "st_GetFaceComponentsAcrossEdges");
-        if (vvPart.size() < 2)
-            return -1;
+        std::map<AX_ELEMENT*, size_t> mPartOf;
+        for (size_t k = 0; k < vvPart.size(); ++k)
+            for (AX_ELEMENT* pzFace : vvPart[k])
+                mPartOf[pzFace] = k;
+        std::vector<AX_ELEMENT*> vCut;
+        for (int e = 0; e < nEdge; ++e) {
+            const std::vector<AX_ELEMENT*> vSide = FacesOfEdge(apzEdge[e]);
+            if (vSide.size() != 2 || mPartOf.count(vSide[0]) == 0 || mPartOf.count(vSide[1]) == 0)
+                return -1;
+            if (mPartOf[vSide[0]] != mPartOf[vSide[1]])
+                vCut.push_back(apzEdge[e]);
+        }
         // A point inside each face of each part, before anything changes.
         std::vector<std::vector<ST_VEC3>> vvPoint;
         for (const std::vector<AX_ELEMENT*>& vPart : vvPart) {
@@ -315,13 +483,18 @@ int DivideOneSurfaceAlongEdges(const char* acName, double dSliverTol, _AX_BODY* 
                                                             &vOne, &dProximity);
         if (iRc != 0 || vOne.size() != 1)
             return -1;
+        if (vCut.empty()) {
+            pvApxFace->push_back(vOne.front());
+            *pdProximity = dProximity;
+            return 0;
+        }
         AX_ELEMENT* pzNew = vOne.front().pzFace;
         // The separating curves as free edges on the new face's surface.
         const apx::Tol zTol;
         std::vector<AX_ELEMENT*> vFree;
-        for (int e = 0; e < nEdge; ++e) {
+        for (AX_ELEMENT* pzCut : vCut) {
             NW_CURVE* pzCurve = nullptr;
-            Must(ax_GetEdgeGeometryPtr(apzEdge[e], &pzCurve), "ax_GetEdgeGeometryPtr");
+            Must(ax_GetEdgeGeometryPtr(pzCut, &pzCurve), "ax_GetEdgeGeometryPtr");
             AX_ELEMENT* pzFree = nullptr;
             Must(st_CreateEdge(zTol.ad, pzNew, pzCurve, &pzFree), "st_CreateEdge");
             vFree.push_back(pzFree);
@@ -762,14 +935,18 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
         // the faces of groups no edge group ordered) would stay in the body
         // as faces of no shell.
         // When all go, their identifications go too: pieces cut from one
-        // new face share its note, which the removal of a piece keeps.
+        // new face share its note, which the removal of a piece keeps; and
+        // so do the working marks the intersections of the groups' faces
+        // left, which no undo point before the stitch takes back.
         const auto TakeBackNewFaces = [&](const std::set<int32_t>& setKeep) {
             for (int32_t iId = MaxFaceId(pzBody); iId > iMaxFaceId; --iId)
                 if (setKeep.count(iId) == 0 && zWork.m_setId.count(iId) == 0)
                     if (AX_ELEMENT* pzFace = FaceById(pzBody, iId))
                         RemoveFace(acName, pzFace);
-            if (setKeep.empty())
+            if (setKeep.empty()) {
                 sp_DeleteMarksMadeAfter(pzBody, iMaxAttrId, {mox::AX_NOTE}, acName);
+                DeleteWorkingMarks(pzBody, iMaxAttrId);
+            }
         };
         if (iRc != 0) {
             TakeBackNewFaces({});
@@ -858,6 +1035,12 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
             const int iRc = st_StitchApproximatedFace2Neighbor(vviLoopEdge, iMaxFaceId, &vApxFace, dProximity);
             if (iRc != 0)
                 return iRc;
+            if (pzShell != nullptr && bClosedBefore) {
+                // Model tolerance 0, the gap of a point on a surface.
+                double dGapTol = 0;
+                Must(ax_GetTolByIndex(0, &dGapTol), "ax_GetTolByIndex");
+                MergeCoincidingFreeEdges(pzBody, pzShell, dGapTol);
+            }
             JoinPiecesAtOldCorners(pzBody, iMaxFaceId);
             DeleteWorkingMarks(pzBody, iMaxAttrId);
             // A join that leaves a gap where the shell was closed has not

@@ -19,6 +19,8 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
+#include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_topology/volume_cut/vertex_volume/ax_TransformVolume.h"
 #include "nurbs/zb/er_stack.h"
@@ -32,6 +34,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
@@ -121,7 +124,46 @@ protected:
         int nNewNote; // one identification per new face
         // Still refused (99); the body must then be as it was.
         bool bMayRefuse = false;
+        // Where given, the distance of a point from the input faces'
+        // surface: the new faces then lie on it, and the input faces in
+        // them, within the model's tolerance.
+        std::function<double(const ST_VEC3&)> OffInput = nullptr;
     };
+    // Points inside the faces, up to 16 of each, with their (u, v).
+    static std::vector<std::pair<ST_VEC3, std::array<double, 2>>> PointsIn(AX_ELEMENT* pzFace)
+    {
+        constexpr int kPoints = 16;
+        double adP[3 * kPoints], adUv[2 * kPoints];
+        int nPoint = 0;
+        const int iRc = ax_GenerateSamplingPointsOnFace2(pzFace, kPoints, adP, adUv, &nPoint);
+        EXPECT_TRUE(iRc == 0 || iRc == -1) << iRc;
+        std::vector<std::pair<ST_VEC3, std::array<double, 2>>> v;
+        for (int k = 0; k < std::min(nPoint, kPoints); ++k)
+            v.push_back({{adP[3 * k], adP[3 * k + 1], adP[3 * k + 2]}, {adUv[2 * k], adUv[2 * k + 1]}});
+        return v;
+    }
+    // The distance of p from the face: from the foot on its surface when
+    // that lies inside it, else infinite.
+    double DistanceToFace(AX_ELEMENT* pzFace, const ST_VEC3& p) const
+    {
+        NF_SURFACE* pzSurf = nullptr;
+        EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf));
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        EXPECT_EQ(0, gm_GetSurfParamRange(pzSurf, &u0, &u1, &v0, &v1));
+        double dBest = std::numeric_limits<double>::infinity();
+        // Starts over a grid, as a curved surface may hold several feet.
+        for (int i = 0; i <= 4; ++i)
+            for (int j = 0; j <= 2; ++j) {
+                double adFoot[3] = {0, 0, 0}, u = u0 + (u1 - u0) * i / 4, v = v0 + (v1 - v0) * j / 2, dDist = 0;
+                int iStatus = 0;
+                if (gm_SfPrp1(pzSurf, p.data(), u, v, adFoot, &u, &v, &dDist, &iStatus) != 0)
+                    continue;
+                int iIn = 1;
+                if (ax_CheckUvPntIsInFace2(m_adTol, 1e-6, u, v, pzFace, &iIn, nullptr) == 0 && iIn != 1)
+                    dBest = std::min(dBest, std::hypot(adFoot[0] - p[0], adFoot[1] - p[1], adFoot[2] - p[2]));
+            }
+        return dBest;
+    }
     // Each case's faces replaced: the body comes back with the counts, closed,
     // its faces facing one side, of its volume, and with the new faces'
     // identifications as the only new marks; a refusal, where allowed,
@@ -133,6 +175,12 @@ protected:
             OneFaceInput zIn = c.Build();
             std::vector<AX_ELEMENT*>& vFace = zIn.vFace;
             ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            // Sampling caches marks on the body: before the marks are read.
+            std::vector<ST_VEC3> vInputPoint;
+            if (c.OffInput)
+                for (AX_ELEMENT* pzFace : vFace)
+                    for (const auto& e : PointsIn(pzFace))
+                        vInputPoint.push_back(e.first);
             const std::map<int, int> mAttrBefore = AttributeTypes();
             const std::set<int32_t> setBefore = FaceIds();
             const std::vector<AX_ELEMENT*> vInput = vFace;
@@ -167,6 +215,25 @@ protected:
                     EXPECT_LE(e.second, mBefore[e.first]) << e.first;
                 }
             EXPECT_NEAR(c.dVolume, MeshVolume(), c.dVolumeTol);
+            if (c.OffInput) {
+                double dModelTol = 0;
+                ASSERT_EQ(0, ax_GetTolByIndex(0, &dModelTol));
+                std::vector<AX_ELEMENT*> vNew;
+                for (AX_ELEMENT* pzFace : Faces())
+                    if (setBefore.count(axtest::BrepIdOf(pzFace)) == 0)
+                        vNew.push_back(pzFace);
+                ASSERT_FALSE(vNew.empty());
+                for (AX_ELEMENT* pzFace : vNew)
+                    for (const auto& e : PointsIn(pzFace))
+                        EXPECT_LE(c.OffInput(e.first), dModelTol)
+                            << "new face at " << e.first[0] << " " << e.first[1] << " " << e.first[2];
+                for (const ST_VEC3& p : vInputPoint) {
+                    double dNear = std::numeric_limits<double>::infinity();
+                    for (AX_ELEMENT* pzFace : vNew)
+                        dNear = std::min(dNear, DistanceToFace(pzFace, p));
+                    EXPECT_LE(dNear, dModelTol) << "input face at " << p[0] << " " << p[1] << " " << p[2];
+                }
+            }
         }
     }
 };
@@ -848,7 +915,9 @@ TEST_F(FaceApproximation, AWholeWallApproximatedAloneGivesTheFullCylinder)
 // ends closes on its seam, and the pieces of its intersection along that
 // seam were taken apart. The bands were cut into sectors of a third of a
 // turn, whose sheets the fit could not make, and bands on one cylinder
-// would get coinciding surfaces, which no intersection trims.
+// would get coinciding surfaces, which no intersection trims. Separating
+// arcs that leave bands joined were refused too; the joined bands are one
+// face.
 TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
 {
     const double r = 3.0, h = 1.5;
@@ -864,12 +933,13 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
         return static_cast<AX_ELEMENT*>(nullptr);
     };
     // The whole wall of n sides in rows, separated at the circles between
-    // the rows.
-    const auto Bands = [&](int n, int nRow) {
+    // the rows; of the circle above row l only the arcs k < anArc[l] when
+    // given.
+    const auto Bands = [&](int n, int nRow, std::vector<size_t> vnArc = {}) {
         const apxtest::SplitCylinder z = BuildCylinder(n, h, r, nRow);
         std::vector<AX_ELEMENT*> vCircle;
         for (size_t l = 0; l + 1 < static_cast<size_t>(nRow); ++l)
-            for (size_t k = 0; k < static_cast<size_t>(n); ++k)
+            for (size_t k = 0; k < (vnArc.empty() ? static_cast<size_t>(n) : vnArc[l]); ++k)
                 vCircle.push_back(EdgeBetween(z.vpzSide[l * n + k], z.vpzSide[(l + 1) * n + k]));
         return OneFaceInput{z.vpzSide, vCircle};
     };
@@ -913,6 +983,12 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
         {"a whole wall in two bands", [&] { return Bands(2, 2); }, 3, 5, 4, M_PI * r * r * h, dCylTol, 1},
         {"a whole wall of four sides in three bands", [&] { return Bands(4, 3); }, 4, 7, 5, M_PI * r * r * h,
          dCylTol, 1},
+        // Arcs that leave the bands joined part nothing: the bands they
+        // join are one face.
+        {"a whole wall in two bands parted at one arc of two", [&] { return Bands(2, 2, {1}); }, 2, 3, 3,
+         M_PI * r * r * h, dCylTol, 1},
+        {"a whole wall of four sides in three bands, the upper circle in part", [&] { return Bands(4, 3, {4, 3}); },
+         3, 5, 4, M_PI * r * r * h, dCylTol, 1},
         {"a block's top in four, kept in two halves", [&] {
              OneFaceInput z = BlockTopInFour();
              // The edges from the front middle to the inner corner and on to
@@ -937,6 +1013,8 @@ protected:
             EXPECT_EQ(0, ax_TransformVolume(pzVolume, adMatrix.data()));
     }
     static constexpr std::array<double, 16> kZToX = {0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+    // A cylinder about z drawn out to an ellipse, 2% wider along y.
+    static constexpr std::array<double, 16> kStretchY = {1, 0, 0, 0, 0, 1.02, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     static std::array<double, 16> Slant()
     {
         const double c = std::cos(40 * M_PI / 180), sn = std::sin(40 * M_PI / 180), t = 1 - c;
@@ -950,9 +1028,8 @@ protected:
 
 // A half turn of a cylinder along x, and a narrower one in two rows on a
 // slanted axis (whose neighbour grown across both its ends closes on its
-// seam); sides of a cylinder drawn out to an ellipse lie on no one
-// cylinder, and the fitted way may refuse them.
-TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedOrLeftAsTheyWere)
+// seam).
+TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedByOneFace)
 {
     const double r = 3.0, h = 1.5, r2 = 1.7;
     const double dCylTol = 2 * 0.001 * 2 * M_PI * r * h;
@@ -969,12 +1046,6 @@ TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedOrLeftAsTheyWer
              return OneFaceInput{{z.vpzSide[0], z.vpzSide[2]}, {}};
          },
          6, 9, 5, M_PI * r2 * r2 * h, 2 * 0.001 * 2 * M_PI * r2 * h, 1},
-        {"two sides of four of a cylinder drawn out to an ellipse", [&] {
-             const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
-             Move({1, 0, 0, 0, 0, 1.02, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
-             return OneFaceInput{{z.vpzSide[0], z.vpzSide[1]}, {}};
-         },
-         6, 9, 5, 1.02 * M_PI * r * r * h, 1.02 * dCylTol, 1, true},
         {"a narrower wall of three sides along x in two bands", [&] {
              const apxtest::SplitCylinder z = BuildCylinder(3, h, r2, 2);
              Move(kZToX);
@@ -995,6 +1066,96 @@ TEST_F(FaceApproximationMoved, CylinderSidesOffTheAxesAreReplacedOrLeftAsTheyWer
          3, 5, 4, M_PI * r2 * r2 * h, 2 * 0.001 * 2 * M_PI * r2 * h, 1},
     };
     ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
+}
+
+// Sides of a cylinder drawn out to an ellipse lie on no one cylinder: they
+// get the sweep of their profile, which the faces around meet, and lie on
+// it within the model tolerance both ways: a half turn in one or two rows,
+// the wall of a half-round bar, three sides of four on a slanted axis. They
+// were refused (99): the fitted sheet bent away at a half turn's ends.
+TEST_F(FaceApproximationMoved, SidesOfADrawnCylinderAreReplacedByTheSweepOfTheirProfile)
+{
+    const double r = 3.0, h = 1.5;
+    const double dCylTol = 2 * 0.001 * 2 * M_PI * r * h;
+    // Off the wall drawn out along y: the radius of the point drawn back,
+    // against r, times the most the drawing lengthens.
+    const auto OffEllipse = [&](const ST_VEC3& p) { return 1.02 * std::fabs(std::hypot(p[0], p[1] / 1.02) - r); };
+    const OneFaceCase azCase[] = {
+        {"two sides of four of a cylinder drawn out to an ellipse", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
+             Move(kStretchY);
+             return OneFaceInput{{z.vpzSide[0], z.vpzSide[1]}, {}};
+         },
+         6, 9, 5, 1.02 * M_PI * r * r * h, 1.02 * dCylTol, 1, false, OffEllipse},
+        {"a half turn in two rows of a cylinder drawn out to an ellipse", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(2, h, r, 2);
+             Move(kStretchY);
+             return OneFaceInput{{z.vpzSide[0], z.vpzSide[2]}, {}};
+         },
+         6, 9, 5, 1.02 * M_PI * r * r * h, 1.02 * dCylTol, 1, false, OffEllipse},
+        {"three sides of four of a cylinder drawn out to an ellipse, slanted", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(4, h, r);
+             Move(kStretchY);
+             Move(Slant());
+             return OneFaceInput{{z.vpzSide[0], z.vpzSide[1], z.vpzSide[2]}, {}};
+         },
+         4, 6, 4, 1.02 * M_PI * r * r * h, 1.02 * dCylTol, 1},
+        {"the wall of a half-round bar drawn out to an ellipse", [&] {
+             m_pzBody = NewBody();
+             axtest::BrepBodyBuilder b(m_pzBody);
+             const apxtest::HalfRoundBar z = apxtest::AddHalfRoundBar(b, r, h, 2);
+             EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+             Move(kStretchY);
+             return OneFaceInput{z.vpzSide, {}};
+         },
+         4, 6, 4, 1.02 * M_PI * r * r * h / 2, 1.02 * dCylTol / 2, 1, false, OffEllipse},
+    };
+    ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
+}
+
+// The whole wall of a cylinder drawn out to an ellipse in three bands,
+// separated at the circles between them or at some of their arcs: no one
+// cylinder takes the bands and no sheet closes round the axis, so the
+// replace is refused, and the body comes back as it was with its marks.
+// The refusal had left the T-connection marks of the groups' intersections
+// in the body.
+TEST_F(FaceApproximationMoved, BandsOfADrawnWallAreRefusedWithTheBodyAsItWas)
+{
+    struct Case {
+        const char* acName;
+        int nSide;
+        std::array<int, 2> anArc; // of the circles above the first and second band
+    };
+    const Case azCase[] = {
+        {"two sides, one arc of the lower circle and the upper circle", 2, {1, 2}},
+        {"three sides, both circles", 3, {3, 3}},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        const apxtest::SplitCylinder z = BuildCylinder(c.nSide, 1.5, 3.0, 3);
+        Move(kStretchY);
+        std::vector<AX_ELEMENT*> vArc;
+        for (size_t l = 0; l < 2; ++l)
+            for (size_t k = 0; k < static_cast<size_t>(c.anArc[l]); ++k)
+                for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
+                    if (FacesOfEdge(pzEdge) == std::set<AX_ELEMENT*>{z.vpzSide[l * c.nSide + k],
+                                                                      z.vpzSide[(l + 1) * c.nSide + k]})
+                        vArc.push_back(pzEdge);
+        ASSERT_EQ(static_cast<size_t>(c.anArc[0] + c.anArc[1]), vArc.size());
+        const std::set<int32_t> setBefore = FaceIds();
+        const size_t nEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
+        const std::map<int, int> mAttrBefore = AttributeTypes();
+        std::vector<AX_ELEMENT*> vFace = z.vpzSide;
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(99, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(),
+                                                        static_cast<int>(vArc.size()), vArc.data(), 1, 1.0));
+        EXPECT_EQ(z.vpzSide, vFace);
+        EXPECT_EQ(setBefore, FaceIds());
+        EXPECT_EQ(nEdge, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(mAttrBefore, AttributeTypes());
+        EXPECT_EQ(1u, Shells());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
 }
 
 // A slanted block's top in three strips across it, and two of the strips

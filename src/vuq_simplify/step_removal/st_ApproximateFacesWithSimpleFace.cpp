@@ -39,6 +39,9 @@
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
 #include "nurbs/zb/zb_record.h"
+#include "nurbs/construction/nwExtNb1.h"
+#include "nurbs/construction/nw_interp.h"
+#include "nurbs/nf/nf_sweep.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -297,6 +300,211 @@ ST_UV_PAIRS ParametersOnSurface(NF_SURFACE* pzSurf, const ST_SAMPLE_POINTS& vPoi
         vUv.push_back({u, v});
     }
     return vUv;
+}
+
+// Sample points inside the faces with the surface normal there, up to
+// nPerFace of each face.
+void SamplesWithNormals(int nFace, AX_ELEMENT* const* apzFace, int nPerFace, std::vector<ST_VEC3>* pvP,
+                        std::vector<ST_VEC3>* pvN)
+{
+    const apx::Tol zTol;
+    for (int i = 0; i < nFace; ++i) {
+        std::vector<double> adP(3 * static_cast<size_t>(nPerFace)), adUv(2 * static_cast<size_t>(nPerFace));
+        int nPoint = 0;
+        const int iRc = ax_GenerateSamplingPointsOnFace2(apzFace[i], nPerFace, adP.data(), adUv.data(), &nPoint);
+        if ((iRc != 0 && iRc != -1) || nPoint <= 0)
+            AX_RAISE("ax_GenerateSamplingPointsOnFace2");
+        NF_SURFACE* pzSurf = nullptr;
+        Must(ax_GetFaceSurfGeometryPtr(apzFace[i], &pzSurf), "ax_GetFaceSurfGeometryPtr");
+        for (size_t k = 0; k < static_cast<size_t>(std::min(nPoint, nPerFace)); ++k) {
+            ST_VEC3 p{}, n{};
+            Must(gm_GetVectorsOnSrf(zTol.ad, pzSurf, &adUv[2 * k], p.data(), nullptr, nullptr, n.data()),
+                 "gm_GetVectorsOnSrf");
+            if (!apx::Unit(zTol.Zero(), n, &n))
+                continue;
+            pvP->push_back({adP[3 * k], adP[3 * k + 1], adP[3 * k + 2]});
+            pvN->push_back(n);
+        }
+    }
+}
+
+// The largest distance of the points from the surface.
+double FarthestFromSurface(NF_SURFACE* pzSurf, const std::vector<ST_VEC3>& vP)
+{
+    const apx::Tol zTol;
+    ST_SAMPLE_POINTS vPoint(vP.size());
+    for (size_t i = 0; i < vP.size(); ++i)
+        vPoint[i].adPoint = vP[i];
+    const ST_UV_PAIRS vUv = ParametersOnSurface(pzSurf, vPoint);
+    double dFar = 0;
+    for (size_t i = 0; i < vP.size(); ++i) {
+        ST_VEC3 foot{};
+        Must(gm_GetVectorsOnSrf(zTol.ad, pzSurf, vUv[i].data(), foot.data(), nullptr, nullptr, nullptr),
+             "gm_GetVectorsOnSrf");
+        dFar = std::max(dFar, apx::Len(apx::Sub(foot, vP[i])));
+    }
+    return dFar;
+}
+
+// Faces of one connected set whose normals all stand across one direction
+// lie on a surface swept along it: the sides of a cylinder drawn out to an
+// ellipse, any half turn of a drawn profile. A sheet fitted over one frame
+// bends away where such faces turn past a right angle from the frame, and
+// misses the faces around there; the sweep of their profile does not. The
+// profile is read off the boundary edges at the low end of the faces,
+// interpolated, carried on by its end spans dMargin past its ends (within
+// a quarter of the gap between them) and swept dMargin past both ends of
+// the faces. Null when the faces are not so swept, their boundary is not one
+// loop with one run of edges at the low end, the profile closes, or any
+// point of the faces or their edges lies farther than dTol from the sweep.
+NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, double dMargin)
+{
+    const apx::Tol zTol;
+    constexpr int kPointsPerFace = 16;
+    std::vector<ST_VEC3> vP, vN;
+    SamplesWithNormals(nFace, apzFace, kPointsPerFace, &vP, &vN);
+    if (vN.size() < 3)
+        return nullptr;
+    // The direction across the first normal and the one farthest from it;
+    // normals that turn by less than 30 degrees are left to the fitted
+    // sheet.
+    ST_VEC3 a{};
+    double dBest = 0;
+    for (const ST_VEC3& n : vN) {
+        const ST_VEC3 c = apx::Cross(vN.front(), n);
+        if (apx::Len(c) > dBest) {
+            dBest = apx::Len(c);
+            a = c;
+        }
+    }
+    constexpr double kLeastTurnSine = 0.5;
+    if (dBest < kLeastTurnSine || !apx::Unit(zTol.Zero(), a, &a))
+        return nullptr;
+    constexpr double kMostAlongSine = 1e-3;
+    for (const ST_VEC3& n : vN)
+        if (std::fabs(apx::Dot(n, a)) > kMostAlongSine)
+            return nullptr;
+    // The boundary, walked as one path; each edge from the end of the one
+    // before, the first toward the second.
+    std::vector<AX_ELEMENT*> vFace(apzFace, apzFace + nFace);
+    int nLoop = 0;
+    int* anLoop = nullptr;
+    AX_ELEMENT*** aapzLoop = nullptr;
+    const int iRcLoop = ax_GetBoundayLoopsOfConnectedFaces(nFace, vFace.data(), &nLoop, &anLoop, &aapzLoop);
+    const std::vector<std::vector<AX_ELEMENT*>> vvLoop = apx::TakeGroups(nLoop, anLoop, aapzLoop);
+    Must(iRcLoop, "ax_GetBoundayLoopsOfConnectedFaces");
+    if (vvLoop.size() != 1 || vvLoop[0].size() < 3)
+        return nullptr;
+    constexpr int kPointsPerEdge = 16;
+    std::vector<std::vector<ST_VEC3>> vvEdge;
+    for (AX_ELEMENT* pzEdge : vvLoop[0])
+        vvEdge.push_back(st_EdgePoints(pzEdge, kPointsPerEdge));
+    const auto Gap = [](const ST_VEC3& p, const std::vector<ST_VEC3>& v) {
+        return std::min(apx::Len(apx::Sub(p, v.front())), apx::Len(apx::Sub(p, v.back())));
+    };
+    std::vector<bool> vbReversed(vvEdge.size(), false);
+    vbReversed[0] = Gap(vvEdge[0].front(), vvEdge[1]) < Gap(vvEdge[0].back(), vvEdge[1]);
+    if (vbReversed[0])
+        std::reverse(vvEdge[0].begin(), vvEdge[0].end());
+    for (size_t i = 1; i < vvEdge.size(); ++i) {
+        vbReversed[i] = apx::Len(apx::Sub(vvEdge[i].back(), vvEdge[i - 1].back())) <
+                        apx::Len(apx::Sub(vvEdge[i].front(), vvEdge[i - 1].back()));
+        if (vbReversed[i])
+            std::reverse(vvEdge[i].begin(), vvEdge[i].end());
+    }
+    double h0 = std::numeric_limits<double>::max(), h1 = -h0;
+    for (const std::vector<ST_VEC3>& v : vvEdge)
+        for (const ST_VEC3& p : v) {
+            h0 = std::min(h0, apx::Dot(p, a));
+            h1 = std::max(h1, apx::Dot(p, a));
+        }
+    std::vector<bool> vbLow;
+    for (const std::vector<ST_VEC3>& v : vvEdge) {
+        bool bLow = true;
+        for (const ST_VEC3& p : v)
+            bLow = bLow && apx::Dot(p, a) - h0 < dTol;
+        vbLow.push_back(bLow);
+    }
+    // One run of low edges round the loop: the profile.
+    const size_t nEdge = vvEdge.size();
+    size_t iStart = nEdge, nRun = 0;
+    for (size_t i = 0; i < nEdge; ++i)
+        if (vbLow[i] && !vbLow[(i + nEdge - 1) % nEdge]) {
+            ++nRun;
+            iStart = i;
+        }
+    if (nRun != 1)
+        return nullptr;
+    std::vector<ST_VEC3> vCheck = vP;
+    for (const std::vector<ST_VEC3>& v : vvEdge)
+        vCheck.insert(vCheck.end(), v.begin(), v.end());
+    const ZB_TOL zZb{zTol.ad[0], zTol.ad[1], zTol.ad[2]};
+    // The sweep of the profile interpolated through nPoint + 1 points of
+    // each of its edges, moved down to dMargin below the faces; null when
+    // it strays from the faces.
+    const auto Sweep = [&](int nPoint) -> NF_SURFACE* {
+        std::vector<double> adProfile;
+        const double hLow = h0 - dMargin;
+        for (size_t k = 0, i = iStart; k < nEdge && vbLow[i]; ++k, i = (i + 1) % nEdge) {
+            std::vector<ST_VEC3> v = st_EdgePoints(vvLoop[0][i], nPoint);
+            if (vbReversed[i])
+                std::reverse(v.begin(), v.end());
+            for (const ST_VEC3& p : v) {
+                const ST_VEC3 q = apx::Add(p, apx::Mul(hLow - apx::Dot(p, a), a));
+                const size_t n = adProfile.size();
+                if (n == 0 || apx::Len(apx::Sub(q, {adProfile[n - 3], adProfile[n - 2], adProfile[n - 1]})) > zTol.ad[0])
+                    adProfile.insert(adProfile.end(), q.begin(), q.end());
+            }
+        }
+        const size_t nProfile = adProfile.size() / 3;
+        if (nProfile < 4)
+            return nullptr;
+        const ST_VEC3 pFirst{adProfile[0], adProfile[1], adProfile[2]};
+        const ST_VEC3 pLast{adProfile[3 * nProfile - 3], adProfile[3 * nProfile - 2], adProfile[3 * nProfile - 1]};
+        const double dOpen = apx::Len(apx::Sub(pLast, pFirst));
+        if (!(dOpen > 4 * dTol))
+            return nullptr;
+        const double dReach = std::min(dMargin, 0.25 * dOpen);
+        double dLength = 0;
+        for (size_t i = 1; i < nProfile; ++i)
+            dLength += std::hypot(adProfile[3 * i] - adProfile[3 * i - 3], adProfile[3 * i + 1] - adProfile[3 * i - 2],
+                                  adProfile[3 * i + 2] - adProfile[3 * i - 1]);
+        // A profile the curve library cannot make or carry on is no sweep:
+        // the fitted sheet is tried instead.
+        const auto Made = [](int iRc, const char* acCallee) {
+            if (iRc != 0)
+                ax_Warn("SweepOverFaces", iRc, acCallee);
+            return iRc == 0;
+        };
+        constexpr int32_t kCubic = 4;
+        NW_CURVE* pzCurve = nullptr;
+        if (!Made(nwCvInterp(&zZb, kCubic, static_cast<int32_t>(nProfile), adProfile.data(), &pzCurve),
+                  "nwCvInterp"))
+            return nullptr;
+        const auto Free = [](NW_CURVE* p) { nwFreNbs(&p); };
+        std::unique_ptr<NW_CURVE, decltype(Free)> zProfile(pzCurve, Free);
+        // The parameters run with the chord length from 0 to 1.
+        for (int iEnd : {1, 2}) {
+            NW_CURVE* pzLonger = nullptr;
+            if (!Made(nwExtNb3(&zZb, iEnd, dReach / dLength, zProfile.get(), &pzLonger), "nwExtNb3"))
+                return nullptr;
+            zProfile.reset(pzLonger);
+        }
+        const ST_VEC3 adSweep = apx::Mul(h1 - h0 + 2 * dMargin, a);
+        SurfaceHolder zSurf;
+        if (!Made(nfSweepf(&zZb, zProfile.get(), adSweep.data(), &zSurf.p), "nfSweepf"))
+            return nullptr;
+        if (FarthestFromSurface(zSurf.p, vCheck) > dTol)
+            return nullptr;
+        NF_SURFACE* pzSurf = zSurf.p;
+        zSurf.p = nullptr;
+        return pzSurf;
+    };
+    // Few points keep the sweep light for the intersections of the stitch;
+    // more are taken where those stray.
+    constexpr int kFewPoints = 16, kMorePoints = 64;
+    NF_SURFACE* pzSurf = Sweep(kFewPoints);
+    return pzSurf != nullptr ? pzSurf : Sweep(kMorePoints);
 }
 
 int ApproximateOneFace(AX_ELEMENT* pzFace, ST_APX_FACES* pvApxFace)
@@ -583,6 +791,8 @@ int ApproximateFaceSet(const char* acName, SurfaceKind eKind, double dSliverTol,
         // whose pieces the effective area takes away again.
         if (bPartSurfaces && zSurface.p == nullptr)
             zSurface.Reset(PlaneOverFaces(nFace, apzFace, dRoundTol, dDefaultExtension));
+        if (eKind == SurfaceKind::kAny && nGroup == 1 && zSurface.p == nullptr)
+            zSurface.Reset(SweepOverFaces(nFace, apzFace, dRoundTol, dDefaultExtension));
         if (zSurface.p != nullptr) {
             vUv = ParametersOnSurface(zSurface.p, vPoint);
         } else if (eKind == SurfaceKind::kExactOnly) {

@@ -59,7 +59,6 @@
 namespace {
 
 const char* const NAME = "ax_Break1EdgeTo2_3";
-const int WIRE_GROUP_ATTR_TYPE = 1000011;
 
 using st_topo::Pieces;
 
@@ -92,7 +91,7 @@ int EnsureWireGroup(AX_ELEMENT* pzEdge)
         return 0;
     int nAttr = 0;
     AX_ELEMENT** apzAttr = nullptr;
-    if (int iRc = ax_GetElmRelatedAttribute(pzEdge, WIRE_GROUP_ATTR_TYPE, &nAttr, &apzAttr); iRc != 0)
+    if (int iRc = ax_GetElmRelatedAttribute(pzEdge, AX_ATTR_TYPE_WIRE_GROUP, &nAttr, &apzAttr); iRc != 0)
         return ax_Fail(NAME, iRc, "ax_GetElmRelatedAttribute");
     void* pv = apzAttr;
     ax_free(&pv);
@@ -106,7 +105,7 @@ int EnsureWireGroup(AX_ELEMENT* pzEdge)
     if (int iRc = ax_MaxAttrIdBody(pzBodyElement, &iMaxId); iRc != 0)
         return ax_Fail(NAME, iRc, "ax_MaxAttrIdBody");
     AX_ELEMENT* pzAttr = nullptr;
-    if (int iRc = ax_CreateAttribute(iMaxId + 1, WIRE_GROUP_ATTR_TYPE, pzBodyElement, &pzAttr); iRc != 0)
+    if (int iRc = ax_CreateAttribute(iMaxId + 1, AX_ATTR_TYPE_WIRE_GROUP, pzBodyElement, &pzAttr); iRc != 0)
         return ax_Fail(NAME, iRc, "ax_CreateAttribute");
     if (int iRc = ax_AttachAttribute(pzEdge, pzAttr); iRc != 0)
         return ax_Fail(NAME, iRc, "ax_AttachAttribute");

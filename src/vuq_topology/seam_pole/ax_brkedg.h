@@ -25,7 +25,8 @@
 // failing step's code otherwise. A failure before the UV curves moved
 // leaves the old edge and deletes what was made; once the old edge has
 // been replaced the new edges stay. A wire edge ties its pieces through a
-// group attribute (type 1000011), made when it has none.
+// group attribute (AX_ATTR_TYPE_WIRE_GROUP), made when it has none.
+enum : int { AX_ATTR_TYPE_WIRE_GROUP = 1000011 };
 int ax_Break1EdgeTo2_3(AX_ELEMENT* pzEdge, double t, double dTol, int iLoose, AX_ELEMENT** ppzFirst,
                        AX_ELEMENT** ppzSecond);
 int ax_Break1EdgeTo2_2(AX_ELEMENT* pzEdge, double t, double dTol, AX_ELEMENT** ppzFirst, AX_ELEMENT** ppzSecond);
