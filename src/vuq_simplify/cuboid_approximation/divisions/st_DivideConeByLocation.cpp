@@ -209,10 +209,9 @@ bool st_IsSteepCone(NF_SURFACE* pzSurface)
         ax_ErrorClear("st_IsSteepCone", 99, "st_GetConeGeneratrixChange", ST_FILE, __LINE__);
         return false;
     }
-    // At 45 degrees a wall and a tread are alike for every piece, and the
-    // steps that choose plane axes for close normals turn some pieces each
-    // way: such a cone keeps its treads.
-    return dRadial < dAxial * (1.0 - 1e-6);
+    // At 45 degrees a wall and a tread are alike for every piece: walls,
+    // as the pieces of a cone lying closer to its axis.
+    return dRadial <= dAxial * (1.0 + 1e-6);
 }
 
 int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt)

@@ -32,9 +32,9 @@ int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTI
 // 0; -1 another surface kind; 99 (logged).
 int st_GetConeGeneratrixChange(NF_SURFACE* pzSurface, double* pdRadial, double* pdAxial);
 
-// Whether the cone surface leans less than 45 degrees from its axis: its
-// normal lies nearer its cross-section than its axis, so its pieces are
-// walls rather than treads. False for any other surface or on failure.
+// Whether the cone surface leans no more than 45 degrees from its axis:
+// its normal lies no nearer its axis than its cross-section, so its pieces
+// are walls rather than treads. False for any other surface or on failure.
 bool st_IsSteepCone(NF_SURFACE* pzSurface);
 
 // The number of cuts for an extent: extent / tolerance truncated (half the

@@ -39,6 +39,16 @@ int st_AdjustPlaneWithAmbiguousNormalAllInBody(_AX_BODY*, int nSFace, AX_ELEMENT
         AX_CHECK(nSFace <= 0 || apzSFace != nullptr);
         std::vector<AX_ELEMENT*> avPair[6], avDiagonal[4];
         for (int i = 0; i < nSFace; ++i) {
+            // The walls of steep cones take their axes from their own
+            // samples: a cone leaning about 45 degrees has a normal near a
+            // bisector everywhere, and the lists below would turn some of
+            // its walls into treads among walls.
+            int ePrior = -1;
+            bool bAllSteep = false;
+            if (const int iRc = st_GetConePriorAxisOfSFace(apzSFace[i], &ePrior, &bAllSteep))
+                ax_Warn(acName, iRc, "st_GetConePriorAxisOfSFace");
+            else if (bAllSteep)
+                continue;
             const int iRc = st_CheckSFaceAmbiguousNormal(apzSFace[i], avPair, avDiagonal);
             if (iRc != 0)
                 ax_Warn(acName, iRc, "st_CheckSFaceAmbiguousNormal");
@@ -129,10 +139,12 @@ void st_MovePointsAcrossPriorAxis(int ePrior, ST_PLANE_CALC_DATA aClass[6])
 
 } // namespace vuq
 
-int st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection(AX_ELEMENT* pzSFace, vuq::ST_PLANE_CALC_DATA aClass[6])
+int st_GetConePriorAxisOfSFace(AX_ELEMENT* pzSFace, int* pePrior, bool* pbAllSteep)
 {
-    return KxuLogReturn("st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection", 99, ST_FILE, __LINE__, [&] {
-        AX_CHECK(aClass != nullptr);
+    return KxuLogReturn("st_GetConePriorAxisOfSFace", 99, ST_FILE, __LINE__, [&] {
+        AX_CHECK(pePrior != nullptr && pbAllSteep != nullptr);
+        *pePrior = -1;
+        *pbAllSteep = false;
         int nFace = 0;
         AX_ELEMENT** apzFace = nullptr;
         int* aeDir = nullptr;
@@ -161,11 +173,24 @@ int st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection(AX_ELEMENT* pzSFace,
             else if (e != ePrior)
                 return 0;
         }
+        *pePrior = ePrior;
+        *pbAllSteep = ePrior >= 0 && nSteep == nCone;
+        return 0;
+    });
+}
+
+int st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection(AX_ELEMENT* pzSFace, vuq::ST_PLANE_CALC_DATA aClass[6])
+{
+    return KxuLogReturn("st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection", 99, ST_FILE, __LINE__, [&] {
+        AX_CHECK(aClass != nullptr);
+        int ePrior = -1;
+        bool bAllSteep = false;
+        Must(st_GetConePriorAxisOfSFace(pzSFace, &ePrior, &bAllSteep), "st_GetConePriorAxisOfSFace");
         if (ePrior < 0)
             return 0;
         // A steep cone leaning onto its axis would become one tread per
         // ring whose walls no step makes round the axis.
-        if (nSteep == nCone) {
+        if (bAllSteep) {
             vuq::st_MovePointsAcrossPriorAxis(ePrior, aClass);
             return 0;
         }
