@@ -142,16 +142,17 @@ TEST_F(ConeDivisionTest, ConeBossIsCutIntoStripsOfTheTolerance)
     }
 }
 
-// A cone is steep when its radius changes no more than its height along a
-// generatrix, 45 degrees included; a little flatter it is not. Planes are
-// no cones.
-TEST_F(ConeDivisionTest, AConeIsSteepWhenItsRadiusChangesNoMoreThanItsHeight)
+// A cone is of walls when its radius changes no more than 1.5 times its
+// height along a generatrix, 45 and 56 degrees included; a little flatter
+// it is not. Planes are no cones.
+TEST_F(ConeDivisionTest, AConeIsOfWallsWhenItsRadiusChangesNoMoreThanOneAndAHalfItsHeight)
 {
     const struct {
         bosstower::Tier zTier;
-        bool bSteep;
-    } aCase[] = {{{1.5, 0.5, 2.5}, true}, {{0.5, 1.5, 2.5}, true}, {{1.8, 0.5, 0.5}, false},
-                 {{1.5, 0.5, 1.0}, true}, {{0.5, 1.5, 1.0}, true}, {{1.5, 0.5, 0.95}, false}};
+        bool bWalls;
+    } aCase[] = {{{1.5, 0.5, 2.5}, true},  {{0.5, 1.5, 2.5}, true},  {{1.8, 0.5, 0.5}, false},
+                 {{1.5, 0.5, 1.0}, true},  {{0.5, 1.5, 1.0}, true},  {{1.5, 0.5, 0.95}, true},
+                 {{1.5, 0.05, 1.0}, true}, {{0.05, 1.5, 1.0}, true}, {{1.5, 0.05, 0.95}, false}};
     for (const auto& c : aCase) {
         SCOPED_TRACE(::testing::Message() << c.zTier.r0 << " to " << c.zTier.r1 << " over " << c.zTier.h);
         m_pzBody = NewBody();
@@ -163,19 +164,19 @@ TEST_F(ConeDivisionTest, AConeIsSteepWhenItsRadiusChangesNoMoreThanItsHeight)
         ASSERT_EQ(0, st_GetConeGeneratrixChange(pzSurface, &dRadial, &dAxial));
         EXPECT_NEAR(std::fabs(c.zTier.r0 - c.zTier.r1), dRadial, 1e-9);
         EXPECT_NEAR(c.zTier.h, dAxial, 1e-9);
-        EXPECT_EQ(c.bSteep, st_IsSteepCone(pzSurface));
+        EXPECT_EQ(c.bWalls, st_IsConeOfWalls(pzSurface));
         NF_SURFACE* pzPlane = nullptr;
         ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_zTower.pzBottom, &pzPlane));
         EXPECT_EQ(-1, st_GetConeGeneratrixChange(pzPlane, &dRadial, &dAxial));
-        EXPECT_FALSE(st_IsSteepCone(pzPlane));
+        EXPECT_FALSE(st_IsConeOfWalls(pzPlane));
     }
 }
 
 // An S-face whose normal lies between x and z is given z by the choice of
-// axes for close normals, unless its cones are steep: their walls keep the
+// axes for close normals, unless its cones are of walls: they keep the
 // axis their samples gave (at 45 degrees every piece's normal is such a
 // one, and some walls had become treads among the others).
-TEST_F(ConeDivisionTest, TheWallsOfASteepConeKeepTheirAxesWhenNormalsAreClose)
+TEST_F(ConeDivisionTest, TheWallsOfAConeKeepTheirAxesWhenNormalsAreClose)
 {
     const struct {
         bosstower::Tier zTier;

@@ -259,6 +259,11 @@ const ShapeCase kSound[] = {
      FrustumVolume(1.7, 1.45, 0.25, 0), [](double g) { return FrustumVolume(1.7, 1.45, 0.25, g); }, 0.0, {}},
     {"FrustumAt45DegreesWideningUpwards", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.45, 1.7, 0.25); }, 0.3,
      FrustumVolume(1.45, 1.7, 0.25, 0), [](double g) { return FrustumVolume(1.45, 1.7, 0.25, g); }, 0.0, {}},
+    // Flatter, up to a radius change of 1.5 times the height, rings of
+    // walls still keep within the tolerance: the quarter tread stood out
+    // 0.35 at 0.3 (again passed by the end check).
+    {"FlatFrustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.7, 1.43, 0.19); }, 0.3,
+     FrustumVolume(1.7, 1.43, 0.19, 0), [](double g) { return FrustumVolume(1.7, 1.43, 0.19, g); }, 0.0, {}},
     {"Ring",
      [](axtest::BrepBodyBuilder& b) {
          rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(b.Body()), rhdisc::Kind::Through, 1.0, 0.0);
@@ -279,9 +284,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CuboidShapeRun, ::testing::ValuesIn(kSound),
 // tolerance refuses with 99 rather than hand that body back as done, and
 // leaves no body behind and the caller's body current: the cone cut at
 // fixed angles only came back 0.71 off at 0.5 as a success. A wide cone
-// leaning more than 45 degrees keeps one tread a ring, cut into quarters
-// round its axis, and each bows about 0.29 of its radius deep across its
-// wall.
+// whose radius changes by more than 1.5 times its height keeps one tread a
+// ring, cut into quarters round its axis, and each bows about 0.29 of its
+// radius deep across its wall.
 TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
 {
     const struct {
@@ -289,7 +294,7 @@ TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
         std::function<void(axtest::BrepBodyBuilder&)> fBuild;
         double dTolDeviation;
     } aCase[] = {
-        {"wide flat cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.5, 1.0, 1.0); }, 0.4},
+        {"wide flat cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 4.0, 2.0, 1.0); }, 0.5},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
