@@ -199,20 +199,20 @@ int st_GetConeGeneratrixChange(NF_SURFACE* pzSurface, double* pdRadial, double* 
     });
 }
 
-bool st_IsSteepCone(NF_SURFACE* pzSurface)
+bool st_IsConeOfWalls(NF_SURFACE* pzSurface)
 {
     int iType = 0;
     if (pzSurface == nullptr || ac_GetNbfType(pzSurface, &iType) != 0 || iType != ST_NBF_CONE)
         return false;
     double dRadial = 0.0, dAxial = 0.0;
     if (st_GetConeGeneratrixChange(pzSurface, &dRadial, &dAxial) != 0) {
-        ax_ErrorClear("st_IsSteepCone", 99, "st_GetConeGeneratrixChange", ST_FILE, __LINE__);
+        ax_ErrorClear("st_IsConeOfWalls", 99, "st_GetConeGeneratrixChange", ST_FILE, __LINE__);
         return false;
     }
-    // At 45 degrees a wall and a tread are alike for every piece, and the
-    // steps that choose plane axes for close normals turn some pieces each
-    // way: such a cone keeps its treads.
-    return dRadial < dAxial * (1.0 - 1e-6);
+    // Flatter still, the rings of walls grow lower than the steps the
+    // approximation keeps (a radius change of twice the height ends with
+    // faces off the main axes).
+    return dRadial <= 1.5 * dAxial * (1.0 + 1e-6);
 }
 
 int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt)
@@ -261,7 +261,7 @@ int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTI
             SampledBox(adTol, aArc[adLength[1] > adLength[0] ? 1 : 0].pz, ad);
         };
         int n = 0, eDir = 0, nAlong = 0;
-        if (eAxisDir != eNormal && st_IsSteepCone(pzSurface)) {
+        if (eAxisDir != eNormal && st_IsConeOfWalls(pzSurface)) {
             // Around the axis by the longer arc's extent across the axis,
             // along it by the change of radius: each piece's wall then
             // stands within the tolerance over the piece's bow and slope.

@@ -20,8 +20,8 @@ enum : int { ST_MAX_CONE_DIV_COUNT = 1000 };
 int st_DivideSFaceByLocationSpecialCaseAllInBody(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt);
 
 // Breaks one cone face along its generatrix (the cone stands along the
-// face's plane axis) or around its axis (otherwise). A steep cone (see
-// st_IsSteepCone) whose plane axis lies across its axis is broken both
+// face's plane axis) or around its axis (otherwise). A cone of walls (see
+// st_IsConeOfWalls) whose plane axis lies across its axis is broken both
 // ways: around its axis into pieces as wide as the tolerance, and along it
 // into rings whose radii differ by no more than the tolerance, each piece
 // a wall of a staircase as a cylinder's. 0; 99 (logged).
@@ -32,10 +32,14 @@ int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTI
 // 0; -1 another surface kind; 99 (logged).
 int st_GetConeGeneratrixChange(NF_SURFACE* pzSurface, double* pdRadial, double* pdAxial);
 
-// Whether the cone surface leans less than 45 degrees from its axis: its
-// normal lies nearer its cross-section than its axis, so its pieces are
-// walls rather than treads. False for any other surface or on failure.
-bool st_IsSteepCone(NF_SURFACE* pzSurface);
+// Whether the pieces of the cone surface are walls rather than treads: it
+// leans from its axis no more than a radius change of 1.5 times the height
+// along a generatrix (56 degrees). Beyond 45 degrees its normal lies nearer
+// its axis, yet rings of walls, each as high as its tread is deep over 1.5,
+// keep within the tolerance where one tread a ring cut into quarters bows
+// out by about 0.29 of its radius. False for any other surface or on
+// failure.
+bool st_IsConeOfWalls(NF_SURFACE* pzSurface);
 
 // The number of cuts for an extent: extent / tolerance truncated (half the
 // extent with plane-point location 1), worked in double and capped at

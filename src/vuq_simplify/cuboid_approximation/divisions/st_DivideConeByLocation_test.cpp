@@ -2,6 +2,7 @@
 
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/divisions/DivisionTestSupport.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/KspACAmbiguousNormals.h"
 #include "vuq_simplify/boss_rib/recognition/BossTowerTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkFaceRelatedToFillet.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
@@ -141,14 +142,17 @@ TEST_F(ConeDivisionTest, ConeBossIsCutIntoStripsOfTheTolerance)
     }
 }
 
-// A cone is steep when its radius changes less than its height along a
-// generatrix; at 45 degrees it is not. Planes are no cones.
-TEST_F(ConeDivisionTest, AConeIsSteepWhenItsRadiusChangesLessThanItsHeight)
+// A cone is of walls when its radius changes no more than 1.5 times its
+// height along a generatrix, 45 and 56 degrees included; a little flatter
+// it is not. Planes are no cones.
+TEST_F(ConeDivisionTest, AConeIsOfWallsWhenItsRadiusChangesNoMoreThanOneAndAHalfItsHeight)
 {
     const struct {
         bosstower::Tier zTier;
-        bool bSteep;
-    } aCase[] = {{{1.5, 0.5, 2.5}, true}, {{0.5, 1.5, 2.5}, true}, {{1.8, 0.5, 0.5}, false}, {{1.5, 0.5, 1.0}, false}};
+        bool bWalls;
+    } aCase[] = {{{1.5, 0.5, 2.5}, true},  {{0.5, 1.5, 2.5}, true},  {{1.8, 0.5, 0.5}, false},
+                 {{1.5, 0.5, 1.0}, true},  {{0.5, 1.5, 1.0}, true},  {{1.5, 0.5, 0.95}, true},
+                 {{1.5, 0.05, 1.0}, true}, {{0.05, 1.5, 1.0}, true}, {{1.5, 0.05, 0.95}, false}};
     for (const auto& c : aCase) {
         SCOPED_TRACE(::testing::Message() << c.zTier.r0 << " to " << c.zTier.r1 << " over " << c.zTier.h);
         m_pzBody = NewBody();
@@ -160,11 +164,42 @@ TEST_F(ConeDivisionTest, AConeIsSteepWhenItsRadiusChangesLessThanItsHeight)
         ASSERT_EQ(0, st_GetConeGeneratrixChange(pzSurface, &dRadial, &dAxial));
         EXPECT_NEAR(std::fabs(c.zTier.r0 - c.zTier.r1), dRadial, 1e-9);
         EXPECT_NEAR(c.zTier.h, dAxial, 1e-9);
-        EXPECT_EQ(c.bSteep, st_IsSteepCone(pzSurface));
+        EXPECT_EQ(c.bWalls, st_IsConeOfWalls(pzSurface));
         NF_SURFACE* pzPlane = nullptr;
         ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_zTower.pzBottom, &pzPlane));
         EXPECT_EQ(-1, st_GetConeGeneratrixChange(pzPlane, &dRadial, &dAxial));
-        EXPECT_FALSE(st_IsSteepCone(pzPlane));
+        EXPECT_FALSE(st_IsConeOfWalls(pzPlane));
+    }
+}
+
+// An S-face whose normal lies between x and z is given z by the choice of
+// axes for close normals, unless its cones are of walls: they keep the
+// axis their samples gave (at 45 degrees every piece's normal is such a
+// one, and some walls had become treads among the others).
+TEST_F(ConeDivisionTest, TheWallsOfAConeKeepTheirAxesWhenNormalsAreClose)
+{
+    const struct {
+        bosstower::Tier zTier;
+        int eWant;
+    } aCase[] = {{{1.5, 0.5, 1.0}, 0}, {{1.5, 0.5, 2.5}, 0}, {{1.8, 0.5, 0.5}, 2}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << c.zTier.r0 << " to " << c.zTier.r1 << " over " << c.zTier.h);
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        AX_ELEMENT* pzCone = BuildCone(0, c.zTier);
+        AX_ELEMENT* pzSFace = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSFace(pzCone, &pzSFace));
+        const double adO[3] = {1, 0, 3}, adU[3] = {0, 1, 0}, adV[3] = {-0.714, 0, 0.7}, adN[3] = {0.7, 0, 0.714},
+                     ad2D[4] = {-1, -1, 1, 1};
+        ASSERT_EQ(0, st_SetSFaceOriginalPlaneData(pzSFace, adO, adU, adV, adN, ad2D));
+        SP_APPROXIMATE_CUBOID_OPTION zOpt{};
+        zOpt.m_dTolDeviation = 0.5;
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, st_AdjustPlaneWithAmbiguousNormalAllInBody(m_pzBody, 1, &pzSFace, &zOpt));
+        int eAxis = -1, iSign = 0;
+        ASSERT_EQ(0, st_GetSFacePlaneData(pzSFace, nullptr, nullptr, &eAxis, &iSign));
+        EXPECT_EQ(c.eWant, eAxis);
+        EXPECT_EQ(1, iSign);
     }
 }
 

@@ -247,6 +247,23 @@ const ShapeCase kSound[] = {
      FrustumVolume(2.2, 1.9, 1, 0), [](double g) { return FrustumVolume(2.2, 1.9, 1, g); }, 0.0, {}},
     {"WideFrustumWideningUpwards", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.9, 2.2, 1.0); }, 0.4,
      FrustumVolume(1.9, 2.2, 1, 0), [](double g) { return FrustumVolume(1.9, 2.2, 1, g); }, 0.0, {}},
+    // Leaning 45 degrees, every normal lies near a bisector. Such a cone
+    // kept one tread a ring, cut into quarters round its axis, whose
+    // square stood out 0.36 at 0.3 (passed by the driver's end check,
+    // which measures against surfaces). Taken as walls, the pieces near
+    // the axis planes kept no sample and were taken for +x walls wherever
+    // they faced, and the choice of axes for close normals turned others
+    // into treads among the walls (the radius-4 frustum at 0.5 ended with
+    // 40 to 169 free edges). Now walls, either way up.
+    {"FrustumAt45Degrees", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.7, 1.45, 0.25); }, 0.3,
+     FrustumVolume(1.7, 1.45, 0.25, 0), [](double g) { return FrustumVolume(1.7, 1.45, 0.25, g); }, 0.0, {}},
+    {"FrustumAt45DegreesWideningUpwards", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.45, 1.7, 0.25); }, 0.3,
+     FrustumVolume(1.45, 1.7, 0.25, 0), [](double g) { return FrustumVolume(1.45, 1.7, 0.25, g); }, 0.0, {}},
+    // Flatter, up to a radius change of 1.5 times the height, rings of
+    // walls still keep within the tolerance: the quarter tread stood out
+    // 0.35 at 0.3 (again passed by the end check).
+    {"FlatFrustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.7, 1.43, 0.19); }, 0.3,
+     FrustumVolume(1.7, 1.43, 0.19, 0), [](double g) { return FrustumVolume(1.7, 1.43, 0.19, g); }, 0.0, {}},
     {"Ring",
      [](axtest::BrepBodyBuilder& b) {
          rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(b.Body()), rhdisc::Kind::Through, 1.0, 0.0);
@@ -266,10 +283,10 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CuboidShapeRun, ::testing::ValuesIn(kSound),
 // A run whose body would stand farther from the input than the deviation
 // tolerance refuses with 99 rather than hand that body back as done, and
 // leaves no body behind and the caller's body current: the cone cut at
-// fixed angles only came back 0.71 off at 0.5 as a success. A cone twice
-// as wide leans 45 degrees, where a wall and a tread are alike for every
-// piece: it keeps one tread a ring, cut into quarters round its axis, and
-// each bows 1.17 deep across its wall.
+// fixed angles only came back 0.71 off at 0.5 as a success. A wide cone
+// whose radius changes by more than 1.5 times its height keeps one tread a
+// ring, cut into quarters round its axis, and each bows about 0.29 of its
+// radius deep across its wall.
 TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
 {
     const struct {
@@ -277,7 +294,7 @@ TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
         std::function<void(axtest::BrepBodyBuilder&)> fBuild;
         double dTolDeviation;
     } aCase[] = {
-        {"wide cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 4.0, 2.0, 2.0); }, 0.5},
+        {"wide flat cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 4.0, 2.0, 1.0); }, 0.5},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -290,7 +307,7 @@ TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
         EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
         EXPECT_EQ(nullptr, pzOut);
         EXPECT_TRUE(QrvErrorLogScope::Has("st_ApproximateGeneralBodyIntoCuboi",
-                                          "the approximated body lies farther from the body than the deviation"));
+                                          "the body lies farther from the approximated body than the deviation"));
         EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
         _AX_BODY* pzCurrent = nullptr;
         EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));

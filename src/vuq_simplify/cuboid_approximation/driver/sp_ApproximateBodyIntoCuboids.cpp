@@ -750,9 +750,10 @@ public:
     // plane across the axis through its middle: one tread for the whole
     // height. The division by location leaves cones out; this cuts them
     // into rings, one tread each, as many as the tolerance needs over the
-    // height, as the sheet-metal driver does. A steep cone's samples go
-    // across its axis instead: it is cut into rings along its axis and
-    // pieces round it, each a wall, a staircase as a cylinder's wall.
+    // height, as the sheet-metal driver does. The samples of a cone of
+    // walls (st_IsConeOfWalls) go across its axis instead: it is cut into
+    // rings along its axis and pieces round it, each a wall, a staircase as
+    // a cylinder's wall.
     void DivideConesAlongTheirAxis()
     {
         ScopedCurrentBody zScope(m_pzBody);

@@ -39,6 +39,16 @@ int st_AdjustPlaneWithAmbiguousNormalAllInBody(_AX_BODY*, int nSFace, AX_ELEMENT
         AX_CHECK(nSFace <= 0 || apzSFace != nullptr);
         std::vector<AX_ELEMENT*> avPair[6], avDiagonal[4];
         for (int i = 0; i < nSFace; ++i) {
+            // The walls of cones take their axes from their own
+            // samples: a cone leaning about 45 degrees has a normal near a
+            // bisector everywhere, and the lists below would turn some of
+            // its walls into treads among walls.
+            int ePrior = -1;
+            bool bAllWalls = false;
+            if (const int iRc = st_GetConePriorAxisOfSFace(apzSFace[i], &ePrior, &bAllWalls))
+                ax_Warn(acName, iRc, "st_GetConePriorAxisOfSFace");
+            else if (bAllWalls)
+                continue;
             const int iRc = st_CheckSFaceAmbiguousNormal(apzSFace[i], avPair, avDiagonal);
             if (iRc != 0)
                 ax_Warn(acName, iRc, "st_CheckSFaceAmbiguousNormal");
@@ -129,10 +139,12 @@ void st_MovePointsAcrossPriorAxis(int ePrior, ST_PLANE_CALC_DATA aClass[6])
 
 } // namespace vuq
 
-int st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection(AX_ELEMENT* pzSFace, vuq::ST_PLANE_CALC_DATA aClass[6])
+int st_GetConePriorAxisOfSFace(AX_ELEMENT* pzSFace, int* pePrior, bool* pbAllWalls)
 {
-    return KxuLogReturn("st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection", 99, ST_FILE, __LINE__, [&] {
-        AX_CHECK(aClass != nullptr);
+    return KxuLogReturn("st_GetConePriorAxisOfSFace", 99, ST_FILE, __LINE__, [&] {
+        AX_CHECK(pePrior != nullptr && pbAllWalls != nullptr);
+        *pePrior = -1;
+        *pbAllWalls = false;
         int nFace = 0;
         AX_ELEMENT** apzFace = nullptr;
         int* aeDir = nullptr;
@@ -142,7 +154,7 @@ int st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection(AX_ELEMENT* pzSFace,
         const std::vector<AX_ELEMENT*> vFace = st_Take(nFace, apzFace);
         Must(iRc, "ax_GetSFaceAllFace");
         int ePrior = -1;
-        int nCone = 0, nSteep = 0;
+        int nCone = 0, nWalls = 0;
         for (AX_ELEMENT* pzFace : vFace) {
             NF_SURFACE* pzSurf = nullptr;
             Must(ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf), "ax_GetFaceSurfGeometryPtr");
@@ -154,18 +166,31 @@ int st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection(AX_ELEMENT* pzSFace,
             Must(st_GetRotationAxisOfNbf(pzSurf, adAxis, nullptr), "st_GetRotationAxisOfNbf");
             const int e = st_GetPrimaryDirectionOfVector(adAxis);
             ++nCone;
-            if (st_IsSteepCone(pzSurf))
-                ++nSteep;
+            if (st_IsConeOfWalls(pzSurf))
+                ++nWalls;
             if (ePrior < 0)
                 ePrior = e;
             else if (e != ePrior)
                 return 0;
         }
+        *pePrior = ePrior;
+        *pbAllWalls = ePrior >= 0 && nWalls == nCone;
+        return 0;
+    });
+}
+
+int st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection(AX_ELEMENT* pzSFace, vuq::ST_PLANE_CALC_DATA aClass[6])
+{
+    return KxuLogReturn("st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection", 99, ST_FILE, __LINE__, [&] {
+        AX_CHECK(aClass != nullptr);
+        int ePrior = -1;
+        bool bAllWalls = false;
+        Must(st_GetConePriorAxisOfSFace(pzSFace, &ePrior, &bAllWalls), "st_GetConePriorAxisOfSFace");
         if (ePrior < 0)
             return 0;
-        // A steep cone leaning onto its axis would become one tread per
+        // A cone of walls leaning onto its axis would become one tread per
         // ring whose walls no step makes round the axis.
-        if (nSteep == nCone) {
+        if (bAllWalls) {
             vuq::st_MovePointsAcrossPriorAxis(ePrior, aClass);
             return 0;
         }

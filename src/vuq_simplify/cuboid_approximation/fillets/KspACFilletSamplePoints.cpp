@@ -116,6 +116,13 @@ StVec Cross(const double a[3], const double b[3])
 // Analytic-form codes whose normals turn round an axis.
 bool st_IsRoundForm(int iType) { return iType >= 2 && iType <= 6; }
 
+// Samples of round surfaces whose normals lie near a bisector are dropped,
+// except on cones: the S-face files a cone's samples again by its axis,
+// and a piece of a cone leaning about 45 degrees, whose every normal is
+// near a bisector, would be left with no sample at all (and so taken for
+// the first class, +X, wherever it faces).
+bool st_DropsAmbiguousNormals(int iType) { return st_IsRoundForm(iType) && iType != 3; }
+
 } // namespace
 
 int st_AddOnePoint2SamplePointClass(const double adPnt[3], const double adNormal[3], ST_PLANE_CALC_DATA* azClass,
@@ -165,7 +172,7 @@ int st_AddOneSamplePoint(const double adTol[3], NF_SURFACE* pzSurface, int iOrie
                 d = -d;
         int iType = 0;
         Must(ac_GetNbfType(pzSurface, &iType), "ac_GetNbfType");
-        Must(st_AddOnePoint2SamplePointClass(adPnt, adNormal, azClass, dWeight, st_IsRoundForm(iType)),
+        Must(st_AddOnePoint2SamplePointClass(adPnt, adNormal, azClass, dWeight, st_DropsAmbiguousNormals(iType)),
              "st_AddOnePoint2SamplePointClass");
         return 0;
     });

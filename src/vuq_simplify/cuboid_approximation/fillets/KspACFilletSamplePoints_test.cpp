@@ -90,7 +90,8 @@ TEST_F(CuboidSamplePointTest, NormalGoesToTheClassOfItsPrimaryAxisAndSign)
 }
 
 // A quarter cylinder of radius 1 about the z axis: u = 0 at +x, u = 0.5 at
-// 45 degrees (an ambiguous normal), and a plane whose normal is (1, 1, 0).
+// 45 degrees (an ambiguous normal), also tagged as other round forms, and a
+// plane whose normal is (1, 1, 0).
 TEST_F(CuboidSamplePointTest, SurfacePointsAreClassedAndAmbiguousOnesSkippedOnRoundForms)
 {
     QrvErrorLogScope zLog;
@@ -113,6 +114,10 @@ TEST_F(CuboidSamplePointTest, SurfacePointsAreClassedAndAmbiguousOnesSkippedOnRo
         {2, {1.0, 0.5}, 1, 2},     // +y
         {2, {0.5, 0.5}, 1, -1},    // 45 degrees on a cylinder: skipped
         {6, {0.5, 0.5}, 1, -1},    // on a surface of revolution too
+        // A cone keeps it: the cone's axis files its samples later, and a
+        // cone piece whose every normal is near a bisector had none.
+        {3, {0.5, 0.5}, 1, 0},
+        {3, {1.0, 0.5}, 1, 2},
         {0, {0.5, 0.5}, 1, 0},     // a free form keeps it (tie: x)
         {-1, {0.5, 0.5}, 1, 0},    // and so does a plane
         {-1, {0.5, 0.5}, -1, 1},
