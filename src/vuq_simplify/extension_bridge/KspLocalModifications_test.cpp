@@ -7,6 +7,7 @@
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
 
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeConnectorAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 #include "vuq_simplify/framework/TakeBackTestSupport.h"
 
@@ -169,7 +170,8 @@ TEST_F(LocalModificationsTest, FillBridgeFaceAllEntry)
 // every side edge then has two faces and the area is the sum. The sharp-edge
 // rebuild extends both squares to meet in the middle of the gap (two faces,
 // the outer boundary of each split where the extension starts: 10 free
-// edges); the swept face fills the gap with a third face (8 free edges).
+// edges); the swept face fills the gap with a third face (8 free edges). No
+// face keeps an intruded-fillet-face mark of the run's intersection steps.
 struct FillBridgeEntry {
     std::function<int(AX_ELEMENT**)> fnFill;
     int nFace;
@@ -217,6 +219,7 @@ TEST_P(FillBridgeClosesGapTest, GapIsClosed)
     pv = apzEdge;
     ax_free(&pv);
     EXPECT_EQ(GetParam().nFree, nFree);
+    EXPECT_TRUE(AttrsOfType(SP_ATTR_TYPE_INTRUDED_FILLET_FACE).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,7 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
         FillBridgeEntry{
             [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceWithFreeEdgeAll(5.0, 0.01, 1, ppz, 1, 0, 0, 0); }, 2, 10},
         FillBridgeEntry{[](AX_ELEMENT** ppz) { return sp_FillBridgeFaceAllBySweptFace(5.0, 0.01, 1, ppz, 0, 0, 0); },
-                        3, 8}));
+                        3, 8},
+        FillBridgeEntry{[](AX_ELEMENT** ppz) { return sp_FillBridgeFaceAll(5.0, 0.01, 1, ppz, 1, 1, 1, 1); }, 2, 10},
+        FillBridgeEntry{
+            [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceWithFreeEdgeAll(5.0, 0.01, 1, ppz, 1, 1, 1, 1); }, 2, 10}));
 
 // Connector edges after a filling: without UV curves deleted, with one a
 // work edge still to be closed, with two left alone.

@@ -14,6 +14,8 @@
 #include "vuq_simplify/fillet_removal/sp_RemoveTemporaryLoopsWithoutFace.h"
 #include "vuq_simplify/fillet_intersection/sp_ProcessBridgeFace.h"
 #include "vuq_simplify/framework/KspAutoTakeBackRun.h"
+#include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdgesWithoutCleaningWF2.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -427,16 +429,30 @@ int st_FillBridgeFaceInBodyRun(_AX_BODY* pzBody, double dAngle, double dDegenera
 }
 
 // A bridge-filling entry's run under the rule of the fill entries: a run
-// that fails, raises or is stopped gives the body of the bridge faces back
-// as it was, and a cleaning removal that fails inside it takes nothing
-// back on its own where undo is blocked, so the twins and connectors the
-// run holds stay valid.
+// that fails, raises or is stopped gives the body back as it was, and a
+// cleaning removal that fails inside it takes nothing back on its own where
+// undo is blocked, so the twins and connectors the run holds stay valid. A
+// run that answers 0 takes away the intruded-fillet-face marks that the
+// intersection steps left on the faces it made.
+template <class F> int st_RunBridgeFill(const char* acName, AX_ELEMENT* pzBody, F&& fnRun)
+{
+    return ksp_RunOrTakeBack(acName, pzBody, 99, [&] {
+        const int32_t iMaxIdBefore = ksp_MaxAttributeId(pzBody);
+        const int iRc = fnRun();
+        if (iRc == 0 && pzBody != nullptr)
+            sp_DeleteMarksMadeAfter(reinterpret_cast<_AX_BODY*>(pzBody), iMaxIdBefore,
+                                    {SP_ATTR_TYPE_INTRUDED_FILLET_FACE}, acName);
+        return iRc;
+    });
+}
+
+// The same on the body of the bridge faces.
 template <class F>
 int st_RunOnBodyOf(const char* acName, int nBridgeFace, AX_ELEMENT* const* apzBridgeFace, F&& fnRun)
 {
     AX_ELEMENT* const pzBody =
         nBridgeFace > 0 && apzBridgeFace != nullptr ? ksp_BodyOfElement(apzBridgeFace[0]) : nullptr;
-    return ksp_RunOrTakeBack(acName, pzBody, 99, std::forward<F>(fnRun));
+    return st_RunBridgeFill(acName, pzBody, std::forward<F>(fnRun));
 }
 
 } // namespace
@@ -448,7 +464,7 @@ int sp_FillBridgeFaceInBody(_AX_BODY* pzBody, double dAngle, double dDegenerateT
         AX_CHECK(pzBody != 0);
         AX_CHECK(nBridgeFace <= 0 || apzBridgeFace != 0);
         AX_CHECK(nConnector <= 0 || apzConnector != 0);
-        return ksp_RunOrTakeBack(kInBody, reinterpret_cast<AX_ELEMENT*>(pzBody), 99, [&] {
+        return st_RunBridgeFill(kInBody, reinterpret_cast<AX_ELEMENT*>(pzBody), [&] {
             return st_FillBridgeFaceInBodyRun(pzBody, dAngle, dDegenerateTol, nBridgeFace, apzBridgeFace, nConnector,
                                               apzConnector);
         });

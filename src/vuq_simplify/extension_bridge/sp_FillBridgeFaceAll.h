@@ -15,7 +15,8 @@
 // Each entry is one guarded run (KspAutoTakeBackRun): a run that fails,
 // raises or is stopped answers a failure and gives the body of the bridge
 // faces back as it was, attributes included; one that answers 0 leaves no
-// vertex-surface gap or no-self-intersection mark it made.
+// intruded-fillet-face, vertex-surface gap or no-self-intersection mark it
+// made.
 
 // On twins of the faces along the bridges (KspFillBridgeFaceAll), merged
 // back afterwards. 0 (also for nBridgeFace 0); 99 for a null array or a
