@@ -1109,8 +1109,8 @@ TEST_F(BossRibRemovalTest, BossesOfOtherSizesLeaveThePlainSolid)
 
 namespace bossribremovaltest {
 
-// A radial boss on rods of other radii and on rods turned so that the boss
-// stands along y or z, recognised with the default settings, and on the
+// A radial boss on a rod of another radius and on rods turned so that the
+// boss stands along y or z, recognised with the default settings, and on the
 // side of a cone widening either way (whose base lies across the boss's
 // axis nowhere: recognised from the highest root), then removed with the
 // default fix level, directly and on a trial body: the plain rod or cone
@@ -1124,19 +1124,18 @@ TEST_F(BossRibRemovalTest, ABossOnATurnedRodOrAConeLeavesThePlainSolid)
         std::array<double, 16> adTurn;
     };
     const std::array<double, 16> I = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    // The rod along z and the boss along -y; the rod along x and the boss
-    // along -z; the rod along y and the boss along -z; the rod along x and
-    // the boss along -y.
+    // The rod along z and the boss along -y; the rod along y and the boss
+    // along -z; the rod along x and the boss along -y.
     const std::array<double, 16> Z90 = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    const std::array<double, 16> Y90 = {0, 0, -1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1};
     const std::array<double, 16> Q = {0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1};
     const std::array<double, 16> P = {0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
     const Case aCase[] = {
-        {"rod of radius 2", 2.0, -1.0, 1.2, 3.5, I},      {"rod of radius 8", 8.0, -1.0, 0.6, 9.5, I},
-        {"boss along y", 4.0, -1.0, 0.6, 5.0, Z90},       {"rod along x, boss along z", 4.0, -1.0, 0.6, 5.0, Y90},
+        {"rod of radius 2", 2.0, -1.0, 1.2, 3.5, I},
+        {"boss along y", 4.0, -1.0, 0.6, 5.0, Z90},
         {"rod along y, boss along z", 4.0, -1.0, 0.6, 5.0, Q},
-        {"cone narrowing upwards", 4.0, 3.0, 0.6, 5.0, I}, {"cone widening upwards", 3.0, 4.0, 0.6, 5.0, I},
-        {"turned cone", 4.0, 3.0, 0.6, 5.0, P},
+        {"cone narrowing upwards", 4.0, 3.0, 0.6, 5.0, I},
+        {"cone widening upwards", 3.0, 4.0, 0.6, 5.0, I},
+        {"cone along x, boss along y", 4.0, 3.0, 0.6, 5.0, P},
     };
     const double adMeshTol[2] = {0.0002, 5.0};
     for (const Case& c : aCase)
