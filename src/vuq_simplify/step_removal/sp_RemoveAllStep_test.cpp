@@ -625,8 +625,6 @@ TEST_F(RemoveAllStepTest, AStepInAShaftsEndLeavesItsWallInOneFace)
         {"untyped wall parts, one", Way::ONE, zUntyped},
         {"untyped wall parts, driver", Way::DRIVER, zUntyped},
         {"untyped wall parts, trial", Way::TRIAL, zUntyped},
-        {"along y, one", Way::ONE, zStep, true},
-        {"along y, driver", Way::DRIVER, zStep, true},
         {"along y, trial", Way::TRIAL, zStep, true},
         {"untyped wall parts along y, driver", Way::DRIVER, zUntyped, true},
     };

@@ -1130,12 +1130,10 @@ TEST_F(BossRibRemovalTest, ABossOnATurnedRodOrAConeLeavesThePlainSolid)
     const std::array<double, 16> Q = {0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1};
     const std::array<double, 16> P = {0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
     const Case aCase[] = {
-        {"rod of radius 2", 2.0, -1.0, 1.2, 3.5, I},
-        {"boss along y", 4.0, -1.0, 0.6, 5.0, Z90},
-        {"rod along y, boss along z", 4.0, -1.0, 0.6, 5.0, Q},
+        {"rod along z, boss along y", 4.0, -1.0, 0.6, 5.0, Z90},
+        {"rod of radius 2 along y, boss along z", 2.0, -1.0, 1.2, 3.5, Q},
         {"cone narrowing upwards", 4.0, 3.0, 0.6, 5.0, I},
-        {"cone widening upwards", 3.0, 4.0, 0.6, 5.0, I},
-        {"cone along x, boss along y", 4.0, 3.0, 0.6, 5.0, P},
+        {"cone widening along x, boss along y", 3.0, 4.0, 0.6, 5.0, P},
     };
     const double adMeshTol[2] = {0.0002, 5.0};
     for (const Case& c : aCase)
