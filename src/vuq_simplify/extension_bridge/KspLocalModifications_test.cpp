@@ -1,5 +1,5 @@
 // The extend-and-trim and fill-bridge local modifications and the filling
-// entry that runs them, on the gap between two planar faces.
+// entries that run them, on the gap between two planar faces.
 #include "vuq_simplify/extension_bridge/KspExtendFaceAndTrim.h"
 #include "vuq_simplify/extension_bridge/KspFillBridgeFaceAll.h"
 #include "vuq_simplify/extension_bridge/sp_FillBridgeFaceAll.h"
@@ -7,12 +7,15 @@
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
 
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeConnectorAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/framework/TakeBackTestSupport.h"
 
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "nurbs/zb/er_stack.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_topology/edge_sequence/ax_CreateEdgeSequenceAttr.h"
 
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -166,7 +170,8 @@ TEST_F(LocalModificationsTest, FillBridgeFaceAllEntry)
 // every side edge then has two faces and the area is the sum. The sharp-edge
 // rebuild extends both squares to meet in the middle of the gap (two faces,
 // the outer boundary of each split where the extension starts: 10 free
-// edges); the swept face fills the gap with a third face (8 free edges).
+// edges); the swept face fills the gap with a third face (8 free edges). No
+// face keeps an intruded-fillet-face mark of the run's intersection steps.
 struct FillBridgeEntry {
     std::function<int(AX_ELEMENT**)> fnFill;
     int nFace;
@@ -214,6 +219,7 @@ TEST_P(FillBridgeClosesGapTest, GapIsClosed)
     pv = apzEdge;
     ax_free(&pv);
     EXPECT_EQ(GetParam().nFree, nFree);
+    EXPECT_TRUE(AttrsOfType(SP_ATTR_TYPE_INTRUDED_FILLET_FACE).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
         FillBridgeEntry{
             [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceWithFreeEdgeAll(5.0, 0.01, 1, ppz, 1, 0, 0, 0); }, 2, 10},
         FillBridgeEntry{[](AX_ELEMENT** ppz) { return sp_FillBridgeFaceAllBySweptFace(5.0, 0.01, 1, ppz, 0, 0, 0); },
-                        3, 8}));
+                        3, 8},
+        FillBridgeEntry{[](AX_ELEMENT** ppz) { return sp_FillBridgeFaceAll(5.0, 0.01, 1, ppz, 1, 1, 1, 1); }, 2, 10},
+        FillBridgeEntry{
+            [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceWithFreeEdgeAll(5.0, 0.01, 1, ppz, 1, 1, 1, 1); }, 2, 10}));
 
 // Connector edges after a filling: without UV curves deleted, with one a
 // work edge still to be closed, with two left alone.
@@ -280,6 +289,62 @@ TEST_F(LocalModificationsTest, InBodyFillingRefusesAnEmptyList)
     EXPECT_EQ(99, sp_FillBridgeFaceWithFreeEdgeAll(5.0, 0.01, 0, &pzBridge, 1, 0, 0, 0));
     EXPECT_TRUE(zLog.Has(nullptr, "nBridgeFace < 1"));
     EXPECT_EQ(2, FaceCount());
+}
+
+} // namespace
+
+namespace {
+
+// Every bridge-filling entry stopped at its n-th interrupt poll or progress
+// report, with model undo on and blocked (as an open processing log blocks
+// it), on the gap between two squares with free-edge filling and cleaning
+// asked for: a stopped run answers a failure and leaves the body's faces,
+// edges, vertices and attributes as they were; the run that ends before its
+// stop answers 0.
+TEST_F(LocalModificationsTest, AStoppedBridgeFillLeavesTheBodyAsItWas)
+{
+    struct Entry {
+        const char* acName;
+        std::function<int(_AX_BODY*, AX_ELEMENT**)> fnFill;
+    };
+    const Entry aEntry[] = {
+        {"on twins", [](_AX_BODY*, AX_ELEMENT** ppz) { return sp_FillBridgeFaceAll(5.0, 0.01, 1, ppz, 1, 1, 1, 1); }},
+        {"in the bridges' body",
+         [](_AX_BODY*, AX_ELEMENT** ppz) { return sp_FillBridgeFaceWithFreeEdgeAll(5.0, 0.01, 1, ppz, 1, 1, 1, 1); }},
+        {"by swept faces",
+         [](_AX_BODY*, AX_ELEMENT** ppz) { return sp_FillBridgeFaceAllBySweptFace(5.0, 0.01, 1, ppz, 1, 1, 1); }},
+        {"in a given body",
+         [](_AX_BODY* pzBody, AX_ELEMENT** ppz) {
+             return sp_FillBridgeFaceInBody(pzBody, 5.0, 0.01, 1, ppz, 0, nullptr);
+         }},
+    };
+    for (const Entry& c : aEntry)
+        for (const bool bBlock : {false, true})
+            for (const sptest::StopAt e : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
+                SCOPED_TRACE(std::string(c.acName) + (bBlock ? ", undo blocked" : ", undo on"));
+                sptest::ForEachStop(e, [&](int n) {
+                    m_pzBody = NewBody();
+                    RenewBuilder();
+                    AX_ELEMENT* pzBridge = Bridge(Gap({0, 1}, {0, 1}, 0.5));
+                    const auto vBefore = sptest::AllIdsOf(m_pzBody);
+                    int iRc = 0;
+                    bool bStopped = false;
+                    {
+                        const sptest::ScopedUndoBlock zBlock(bBlock);
+                        const sptest::ScopedStop zStop(e, n);
+                        iRc = c.fnFill(m_pzBody, &pzBridge);
+                        bStopped = sptest::ScopedStop::Stopped();
+                    }
+                    erClear();
+                    if (!bStopped) {
+                        EXPECT_EQ(0, iRc);
+                        return false;
+                    }
+                    EXPECT_NE(0, iRc);
+                    EXPECT_EQ(vBefore, sptest::AllIdsOf(m_pzBody));
+                    return true;
+                });
+            }
 }
 
 } // namespace

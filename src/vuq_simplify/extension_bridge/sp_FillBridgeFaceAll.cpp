@@ -13,6 +13,9 @@
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 #include "vuq_simplify/fillet_removal/sp_RemoveTemporaryLoopsWithoutFace.h"
 #include "vuq_simplify/fillet_intersection/sp_ProcessBridgeFace.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
+#include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdgesWithoutCleaningWF2.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -45,6 +48,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -350,6 +354,106 @@ private:
     std::unique_ptr<vuq::KevAutoRestoreFlagToMergeShellInStitchEdges> m_pzMergeShellFlag;
 };
 
+// The in-body filling's work; throws on an aborting step.
+int st_FillBridgeFaceInBodyRun(_AX_BODY* pzBody, double dAngle, double dDegenerateTol, int nBridgeFace,
+                               AX_ELEMENT* const* apzBridgeFace, int nConnector, AX_ELEMENT* const* apzConnector)
+{
+    const int32_t iGroup = st_NextFillBridgeGroup();
+    AutoFillBridgeEnv zEnv(pzBody);
+    double adTol[3] = {0.0, 0.0, 0.0};
+    double dTol5 = 0.0;
+    double dTol6 = 0.0;
+    st_ReadTols(adTol, &dTol5, &dTol6, &dDegenerateTol);
+    st_ClearWorkEdgeInBody(pzBody);
+    int32_t iMaxEdge = 0;
+    int32_t iMaxFace = 0;
+    if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_EDGE, &iMaxEdge) != 0 ||
+        ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_FACE, &iMaxFace) != 0)
+        AX_RAISE("ax_GetBodyMaxElementIndex");
+
+    SpFillBridgeDumps zDumps(pzBody, iGroup);
+    std::set<int32_t> siRelated;
+    if (SpFillBridgeDumps::Active()) {
+        zDumps.ColourBridges(nBridgeFace, apzBridgeFace, nConnector, apzConnector);
+        (void)st_GetRelatedFace(nBridgeFace, apzBridgeFace, &siRelated);
+    }
+    zDumps.Stage(1, siRelated);
+
+    for (int i = 0; i < nBridgeFace; ++i)
+        KXU_GUARD_CLEAR(kInBody, "st_MarkBridgeFaceTerminalEdges",
+                        [&] { st_MarkBridgeFaceTerminalEdges(apzBridgeFace[i]); });
+
+    std::vector<AX_ELEMENT*> vPiece = st_BreakBridgeFaces(adTol, dTol5, dAngle, nBridgeFace, apzBridgeFace, kInBody);
+    if (SpFillBridgeDumps::Active())
+        zDumps.ColourBridges(static_cast<int>(vPiece.size()), vPiece.data(), 0, nullptr);
+    zDumps.Stage(2, siRelated);
+
+    std::vector<int32_t> viSwept;
+    for (AX_ELEMENT* pzPiece : vPiece) {
+        if (st_ProcessBridgePiece(adTol, dTol5, &pzPiece, kInBody))
+            continue;
+        if (const int iSwept = sp_FillBridgeFaceBySweptFace(adTol, dTol5, 0, &pzPiece, &viSwept))
+            ax_Warn(kInBody, iSwept, "sp_FillBridgeFaceBySweptFace");
+    }
+    for (int i = 0; i < nConnector; ++i)
+        if (const int iRc = sp_ProcessBridgeConnector(apzConnector[i]))
+            ax_Warn(kInBody, iRc, "sp_ProcessBridgeConnector");
+    if (const int iRc = sp_RemoveDegeneratedFaces(dDegenerateTol, viSwept))
+        ax_Warn(kInBody, iRc, "sp_RemoveDegeneratedFaces");
+    if (SpFillBridgeDumps::Active()) {
+        zDumps.ColourWorkEdges();
+        (void)st_AddRelatedFace(pzBody, iMaxFace, &siRelated);
+    }
+    zDumps.Stage(3, siRelated);
+
+    st_StitchTargetWorkEdges(dTol6, st_CollectTargetWorkEdge(pzBody, -1, 0, nullptr));
+    zDumps.Stage(4, siRelated);
+
+    const std::vector<AX_ELEMENT*> vFree = st_CollectTargetWorkEdge(pzBody, -1, 0, nullptr);
+    if (!vFree.empty() &&
+        ax_FillFreeEdgesWithoutCleaningWF2(adTol, static_cast<int>(vFree.size()), vFree.data(), 0, 0, 0) != 0)
+        AX_RAISE("ax_FillFreeEdgesWithoutCleaningWF2");
+    if (SpFillBridgeDumps::Active())
+        (void)st_AddRelatedFace(pzBody, iMaxFace, &siRelated);
+    zDumps.Stage(5, siRelated);
+    zDumps.Finish(siRelated);
+
+    if (ax_CleanTemporaryCurves(pzBody, 0, nullptr, iMaxEdge) != 0)
+        AX_RAISE("ax_CleanTemporaryCurves");
+    if (ax_AdjustSeamOfRevSrfInBody(pzBody) != 0)
+        AX_RAISE("ax_AdjustSeamOfRevSrfInBody");
+    if (sp_SimplifyEdgesOnSameFacesInBody(pzBody, dTol5, adTol[2], iMaxEdge) != 0)
+        AX_RAISE("sp_SimplifyEdgesOnSameFacesInBody");
+    return 0;
+}
+
+// A bridge-filling entry's run under the rule of the fill entries: a run
+// that fails, raises or is stopped gives the body back as it was, and a
+// cleaning removal that fails inside it takes nothing back on its own where
+// undo is blocked, so the twins and connectors the run holds stay valid. A
+// run that answers 0 takes away the intruded-fillet-face marks that the
+// intersection steps left on the faces it made.
+template <class F> int st_RunBridgeFill(const char* acName, AX_ELEMENT* pzBody, F&& fnRun)
+{
+    return ksp_RunOrTakeBack(acName, pzBody, 99, [&] {
+        const int32_t iMaxIdBefore = ksp_MaxAttributeId(pzBody);
+        const int iRc = fnRun();
+        if (iRc == 0 && pzBody != nullptr)
+            sp_DeleteMarksMadeAfter(reinterpret_cast<_AX_BODY*>(pzBody), iMaxIdBefore,
+                                    {SP_ATTR_TYPE_INTRUDED_FILLET_FACE}, acName);
+        return iRc;
+    });
+}
+
+// The same on the body of the bridge faces.
+template <class F>
+int st_RunOnBodyOf(const char* acName, int nBridgeFace, AX_ELEMENT* const* apzBridgeFace, F&& fnRun)
+{
+    AX_ELEMENT* const pzBody =
+        nBridgeFace > 0 && apzBridgeFace != nullptr ? ksp_BodyOfElement(apzBridgeFace[0]) : nullptr;
+    return st_RunBridgeFill(acName, pzBody, std::forward<F>(fnRun));
+}
+
 } // namespace
 
 int sp_FillBridgeFaceInBody(_AX_BODY* pzBody, double dAngle, double dDegenerateTol, int nBridgeFace,
@@ -359,74 +463,10 @@ int sp_FillBridgeFaceInBody(_AX_BODY* pzBody, double dAngle, double dDegenerateT
         AX_CHECK(pzBody != 0);
         AX_CHECK(nBridgeFace <= 0 || apzBridgeFace != 0);
         AX_CHECK(nConnector <= 0 || apzConnector != 0);
-        const int32_t iGroup = st_NextFillBridgeGroup();
-        AutoFillBridgeEnv zEnv(pzBody);
-        double adTol[3] = {0.0, 0.0, 0.0};
-        double dTol5 = 0.0;
-        double dTol6 = 0.0;
-        st_ReadTols(adTol, &dTol5, &dTol6, &dDegenerateTol);
-        st_ClearWorkEdgeInBody(pzBody);
-        int32_t iMaxEdge = 0;
-        int32_t iMaxFace = 0;
-        if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_EDGE, &iMaxEdge) != 0 ||
-            ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_FACE, &iMaxFace) != 0)
-            AX_RAISE("ax_GetBodyMaxElementIndex");
-
-        SpFillBridgeDumps zDumps(pzBody, iGroup);
-        std::set<int32_t> siRelated;
-        if (SpFillBridgeDumps::Active()) {
-            zDumps.ColourBridges(nBridgeFace, apzBridgeFace, nConnector, apzConnector);
-            (void)st_GetRelatedFace(nBridgeFace, apzBridgeFace, &siRelated);
-        }
-        zDumps.Stage(1, siRelated);
-
-        for (int i = 0; i < nBridgeFace; ++i)
-            KXU_GUARD_CLEAR(kInBody, "st_MarkBridgeFaceTerminalEdges",
-                            [&] { st_MarkBridgeFaceTerminalEdges(apzBridgeFace[i]); });
-
-        std::vector<AX_ELEMENT*> vPiece =
-            st_BreakBridgeFaces(adTol, dTol5, dAngle, nBridgeFace, apzBridgeFace, kInBody);
-        if (SpFillBridgeDumps::Active())
-            zDumps.ColourBridges(static_cast<int>(vPiece.size()), vPiece.data(), 0, nullptr);
-        zDumps.Stage(2, siRelated);
-
-        std::vector<int32_t> viSwept;
-        for (AX_ELEMENT* pzPiece : vPiece) {
-            if (st_ProcessBridgePiece(adTol, dTol5, &pzPiece, kInBody))
-                continue;
-            if (const int iSwept = sp_FillBridgeFaceBySweptFace(adTol, dTol5, 0, &pzPiece, &viSwept))
-                ax_Warn(kInBody, iSwept, "sp_FillBridgeFaceBySweptFace");
-        }
-        for (int i = 0; i < nConnector; ++i)
-            if (const int iRc = sp_ProcessBridgeConnector(apzConnector[i]))
-                ax_Warn(kInBody, iRc, "sp_ProcessBridgeConnector");
-        if (const int iRc = sp_RemoveDegeneratedFaces(dDegenerateTol, viSwept))
-            ax_Warn(kInBody, iRc, "sp_RemoveDegeneratedFaces");
-        if (SpFillBridgeDumps::Active()) {
-            zDumps.ColourWorkEdges();
-            (void)st_AddRelatedFace(pzBody, iMaxFace, &siRelated);
-        }
-        zDumps.Stage(3, siRelated);
-
-        st_StitchTargetWorkEdges(dTol6, st_CollectTargetWorkEdge(pzBody, -1, 0, nullptr));
-        zDumps.Stage(4, siRelated);
-
-        const std::vector<AX_ELEMENT*> vFree = st_CollectTargetWorkEdge(pzBody, -1, 0, nullptr);
-        if (!vFree.empty() &&
-            ax_FillFreeEdgesWithoutCleaningWF2(adTol, static_cast<int>(vFree.size()), vFree.data(), 0, 0, 0) != 0)
-            AX_RAISE("ax_FillFreeEdgesWithoutCleaningWF2");
-        if (SpFillBridgeDumps::Active())
-            (void)st_AddRelatedFace(pzBody, iMaxFace, &siRelated);
-        zDumps.Stage(5, siRelated);
-        zDumps.Finish(siRelated);
-
-        if (ax_CleanTemporaryCurves(pzBody, 0, nullptr, iMaxEdge) != 0)
-            AX_RAISE("ax_CleanTemporaryCurves");
-        if (ax_AdjustSeamOfRevSrfInBody(pzBody) != 0)
-            AX_RAISE("ax_AdjustSeamOfRevSrfInBody");
-        if (sp_SimplifyEdgesOnSameFacesInBody(pzBody, dTol5, adTol[2], iMaxEdge) != 0)
-            AX_RAISE("sp_SimplifyEdgesOnSameFacesInBody");
-        return 0;
+        return st_RunBridgeFill(kInBody, reinterpret_cast<AX_ELEMENT*>(pzBody), [&] {
+            return st_FillBridgeFaceInBodyRun(pzBody, dAngle, dDegenerateTol, nBridgeFace, apzBridgeFace, nConnector,
+                                              apzConnector);
+        });
     });
 }
 
@@ -437,11 +477,13 @@ int sp_FillBridgeFaceAll(double dAngle, double dDegenerateTol, int nBridgeFace, 
         AX_CHECK(apzBridgeFace != 0);
         if (nBridgeFace <= 0)
             return 0;
-        KspFillBridgeFaceAll zModification(dAngle, dDegenerateTol, nBridgeFace, apzBridgeFace, fSweptFallback,
-                                           fStitchG1, fFillFree, iFreeFillOption);
-        if (zModification.DoAllProcess() != 0)
-            AX_RAISE("DoAllProcess");
-        return 0;
+        return st_RunOnBodyOf("sp_FillBridgeFaceAll", nBridgeFace, apzBridgeFace, [&] {
+            KspFillBridgeFaceAll zModification(dAngle, dDegenerateTol, nBridgeFace, apzBridgeFace, fSweptFallback,
+                                               fStitchG1, fFillFree, iFreeFillOption);
+            if (zModification.DoAllProcess() != 0)
+                AX_RAISE("DoAllProcess");
+            return 0;
+        });
     });
 }
 
@@ -450,8 +492,10 @@ int sp_FillBridgeFaceWithFreeEdgeAll(double dAngle, double dDegenerateTol, int n
                                      int fFillFree, int iFreeFillOption)
 {
     return KXU_GUARD_RC("sp_FillBridgeFaceWithFreeEdgeAll", 99, [&] {
-        return st_FillBridgeFaceAll(dAngle, dDegenerateTol, nBridgeFace, apzBridgeFace, 0, fSweptFallback, fStitchG1,
-                                    fFillFree, iFreeFillOption);
+        return st_RunOnBodyOf("sp_FillBridgeFaceWithFreeEdgeAll", nBridgeFace, apzBridgeFace, [&] {
+            return st_FillBridgeFaceAll(dAngle, dDegenerateTol, nBridgeFace, apzBridgeFace, 0, fSweptFallback,
+                                        fStitchG1, fFillFree, iFreeFillOption);
+        });
     });
 }
 
@@ -460,8 +504,10 @@ int sp_FillBridgeFaceAllBySweptFace(double dAngle, double dDegenerateTol, int nB
                                     int iFreeFillOption)
 {
     return KXU_GUARD_RC("sp_FillBridgeFaceAllBySweptFace", 99, [&] {
-        return st_FillBridgeFaceAll(dAngle, dDegenerateTol, nBridgeFace, apzBridgeFace, 1, 0, fStitchG1, fFillFree,
-                                    iFreeFillOption);
+        return st_RunOnBodyOf("sp_FillBridgeFaceAllBySweptFace", nBridgeFace, apzBridgeFace, [&] {
+            return st_FillBridgeFaceAll(dAngle, dDegenerateTol, nBridgeFace, apzBridgeFace, 1, 0, fStitchG1,
+                                        fFillFree, iFreeFillOption);
+        });
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
 #include "vuq_simplify/extension_bridge/st_FillBridgeDebugDumps.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
@@ -53,15 +54,16 @@ protected:
                 v.push_back(s);
         return v;
     }
-    size_t WorkMarks()
+    size_t Marks(int iType)
     {
         int n = 0;
         AX_ELEMENT** apz = nullptr;
-        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(m_pzBody, SP_ATTR_TYPE_FILLET_WORK_EDGE, &n, &apz));
+        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(m_pzBody, iType, &n, &apz));
         void* pv = apz;
         ax_free(&pv);
         return static_cast<size_t>(n);
     }
+    size_t WorkMarks() { return Marks(SP_ATTR_TYPE_FILLET_WORK_EDGE); }
     int LoopsWithoutFace()
     {
         int nLoose = 0;
@@ -109,7 +111,8 @@ protected:
 // mark (neither the one made before the run nor those of the run) and no
 // loop without a face (neither one made before nor one of the run), and
 // the flag has its old value; the dumps of all five stages stay at level
-// 4, none is written at level 3.
+// 4, none is written at level 3. No face keeps an intruded-fillet-face mark
+// of the run's intersection steps.
 TEST_F(FillBridgeInBodyTest, ClosesTheGapAndCleansUpAfterTheRun)
 {
     struct Case {
@@ -143,6 +146,7 @@ TEST_F(FillBridgeInBodyTest, ClosesTheGapAndCleansUpAfterTheRun)
         EXPECT_NEAR(2.5, Area(&nFace), 1e-6);
         EXPECT_EQ(2, nFace);
         EXPECT_EQ(0u, WorkMarks());
+        EXPECT_EQ(0u, Marks(SP_ATTR_TYPE_INTRUDED_FILLET_FACE));
         EXPECT_EQ(0, LoopsWithoutFace());
         EXPECT_EQ(0, ax_GetFlagToMergeShellInStitchEdges(ax_GetModel()));
         EXPECT_EQ(c.nFiles, Files().size());

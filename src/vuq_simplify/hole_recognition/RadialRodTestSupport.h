@@ -18,15 +18,20 @@
 // feature's faces are computed from the edges by the kernel. One closed
 // shell of one volume with outward normals; the volume is worked out by
 // hand (Volume()).
+//
+// With R1 set the rod is a cone about the z axis from radius R at z = 0 to
+// R1 at z = H, and the foot lies on it; with r = 0 the rod or cone is
+// plain, without a feature.
 #ifndef RADIAL_ROD_TEST_SUPPORT_H
 #define RADIAL_ROD_TEST_SUPPORT_H
 
-#include "vuq_simplify/step_recognition/StepShaftTestSupport.h"
+#include "vuq_simplify/boss_rib/recognition/BossTowerTestSupport.h"
 
 #include "vuq_uv/ax_stfcpu.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -41,7 +46,14 @@ struct Size {
     double dEnd = 3.0;  // d for a hole, T for a boss
     int nStep = 128;    // steps of the foot
     int iOrder = 2;     // of the foot: 2 a polyline, 4 a periodic cubic
+    double R1 = -1.0;   // the radius at z = H of a cone; below 0 a rod
 };
+
+// The rod's radius at height z.
+inline double RadiusAt(const Size& s, double z)
+{
+    return s.R1 < 0.0 ? s.R : s.R + (s.R1 - s.R) * z / s.H;
+}
 
 struct Rod {
     AX_ELEMENT* pzShell = nullptr;
@@ -59,28 +71,40 @@ struct Rod {
 // The point of the foot at angle a.
 inline P3 FootAt(const Size& s, double a)
 {
-    const double y = s.r * std::cos(a);
-    return {-std::sqrt(s.R * s.R - y * y), y, s.zc + s.r * std::sin(a)};
+    const double y = s.r * std::cos(a), z = s.zc + s.r * std::sin(a), R = RadiusAt(s, z);
+    return {-std::sqrt(R * R - y * y), y, z};
 }
 
-// The integral of 2 sqrt(r^2 - y^2) sqrt(R^2 - y^2) over y in [-r, r]: the
-// volume between the plane x = 0 and the rod's wall over the feature's
-// section (Simpson's rule over the angle, y = r cos t).
+// Simpson's rule for f over [a, b] in n (even) steps.
+template <class F>
+double Simpson(F f, double a, double b, int n)
+{
+    double dSum = 0.0;
+    for (int i = 0; i <= n; ++i)
+        dSum += (i == 0 || i == n ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0)) * f(a + (b - a) * i / n);
+    return dSum * (b - a) / n / 3.0;
+}
+
+// The integral of sqrt(R(z)^2 - y^2) over the feature's section: the volume
+// between the plane x = 0 and the rod's wall over it (over the angle, y = r
+// cos t, then along z across the section's chord).
 inline double FootVolume(const Size& s)
 {
-    const int n = 2000;
-    double dSum = 0.0;
-    for (int i = 0; i <= n; ++i) {
-        const double t = M_PI * i / n, y = s.r * std::cos(t);
-        const double f = 2.0 * s.r * s.r * std::sin(t) * std::sin(t) * std::sqrt(s.R * s.R - y * y);
-        dSum += (i == 0 || i == n ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0)) * f;
-    }
-    return dSum * M_PI / n / 3.0;
+    const auto Chord = [&](double t) {
+        const double y = s.r * std::cos(t), h = s.r * std::sin(t);
+        const auto Depth = [&](double z) {
+            const double R = RadiusAt(s, z);
+            return std::sqrt(R * R - y * y);
+        };
+        return Simpson(Depth, s.zc - h, s.zc + h, s.R1 < 0.0 ? 2 : 64) * s.r * std::sin(t);
+    };
+    return Simpson(Chord, 0.0, M_PI, 2000);
 }
 
 inline double RodVolume(const Size& s)
 {
-    return M_PI * s.R * s.R * s.H;
+    const double R1 = RadiusAt(s, s.H);
+    return M_PI * s.H * (s.R * s.R + s.R * R1 + R1 * R1) / 3.0;
 }
 
 inline double Volume(const Size& s)
@@ -96,14 +120,18 @@ inline Rod AddRod(axtest::BrepBodyBuilder& b, const Size& s)
     Rod z;
     vuq::KelBrepFactory f;
     z.pzShell = f.CreateShell(b.AddVolume(), nullptr);
-    const double S = s.R;
-    const Cylinder zRod = AddCylinder(f, z.pzShell, s.R, 0.0, s.H);
+    const double R1 = RadiusAt(s, s.H), S = std::max(s.R, R1);
+    const Cylinder zRod = s.R1 < 0.0 ? AddCylinder(f, z.pzShell, s.R, 0.0, s.H)
+                                     : bosstower::AddConeWall(f, z.pzShell, s.R, R1, 0.0, s.H);
     z.pzWall = zRod.pzFace;
-    auto use = [&](int k, bool bUp) {
-        return CircleUse(zRod.apzCircle[static_cast<size_t>(k)], -zRod.aiSense[static_cast<size_t>(k)], s.R, S, bUp);
+    auto use = [&](int k, double dRadius, bool bUp) {
+        return CircleUse(zRod.apzCircle[static_cast<size_t>(k)], -zRod.aiSense[static_cast<size_t>(k)], dRadius, S,
+                         bUp);
     };
-    z.apzEnd[0] = AddPlaneFace(f, z.pzShell, 0.0, S, false, use(0, false), nullptr);
-    z.apzEnd[1] = AddPlaneFace(f, z.pzShell, s.H, S, true, use(1, true), nullptr);
+    z.apzEnd[0] = AddPlaneFace(f, z.pzShell, 0.0, S, false, use(0, s.R, false), nullptr);
+    z.apzEnd[1] = AddPlaneFace(f, z.pzShell, s.H, S, true, use(1, R1, true), nullptr);
+    if (s.r <= 0.0)
+        return z;
 
     // The foot, increasing in a: counter-clockwise about +x, so clockwise
     // about the rod's outward normal there (an inner loop of its wall). A
@@ -176,7 +204,9 @@ inline Rod AddRod(axtest::BrepBodyBuilder& b, const Size& s)
     // the foot for a boss (normals away from the feature's axis) and away
     // from it past the foot for a hole (normals towards the axis): end
     // circle, seam, foot backwards, seam backwards.
-    const double xFar = s.bBoss ? -std::sqrt(s.R * s.R - s.r * s.r) + 0.1 : -s.R - 0.1;
+    const double Rin = std::min(RadiusAt(s, s.zc - s.r), RadiusAt(s, s.zc + s.r));
+    const double Rout = std::max(RadiusAt(s, s.zc - s.r), RadiusAt(s, s.zc + s.r));
+    const double xFar = s.bBoss ? -std::sqrt(Rin * Rin - s.r * s.r) + 0.1 : -Rout - 0.1;
     geotest::SurfacePtr pzSurface = geotest::SweptAlongX(vArc, vArcKnot, xe, xFar);
     if (!pzSurface)
         return z;

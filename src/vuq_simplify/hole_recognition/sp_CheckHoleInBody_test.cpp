@@ -1035,7 +1035,8 @@ protected:
 
 // The fixture is what it claims: a closed, consistently oriented shell of
 // genus 0 (V - E + F - (L - F) = 2) whose volume is the hand-worked one,
-// for a hole and a boss, with a polyline or a cubic foot.
+// for a hole and a boss, with a polyline or a cubic foot, on the rod and
+// on cones narrowing or widening upwards.
 TEST_F(RadialRodTest, TheRodIsClosedAndHasItsVolume)
 {
     struct Case {
@@ -1043,10 +1044,13 @@ TEST_F(RadialRodTest, TheRodIsClosedAndHasItsVolume)
         bool bBoss;
         double dEnd;
         int iOrder;
+        double R1 = -1.0;
     };
     const Case aCase[] = {{"hole, polyline rim", false, 3.0, 2},
                           {"hole, cubic rim", false, 3.0, 4},
-                          {"boss, cubic root", true, 5.0, 4}};
+                          {"boss, cubic root", true, 5.0, 4},
+                          {"hole in a narrowing cone, polyline rim", false, 2.5, 2, 3.0},
+                          {"boss on a widening cone, cubic root", true, 5.0, 4, 5.0}};
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
         radialrod::Size s;
@@ -1054,6 +1058,7 @@ TEST_F(RadialRodTest, TheRodIsClosedAndHasItsVolume)
         s.dEnd = c.dEnd;
         s.iOrder = c.iOrder;
         s.nStep = c.iOrder == 4 ? 16 : 128;
+        s.R1 = c.R1;
         Build(s);
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_EQ(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
@@ -1067,30 +1072,39 @@ TEST_F(RadialRodTest, TheRodIsClosedAndHasItsVolume)
 // A blind hole drilled radially into a rod: its rim is a saddle whose UV
 // curve on the hole's wall bulges between its control points. The axis
 // runs from the floor (x = -3) to the rim's farthest point (x = -R) within
-// the model's fit tolerance, not on to where the control points reach.
+// the model's fit tolerance, not on to where the control points reach. The
+// same holds for holes drilled into a cone's side, whose rim is farthest
+// from the axis where the cone is widest.
 TEST_F(RadialRodTest, ARadialHoleSpansItsDepthAlongTheAxis)
 {
-    for (double r : {0.3, 0.6, 1.2}) {
-        SCOPED_TRACE(r);
+    struct Case {
+        double r, R1;
+    };
+    for (const Case& c : {Case{0.3, -1.0}, Case{0.6, -1.0}, Case{1.2, -1.0}, Case{0.6, 3.0}, Case{1.2, 5.0}}) {
+        SCOPED_TRACE(std::to_string(c.r) + (c.R1 > 0.0 ? ", cone to " + std::to_string(c.R1) : ""));
         radialrod::Size s;
-        s.r = r;
+        s.r = c.r;
+        s.R1 = c.R1;
         s.H = 3.0;
         s.zc = 1.5;
         s.iOrder = 4;
         s.nStep = 16;
         Build(s);
+        double dFarthest = 0.0;
+        for (int i = 0; i < 3600; ++i)
+            dFarthest = std::max(dFarthest, -radialrod::FootAt(s, 2.0 * M_PI * i / 3600)[0]);
         ASSERT_EQ(0, Check());
         const std::vector<Hole> v = Holes();
         ASSERT_EQ(1u, v.size());
         EXPECT_EQ((std::set<AX_ELEMENT*>{m_zRod.pzFeatureWall, m_zRod.pzFeatureEnd}), v[0].sFace);
         EXPECT_EQ(2, v[0].iType);
-        EXPECT_NEAR(2 * r, v[0].adD[1], 1e-6);
+        EXPECT_NEAR(2 * c.r, v[0].adD[1], 1e-6);
         const double* adT = v[0].adT;
         for (int k = 0; k < 2; ++k) {
             EXPECT_NEAR(0.0, adT[3 * k + 1], 1e-9);
             EXPECT_NEAR(s.zc, adT[3 * k + 2], 1e-9);
         }
-        EXPECT_NEAR(-s.R, std::min(adT[0], adT[3]), 0.001);
+        EXPECT_NEAR(-dFarthest, std::min(adT[0], adT[3]), 0.001);
         EXPECT_NEAR(-s.dEnd, std::max(adT[0], adT[3]), 0.001);
     }
 }

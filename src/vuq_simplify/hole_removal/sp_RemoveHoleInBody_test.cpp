@@ -298,11 +298,14 @@ TEST_F(RemoveHoleInBodyTest, BlindAndRadialHolesOfOtherSizesLeaveThePlainSolid)
         bool bRod;
         double r, dEnd;
         int iOrder;
+        double R1 = -1.0; // a cone's radius at the rod's top
     };
     const Case aCase[] = {
         {"blind hole in a disc", false, 0.8, 1.3, 0},
         {"radial hole, polyline rim", true, 0.5, 1.6, 2},
         {"radial hole, cubic rim", true, 0.9, 1.1, 4},
+        {"hole in a cone's side narrowing upwards", true, 0.5, 1.6, 4, 2.0},
+        {"hole in a cone's side widening upwards", true, 0.5, 1.6, 4, 3.0},
     };
     for (const int iFlags : {0, static_cast<int>(SP_CHECK_FREE_EDGES)}) {
         for (const Case& c : aCase) {
@@ -322,6 +325,7 @@ TEST_F(RemoveHoleInBodyTest, BlindAndRadialHolesOfOtherSizesLeaveThePlainSolid)
                 s.dEnd = c.dEnd;
                 s.iOrder = c.iOrder;
                 s.nStep = c.iOrder == 4 ? 16 : 128;
+                s.R1 = c.R1;
                 const radialrod::Rod z = radialrod::AddRod(b, s);
                 ASSERT_NE(nullptr, z.pzFeatureEnd);
                 sHole = {z.pzFeatureWall, z.pzFeatureEnd};

@@ -11,6 +11,7 @@
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"
 #include "vuq_simplify/step_recognition/st_CreateConvexoConcaveSTEdgePairAttr.h"
+#include "vuq_topology/volume_cut/vertex_volume/ax_TransformVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -311,25 +312,31 @@ using namespace steptest;
 // the rim alone, was read as a second wall as wide as R - a (1.2), which
 // left the step without a lower side and with that width for a height.
 // With a limit above the tread's width, and with none, the step has its
-// wall, the upper top, the tread and its depth.
+// wall, the upper top, the tread and its depth, also on the shaft turned
+// to lie along y.
 TEST_F(GeneralStepDriverTest, AStepInAShaftEndHasItsWallAndTread)
 {
-    for (double dLimit : {1.0, 1.5, -1.0}) {
-        SCOPED_TRACE(dLimit);
-        axtest::BrepBodyBuilder b = NewBuilder();
-        const SteppedShaftEnd z = AddSteppedShaftEnd(b);
-        AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(b.Body());
-        ASSERT_EQ(0, sp_CheckAllGeneralStepInBody(pzBody, dLimit));
-        const std::vector<AX_ELEMENT*> vStep = AttrsOfType(pzBody, AX_SP_GENERAL_STEP);
-        ASSERT_EQ(1u, vStep.size());
-        const StepFaces zF = ReadStep(vStep[0]);
-        EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzWall}, zF.zWall);
-        EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzTop}, zF.zConvex);
-        EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzTread}, zF.zConcave);
-        EXPECT_NEAR(z.dStepHeight, zF.dHeight, 1e-6);
-        EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR).empty());
-        EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_OPPOSITE_UVC_PAIR).empty());
-    }
+    const double adAlongY[16] = {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1};
+    for (const bool bTurn : {false, true})
+        for (double dLimit : {1.0, 1.5, -1.0}) {
+            SCOPED_TRACE(std::to_string(dLimit) + (bTurn ? ", along y" : ""));
+            axtest::BrepBodyBuilder b = NewBuilder();
+            const SteppedShaftEnd z = AddSteppedShaftEnd(b);
+            AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(b.Body());
+            if (bTurn) {
+                ASSERT_EQ(0, ax_TransformVolume(axtest::BrepListOf(pzBody, AX_LIST_BODY_VOLUME).at(0), adAlongY));
+            }
+            ASSERT_EQ(0, sp_CheckAllGeneralStepInBody(pzBody, dLimit));
+            const std::vector<AX_ELEMENT*> vStep = AttrsOfType(pzBody, AX_SP_GENERAL_STEP);
+            ASSERT_EQ(1u, vStep.size());
+            const StepFaces zF = ReadStep(vStep[0]);
+            EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzWall}, zF.zWall);
+            EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzTop}, zF.zConvex);
+            EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzTread}, zF.zConcave);
+            EXPECT_NEAR(z.dStepHeight, zF.dHeight, 1e-6);
+            EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR).empty());
+            EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_OPPOSITE_UVC_PAIR).empty());
+        }
 }
 
 } // namespace

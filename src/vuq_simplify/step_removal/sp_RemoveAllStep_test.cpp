@@ -31,6 +31,7 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "vuq_check/items/ck_CheckEdgeFree.h"
+#include "vuq_topology/volume_cut/vertex_volume/ax_TransformVolume.h"
 
 #include "testing/TestDir.h"
 
@@ -597,14 +598,17 @@ TEST_F(RemoveAllStepTest, AShaftsGrooveLeavesItsWallInOneFace)
 // cylinder they close round is known from it; untyped parts are NURBS
 // pieces whose cylinder is told from their geometry. The driver leaves the
 // deep step's wall in two halves whose edges miss the whole cylinder's
-// seam, at the step's corner.
+// seam, at the step's corner. The same goes for the shaft turned to lie
+// along y.
 TEST_F(RemoveAllStepTest, AStepInAShaftsEndLeavesItsWallInOneFace)
 {
     struct Case {
         const char* acName;
         Way eWay;
         steptest::SteppedShaftEndSize s;
+        bool bAlongY = false;
     };
+    const double adAlongY[16] = {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1};
     const steptest::SteppedShaftEndSize zStep{2, 3, 0.8, 0.8, true};
     const steptest::SteppedShaftEndSize zDeep{1.5, 4, 0.3, 1.2, true};
     const steptest::SteppedShaftEndSize zWide{3, 4, 1.5, 1.0, true};
@@ -621,6 +625,8 @@ TEST_F(RemoveAllStepTest, AStepInAShaftsEndLeavesItsWallInOneFace)
         {"untyped wall parts, one", Way::ONE, zUntyped},
         {"untyped wall parts, driver", Way::DRIVER, zUntyped},
         {"untyped wall parts, trial", Way::TRIAL, zUntyped},
+        {"along y, trial", Way::TRIAL, zStep, true},
+        {"untyped wall parts along y, driver", Way::DRIVER, zUntyped, true},
     };
     const int iSaved514 = sp_GetStepRemovalCheckMask514();
     for (const Case& c : aCase) {
@@ -629,6 +635,9 @@ TEST_F(RemoveAllStepTest, AStepInAShaftsEndLeavesItsWallInOneFace)
         axtest::BrepBodyBuilder b = NewBuilder();
         AX_ELEMENT* const pzBody = reinterpret_cast<AX_ELEMENT*>(b.Body());
         steptest::AddSteppedShaftEnd(b, c.s);
+        if (c.bAlongY) {
+            ASSERT_EQ(0, ax_TransformVolume(axtest::BrepListOf(pzBody, AX_LIST_BODY_VOLUME).at(0), adAlongY));
+        }
         ASSERT_EQ(0, sp_CheckAllGeneralStepInBody(pzBody, -1.0));
         const std::vector<AX_ELEMENT*> vStep = steptest::AttrsOfType(pzBody, ST_STEP_TYPE_GENERAL_STEP);
         ASSERT_EQ(1u, vStep.size());

@@ -1201,19 +1201,23 @@ TEST_F(BossRecognitionTest, ABossOnACurvedWallIsTakenByEveryRootSetting)
 
 // With the default settings, bosses on rods of other radii are taken from
 // the saddle's lowest point, and a blind hole drilled radially into a rod
-// is no boss.
+// or a cone, or a plain rod or cone, is no boss. A boss on a cone's side,
+// whose base nowhere lies across its axis, is taken from its highest root.
 TEST_F(BossRecognitionTest, OnRodsOfOtherRadiiABossIsTakenAndARadialHoleIsNot)
 {
     struct Case {
         double R, r;
         bool bBoss;
         double dEnd;
+        double R1 = -1.0; // a cone's radius at the top
     };
-    const Case aCase[] = {{2.0, 1.2, true, 3.5}, {8.0, 0.6, true, 9.5}, {2.0, 1.2, false, 1.0},
-                          {4.0, 0.6, false, 3.0}, {8.0, 0.6, false, 7.0}};
+    const Case aCase[] = {{2.0, 1.2, true, 3.5},  {8.0, 0.6, true, 9.5},       {2.0, 1.2, false, 1.0},
+                          {4.0, 0.6, false, 3.0}, {8.0, 0.6, false, 7.0},      {4.0, 0.6, true, 5.0, 3.0},
+                          {3.0, 0.6, true, 5.0, 4.0}, {4.0, 0.6, false, 2.5, 3.0}, {4.0, 0.0, false, 0.0},
+                          {4.0, 0.0, false, 0.0, 3.0}, {3.0, 0.0, false, 0.0, 4.0}};
     for (const Case& c : aCase) {
-        SCOPED_TRACE(std::string(c.bBoss ? "boss" : "hole") + " R " + std::to_string(c.R) + " r " +
-                     std::to_string(c.r));
+        SCOPED_TRACE(std::string(c.r == 0.0 ? "plain" : c.bBoss ? "boss" : "hole") + " R " + std::to_string(c.R) +
+                     " R1 " + std::to_string(c.R1) + " r " + std::to_string(c.r));
         m_pzBody = NewBody();
         ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
         axtest::BrepBodyBuilder b(m_pzBody);
@@ -1226,8 +1230,11 @@ TEST_F(BossRecognitionTest, OnRodsOfOtherRadiiABossIsTakenAndARadialHoleIsNot)
         s.dEnd = c.dEnd;
         s.iOrder = 4;
         s.nStep = 16;
+        s.R1 = c.R1;
         radialrod::AddRod(b, s);
         ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        const bool bCone = c.R1 > 0.0;
+        RootSettingScope zRoot(bCone && c.bBoss ? 1 : 0, 0);
         QrvErrorLogScope zLog;
         EXPECT_EQ(0, sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0));
         EXPECT_EQ(0, QrvErrorLogScope::Count());
@@ -1239,7 +1246,9 @@ TEST_F(BossRecognitionTest, OnRodsOfOtherRadiiABossIsTakenAndARadialHoleIsNot)
         EXPECT_EQ(2, zRecord.nFace);
         EXPECT_NEAR(2 * c.r, zRecord.dRootDiameter, 1e-6);
         EXPECT_NEAR(-1.0, zRecord.adDir[0], 1e-9);
-        EXPECT_NEAR(c.dEnd - std::sqrt(c.R * c.R - c.r * c.r), zRecord.dHeight, 1e-6);
+        if (!bCone) {
+            EXPECT_NEAR(c.dEnd - std::sqrt(c.R * c.R - c.r * c.r), zRecord.dHeight, 1e-6);
+        }
     }
 }
 

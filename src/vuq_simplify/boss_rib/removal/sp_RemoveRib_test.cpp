@@ -20,6 +20,7 @@
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
+#include "vuq_topology/volume_cut/vertex_volume/ax_TransformVolume.h"
 
 #include <map>
 #include <string>
@@ -1102,6 +1103,82 @@ TEST_F(BossRibRemovalTest, BossesOfOtherSizesLeaveThePlainSolid)
                 EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
                 EXPECT_EQ(0, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
             }
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// A radial boss on a rod of another radius and on rods turned so that the
+// boss stands along y or z, recognised with the default settings, and on the
+// side of a cone widening either way (whose base lies across the boss's
+// axis nowhere: recognised from the highest root), then removed with the
+// default fix level, directly and on a trial body: the plain rod or cone
+// (F3 E3 V2, one closed shell of its volume, no boss, group or working
+// attribute).
+TEST_F(BossRibRemovalTest, ABossOnATurnedRodOrAConeLeavesThePlainSolid)
+{
+    struct Case {
+        const char* acName;
+        double R, R1, r, dEnd;
+        std::array<double, 16> adTurn;
+    };
+    const std::array<double, 16> I = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    // The rod along z and the boss along -y; the rod along y and the boss
+    // along -z; the rod along x and the boss along -y.
+    const std::array<double, 16> Z90 = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const std::array<double, 16> Q = {0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1};
+    const std::array<double, 16> P = {0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+    const Case aCase[] = {
+        {"rod along z, boss along y", 4.0, -1.0, 0.6, 5.0, Z90},
+        {"rod of radius 2 along y, boss along z", 2.0, -1.0, 1.2, 3.5, Q},
+        {"cone narrowing upwards", 4.0, 3.0, 0.6, 5.0, I},
+        {"cone widening along x, boss along y", 3.0, 4.0, 0.6, 5.0, P},
+    };
+    const double adMeshTol[2] = {0.0002, 5.0};
+    for (const Case& c : aCase)
+        for (const int iCheckMask : {0, static_cast<int>(SP_CHECK_FREE_EDGES)}) {
+            SCOPED_TRACE(std::string(c.acName) + (iCheckMask != 0 ? ", trial" : ", direct"));
+            radialrod::Size s;
+            s.R = c.R;
+            s.R1 = c.R1;
+            s.r = c.r;
+            s.H = 3.0;
+            s.zc = 1.5;
+            s.bBoss = true;
+            s.dEnd = c.dEnd;
+            s.iOrder = 4;
+            s.nStep = 16;
+            m_pzBody = NewBody();
+            ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+            axtest::BrepBodyBuilder b(m_pzBody);
+            ASSERT_NE(nullptr, radialrod::AddRod(b, s).pzFeatureEnd);
+            ASSERT_EQ(0, ax_TransformVolume(axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME).at(0), c.adTurn.data()));
+            ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_NEAR(radialrod::Volume(s), FreshVolume(adMeshTol), 1e-4 * radialrod::Volume(s));
+            ASSERT_NO_FATAL_FAILURE(GroupTheRodsBoss(c.R1 > 0.0));
+            const std::map<int, int> mBefore = rmtest::AttributeTypes(m_pzBody);
+            ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(iCheckMask));
+            EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+            erClear();
+            std::map<int, int> mAfter = rmtest::AttributeTypes(m_pzBody);
+            for (int iType : {3, 523, 1000048, 1000074})
+                EXPECT_EQ(0, mAfter[iType]) << "attribute type " << iType;
+            for (int iType : {1000003, 1000045})
+                EXPECT_LE(mAfter[iType], mBefore.count(iType) != 0 ? mBefore.at(iType) : 0)
+                    << "attribute type " << iType;
+            EXPECT_EQ(3, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            EXPECT_EQ(3, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+            EXPECT_EQ(2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+            EXPECT_EQ(0, IsolatedEdges());
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_EQ(0, ck_CheckEdgeFreeInBody(BodyElm()));
+            EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(BodyElm()));
+            EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());
+            EXPECT_NEAR(radialrod::RodVolume(s), FreshVolume(adMeshTol), 1e-4 * radialrod::RodVolume(s));
+            EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+            EXPECT_EQ(0, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+        }
 }
 
 } // namespace bossribremovaltest
