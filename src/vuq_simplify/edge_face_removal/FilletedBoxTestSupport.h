@@ -66,7 +66,87 @@ public:
         return pFillet;
     }
 
+    // The same box rounded by a quarter ellipse of semi-axis fy along y and
+    // fz along z about y = 1 - fy, z = 1 - fz: tangent to both faces, no
+    // circle unless fy = fz. Volume 2 - (1 - pi / 4) fy fz 2.
+    AX_ELEMENT* BuildElliptic(double fy, double fz)
+    {
+        AX_ELEMENT* pVolume = m_zBuilder.AddVolume();
+        m_pShell = m_zFactory.CreateShell(pVolume, nullptr);
+        const double cy = 1 - fy, cz = 1 - fz;
+        const P3 A0 = {0, 1, cz}, B0 = {0, cy, 1}, A1 = {L, 1, cz}, B1 = {L, cy, 1};
+        const Ellipse z{cy, cz, fy, fz};
+        AX_ELEMENT* pArc0 = EllipseEdge(z, 0.0, A0, B0);
+        AX_ELEMENT* pArc1 = EllipseEdge(z, L, A1, B1);
+        std::vector<Use> vFillet = {{pArc0, 1, 2, {0, 0, 0, 1, 1, 0, 0, 1}, {0, 0, 1, 1}},
+                                    Line(B0, B1, {1, 0}, {1, 1}),
+                                    {pArc1, -1, 2, {0, 1, 0, 1, 1, 1, 0, 1}, {0, 0, 1, 1}},
+                                    Line(A1, A0, {0, 1}, {0, 0})};
+        std::vector<std::array<double, 3>> vNet;
+        std::vector<double> vKnot;
+        EllipseNet(cy, cz, fy, fz, 0.0, 0.5 * M_PI, &vNet, &vKnot);
+        AX_ELEMENT* pFillet = Face(geotest::SweptAlongX(vNet, vKnot, 0.0, L).get(), vFillet, {});
+        PlaneFace({0, 0, 0}, {0, 0, 1}, {0, 1, 0},
+                  {Seg(B0, A0, pArc0, -1, EllipseUv(pArc0, -1, z)), Seg(A0, {0, 1, 0}), Seg({0, 1, 0}, {0, 0, 0}),
+                   Seg({0, 0, 0}, {0, 0, 1}), Seg({0, 0, 1}, B0)});
+        PlaneFace({L, 0, 0}, {0, 1, 0}, {0, 0, 1},
+                  {Seg(A1, B1, pArc1, 1, EllipseUv(pArc1, 1, z)), Seg(B1, {L, 0, 1}), Seg({L, 0, 1}, {L, 0, 0}),
+                   Seg({L, 0, 0}, {L, 1, 0}), Seg({L, 1, 0}, A1)});
+        PlaneFace({0, 0, 1}, {L, 0, 0}, {0, cy, 0},
+                  {Seg({0, 0, 1}, {L, 0, 1}), Seg({L, 0, 1}, B1), Seg(B1, B0), Seg(B0, {0, 0, 1})});
+        PlaneFace({0, 1, 0}, {0, 0, cz}, {L, 0, 0},
+                  {Seg({0, 1, 0}, A0), Seg(A0, A1), Seg(A1, {L, 1, 0}), Seg({L, 1, 0}, {0, 1, 0})});
+        PlaneFace({0, 0, 0}, {L, 0, 0}, {0, 0, 1},
+                  {Seg({0, 0, 0}, {L, 0, 0}), Seg({L, 0, 0}, {L, 0, 1}), Seg({L, 0, 1}, {0, 0, 1}),
+                   Seg({0, 0, 1}, {0, 0, 0})});
+        PlaneFace({0, 0, 0}, {0, 1, 0}, {L, 0, 0},
+                  {Seg({0, 0, 0}, {0, 1, 0}), Seg({0, 1, 0}, {L, 1, 0}), Seg({L, 1, 0}, {L, 0, 0}),
+                   Seg({L, 0, 0}, {0, 0, 0})});
+        return pFillet;
+    }
+
 protected:  // the pieces, for builders of other rounded blocks
+    // A quarter ellipse of the (y, z) section: centre and semi-axes.
+    struct Ellipse {
+        double cy, cz, ry, rz;
+    };
+    // The rational net of the ellipse (cu + ru cos a, cv + rv sin a), a0 to
+    // a1: the unit circle's net stretched, which keeps it exact.
+    static void EllipseNet(double cu, double cv, double ru, double rv, double a0, double a1,
+                           std::vector<std::array<double, 3>>* pvNet, std::vector<double>* pvKnot)
+    {
+        geotest::ArcNet({0, 0, 0}, 1.0, a0, a1, 1, pvNet, pvKnot);
+        for (auto& p : *pvNet)
+            p = {cu * p[2] + ru * p[0], cv * p[2] + rv * p[1], p[2]};
+    }
+    AX_ELEMENT* EllipseEdge(const Ellipse& z, double x, const P3& a, const P3& b)
+    {
+        std::vector<std::array<double, 3>> vNet;
+        std::vector<double> vKnot;
+        EllipseNet(z.cy, z.cz, z.ry, z.rz, 0.0, 0.5 * M_PI, &vNet, &vKnot);
+        std::vector<double> v;
+        for (const auto& p : vNet)
+            v.insert(v.end(), {x * p[2], p[0], p[1], p[2]});
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(3, static_cast<int32_t>(vNet.size()), v.data(), vKnot.data(), 3, 1, &pz));
+        AX_ELEMENT* pEdge = m_zFactory.CreateEdge(pz, Vertex(a), Vertex(b), nullptr);
+        nwFreNbs(&pz);
+        return pEdge;
+    }
+    // Its UV curve on an end face, running as the edge does: in (z, y)
+    // (iDirection -1) the section angle t is the UV angle 90 - t.
+    static Use EllipseUv(AX_ELEMENT* pArc, int iDirection, const Ellipse& z)
+    {
+        std::vector<std::array<double, 3>> vNet;
+        Use u{pArc, iDirection, 3, {}, {}};
+        if (iDirection < 0)
+            EllipseNet(z.cz, z.cy, z.rz, z.ry, 0.5 * M_PI, 0.0, &vNet, &u.vKnot);
+        else
+            EllipseNet(z.cy, z.cz, z.ry, z.rz, 0.0, 0.5 * M_PI, &vNet, &u.vKnot);
+        for (const auto& p : vNet)
+            u.vCpnt.insert(u.vCpnt.end(), {p[0], p[1], 0.0, p[2]});
+        return u;
+    }
     // One side of a plane face: a line between corners, or an arc edge
     // with its use and UV curve.
     struct Side {

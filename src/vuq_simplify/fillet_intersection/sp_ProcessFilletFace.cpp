@@ -3,6 +3,7 @@
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeFaceAttr.h"
 #include "vuq_simplify/fillet_intersection/sp_CreateIntersectionCurve4FilletFace.h"
 #include "vuq_simplify/fillet_intersection/st_CreateIntCrvAttr.h"
+#include "vuq_simplify/fillet_intersection/st_FilletIntCrvTopology.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 #include "vuq_simplify/fillet_removal/sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr.h"
@@ -141,6 +142,10 @@ int st_MaintainOneSide(const double adTol[3], double dTol, AX_ELEMENT* pzFace, i
             if (ax_CreateEdgeConnecting2VerticesOnNbf(adTol, S.pzStartVertex, &pzCurrent, S.pzSurface,
                                                       &zState.pzStartEdge) != 0)
                 return ax_Fail(acName, C(23, 83), "ax_CreateEdgeConnecting2VerticesOnNbf");
+            // Merged into the side's vertex, which goes to where the faces
+            // meet.
+            if (zState.pzStartEdge == nullptr && st_MoveVertexOntoPoint(pzCurrent, adStart) != 0)
+                return ax_Fail(acName, C(25, 85), "st_MoveVertexOntoPoint");
             iChainStart = i;
             bStartMade = i == 0 && zState.pzStartEdge != nullptr;
             if (bStartMade && sp_MarkFilletWorkEdge(zState.pzStartEdge, SP_SHARP_EDGE_WORK_EDGE_KIND) != 0)
@@ -191,9 +196,12 @@ int st_MaintainOneSide(const double adTol[3], double dTol, AX_ELEMENT* pzFace, i
                                                           &zState.pzEndEdge) != 0)
                     return ax_Fail(acName, C(41, 111), "ax_CreateEdgeConnecting2VerticesOnNbf");
                 bMade = zState.pzEndEdge != nullptr;
-                // Two vertices close enough were merged instead of joined.
+                // Two vertices close enough were merged instead of joined;
+                // the side's vertex kept goes to the curve's end.
                 if (zState.pzEndEdge == nullptr && pzTo != pzEnd)
                     st_ReplaceVertexOfIntersectionGeometry(nGeom, azGeom, pzEnd, pzTo);
+                if (zState.pzEndEdge == nullptr && st_MoveVertexOntoPoint(pzTo, adPoint) != 0)
+                    return ax_Fail(acName, C(45, 114), "st_MoveVertexOntoPoint");
                 pzEnd = pzTo;
                 zState.pzEndVertex = pzEnd;
             }

@@ -4,10 +4,15 @@
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnector.h"
 #include "vuq_simplify/fillet_intersection/st_FilletIntCrvAttrSupport.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
+#include "vuq_access/element_access/body_model/ax_SetPointData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_cleaner/healing_driver/vertices_edges/ax_FitEdgeToVtxInBody.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/add_copy/ax_PushBackUvc.h"
@@ -18,12 +23,15 @@
 #include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
 #include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/nw/nw_split.h"
 
 #include <cmath>
+#include <vector>
 
 bool st_CompareIdAttrPtr::operator()(const mox::KxmAttribute* a, const mox::KxmAttribute* b) const
 {
@@ -32,6 +40,66 @@ bool st_CompareIdAttrPtr::operator()(const mox::KxmAttribute* a, const mox::KxmA
     if (iA != iB)
         return iA < iB;
     return a < b; // two unsaved attributes may share an id; keep them apart
+}
+
+// A vertex that stands in for the point where the extended faces meet
+// (it lay within a tolerance of it, as the corners of a rounding narrower
+// than that do) goes there, and its edges' ends follow: left where it was,
+// it would tilt the faces that meet at the sharp edge. The faces are
+// bounded by the uv-curves, which are made again from the refitted curves;
+// an edge of a fillet face goes with the fillet and keeps its own.
+int st_MoveVertexOntoPoint(AX_ELEMENT* pzVertex, const double adPoint[3])
+{
+    static const char* const acName = "st_MoveVertexOntoPoint";
+    double adOld[3] = {0, 0, 0};
+    if (ax_GetVertexGeometry(pzVertex, adOld) != 0)
+        return ax_Fail(acName, 11, "ax_GetVertexGeometry");
+    if (adOld[0] == adPoint[0] && adOld[1] == adPoint[1] && adOld[2] == adPoint[2])
+        return 0;
+    AX_ELEMENT* pzPoint = nullptr;
+    if (ax_GetVertexPoint(pzVertex, &pzPoint) != 0 || pzPoint == nullptr)
+        return ax_Fail(acName, 12, "ax_GetVertexPoint");
+    if (ax_SetPointGeometry(pzPoint, adPoint) != 0)
+        return ax_Fail(acName, 13, "ax_SetPointGeometry");
+    int nEdge = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    if (ax_GetVertexAllEdge(pzVertex, &nEdge, &apzEdge) != 0)
+        return ax_Fail(acName, 14, "ax_GetVertexAllEdge");
+    const std::vector<AX_ELEMENT*> vpzEdge(apzEdge, apzEdge + (apzEdge != nullptr ? nEdge : 0));
+    void* pv = apzEdge;
+    ax_free(&pv);
+    for (AX_ELEMENT* pzEdge : vpzEdge) {
+        if (st_FitEdgeTerminalToVtx(pzEdge) != 0)
+            return ax_Fail(acName, 15, "st_FitEdgeTerminalToVtx");
+        NW_CURVE* pzCurve = nullptr;
+        if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+            return ax_Fail(acName, 16, "ax_GetEdgeGeometryPtr");
+        int nUvc = 0;
+        AX_ELEMENT** apzUvc = nullptr;
+        if (ax_GetEdgeAllUvc(pzEdge, &nUvc, &apzUvc) != 0)
+            return ax_Fail(acName, 17, "ax_GetEdgeAllUvc");
+        const std::vector<AX_ELEMENT*> vpzUvc(apzUvc, apzUvc + (apzUvc != nullptr ? nUvc : 0));
+        void* pvUvc = apzUvc;
+        ax_free(&pvUvc);
+        bool bOfFillet = false;
+        for (AX_ELEMENT* pzUvc : vpzUvc) {
+            AX_ELEMENT* pzFace = nullptr;
+            AX_ELEMENT* pzFillet = nullptr;
+            if (ax_GetUvcFace(pzUvc, &pzFace) != 0)
+                return ax_Fail(acName, 19, "ax_GetUvcFace");
+            if (pzFace != nullptr && sp_GetRelatedFilletFaceAttr(pzFace, &pzFillet) != 0)
+                return ax_Fail(acName, 20, "sp_GetRelatedFilletFaceAttr");
+            bOfFillet = bOfFillet || pzFillet != nullptr;
+        }
+        if (bOfFillet)
+            continue;
+        // A face whose surface does not reach the point yet gets its
+        // uv-curves when it is extended to the new edges.
+        for (AX_ELEMENT* pzUvc : vpzUvc)
+            if (const int iRc = ax_AttachUv3dGeometry(pzUvc, pzCurve, 2))
+                ax_ErrorClear(acName, iRc, "ax_AttachUv3dGeometry", __FILE__, __LINE__);
+    }
+    return 0;
 }
 
 int st_CreateVertexFromConnector(mox::KxmAttribute* pzConnector, st_FilletReplaceContext* pzContext,
@@ -55,6 +123,8 @@ int st_CreateVertexFromConnector(mox::KxmAttribute* pzConnector, st_FilletReplac
             KXU_CALL(acName, "ax_mxvxid2", ax_mxvxid2(&iMax));
             KXU_CALL(acName, "ax_AddVertex", ax_AddVertex(iMax + 1, 0, 0, 0, 0, -1, adCod, &pzVertex));
             KXU_CHECK(pzVertex);
+        } else {
+            KXU_CALL(acName, "st_MoveVertexOntoPoint", st_MoveVertexOntoPoint(pzVertex, adCod));
         }
         pzContext->mapConnectorVertex[pzConnector] = pzVertex;
         *ppzVtx = pzVertex;

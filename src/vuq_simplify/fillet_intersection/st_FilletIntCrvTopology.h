@@ -37,8 +37,12 @@ struct st_FilletIntCrvEntry {
 };
 using st_FilletIntCrvChain = std::vector<st_FilletIntCrvEntry>;
 
-// The connector's vertex: the one made before, the one linked to it, or a
-// new one at its point with the next free id.
+// Puts the vertex at the point, its edges' curves refitted to it and their
+// uv-curves made again. 0; 11 to 18 the step that failed.
+int st_MoveVertexOntoPoint(AX_ELEMENT* pzVertex, const double adPoint[3]);
+// The connector's vertex: the one made before, the one linked to it (moved
+// onto the connector's point), or a new one at its point with the next
+// free id.
 int st_CreateVertexFromConnector(mox::KxmAttribute* pzConnector, st_FilletReplaceContext* pzContext,
                                  AX_ELEMENT** ppzVtx);
 // The curve's edge between the two vertices, made once and marked as a

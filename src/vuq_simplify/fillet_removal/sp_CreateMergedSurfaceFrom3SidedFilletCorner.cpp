@@ -18,6 +18,7 @@
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "nurbs/analysis/na_surface_projection.h"
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/construction/nfCkDgNf.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/nf/nf_split.h"
@@ -330,24 +331,6 @@ using StCurvePtr = std::unique_ptr<NW_CURVE, StCurveFree>;
 using StSurfacePtr = std::unique_ptr<NF_SURFACE, StSurfaceFree>;
 using StMeshPtr = std::unique_ptr<sfmesh, StMeshFree>;
 
-// The NURBS library's tolerances, put back on every exit.
-class StNurbsTolGuard {
-public:
-    StNurbsTolGuard() { m_bSaved = nfGetTol(m_adPair, &m_dFit) == 0; }
-    ~StNurbsTolGuard()
-    {
-        if (m_bSaved)
-            nfSetTol(m_adPair, m_dFit);
-    }
-    StNurbsTolGuard(const StNurbsTolGuard&) = delete;
-    StNurbsTolGuard& operator=(const StNurbsTolGuard&) = delete;
-
-private:
-    double m_adPair[2] = {};
-    double m_dFit = 0;
-    bool m_bSaved = false;
-};
-
 double st_Dot(const double* a, const double* b)
 {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
@@ -590,7 +573,9 @@ int sp_CreateMergedSurfaceFrom3SidedFilletCorner(double dFitTol, const std::vect
             adTol[2] = x / 2;
             adTol[0] = std::max(adTol[0], x / 20);
         }
-        const StNurbsTolGuard zTolGuard;
+        // The thread's tolerances exactly as they were, also where none
+        // were set (those nfSetTol would refuse to put back).
+        const na::ThreadTolScope zTolGuard;
         const double adPair[2] = {adTol[0], adTol[1]};
         nfSetTol(adPair, adTol[2]);
         const ZB_TOL zTol = {adTol[0], adTol[1], adTol[2]};

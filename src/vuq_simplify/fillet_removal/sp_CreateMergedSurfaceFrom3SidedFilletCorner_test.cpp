@@ -3,6 +3,7 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
@@ -226,7 +227,8 @@ TEST_F(FilletCornerTest, UnsupportedCorners)
 
 // The surface needs three sides of readable edges with a face across
 // each, and patch surfaces to fit to; no surface is handed out on any
-// failure. The top of the cube taken as three sides is filled.
+// failure. The top of the cube taken as three sides is filled. Every call
+// leaves the thread's NURBS tolerances as they were, set or not.
 TEST_F(FilletCornerTest, MergedSurfaceChecksItsSides)
 {
     BuildCube();
@@ -248,13 +250,27 @@ TEST_F(FilletCornerTest, MergedSurfaceChecksItsSides)
         {"three sides", vThree, {m_pTop}, 0},
         {"no patch surface to fit to", vThree, {}, -1},
     };
-    for (const Case& c : aCase) {
-        SCOPED_TRACE(c.acName);
-        NF_SURFACE* pzSurface = reinterpret_cast<NF_SURFACE*>(&vn);
-        EXPECT_EQ(c.iRc, sp_CreateMergedSurfaceFrom3SidedFilletCorner(0.01, c.vvSide, c.vPatch, &pzSurface));
-        EXPECT_EQ(c.iRc == 0, pzSurface != nullptr);
-        if (c.iRc == 0)
-            nfFreNbf(&pzSurface);
+    const double adThread[3] = {1e-4, 1e-12, 1e-3};
+    for (const bool bSet : {false, true}) {
+        const na::ThreadTolScope zKeep;
+        if (bSet) {
+            ASSERT_EQ(0, na::SetTolerances(adThread));
+        }
+        double adPair[2] = {0, 0}, dFit = 0;
+        nfGetTol(adPair, &dFit);
+        for (const Case& c : aCase) {
+            SCOPED_TRACE(std::string(c.acName) + (bSet ? ", tolerances set on the thread" : ""));
+            NF_SURFACE* pzSurface = reinterpret_cast<NF_SURFACE*>(&vn);
+            EXPECT_EQ(c.iRc, sp_CreateMergedSurfaceFrom3SidedFilletCorner(0.01, c.vvSide, c.vPatch, &pzSurface));
+            EXPECT_EQ(c.iRc == 0, pzSurface != nullptr);
+            if (c.iRc == 0)
+                nfFreNbf(&pzSurface);
+            double adAfter[2] = {0, 0}, dFitAfter = 0;
+            nfGetTol(adAfter, &dFitAfter);
+            EXPECT_EQ(adPair[0], adAfter[0]);
+            EXPECT_EQ(adPair[1], adAfter[1]);
+            EXPECT_EQ(dFit, dFitAfter);
+        }
     }
     EXPECT_EQ(1, sp_CreateMergedSurfaceFrom3SidedFilletCorner(0.01, vThree, {m_pTop}, nullptr));
 }

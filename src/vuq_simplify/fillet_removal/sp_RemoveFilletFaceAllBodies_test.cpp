@@ -21,6 +21,8 @@
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_env/environment/KevObjectPlugin.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 
 #include <gtest/gtest.h>
 
@@ -206,13 +208,13 @@ TEST_F(RemoveFilletBodiesTest, TheGivenBodyIsWorkedOnWhicheverBodyIsCurrent)
 
 // Bodies without fillets: a drilled plate (its hole wall is a closed
 // cylinder below the largest fillet radius) and the box whose edge is
-// rounded by 1e-4, below what recognition takes for a fillet. Every entry,
-// in either way, leaves them as they were: the hole wall one face, the
-// narrow rounding in place (it was cut away, the box losing 1e-4 of its
-// volume to a tilted top).
+// rounded by a narrow quarter ellipse (semi-axes 1e-4 and 3e-4 or 1.1e-4),
+// tangent to both faces but no arc, however small the scale it is judged
+// at. Every entry, in either way, leaves them as they were: the hole wall
+// one face, the narrow rounding in place.
 TEST_F(RemoveFilletBodiesTest, ABodyWithoutFilletsComesBackAsItWas)
 {
-    const double r = 0.3, f = 1e-4;
+    const double r = 0.3, fy = 1e-4, fz = 3e-4;
     struct Case {
         const char* acName;
         std::function<bool(_AX_BODY*)> fBuild;
@@ -222,9 +224,12 @@ TEST_F(RemoveFilletBodiesTest, ABodyWithoutFilletsComesBackAsItWas)
     const Case aCase[] = {
         {"drilled plate", [&](_AX_BODY* pz) { return rmdrill::DrilledPlateBuilder(pz).Build(r) != nullptr; },
          {7, 15, 10, 4.0 - M_PI * r * r}, 0.002},
-        {"narrowly rounded box",
-         [&](_AX_BODY* pz) { return rmfillet::FilletedBoxBuilder(pz).Build(f) != nullptr; },
-         {7, 15, 10, 2.0 - (1.0 - M_PI / 4.0) * f * f * 2.0}, 1e-6},
+        {"narrow elliptical rounding",
+         [&](_AX_BODY* pz) { return rmfillet::FilletedBoxBuilder(pz).BuildElliptic(fy, fz) != nullptr; },
+         {7, 15, 10, 2.0 - (1.0 - M_PI / 4.0) * fy * fz * 2.0}, 1e-6},
+        {"narrow rounding a tenth off a circle",
+         [&](_AX_BODY* pz) { return rmfillet::FilletedBoxBuilder(pz).BuildElliptic(fy, 1.1 * fy) != nullptr; },
+         {7, 15, 10, 2.0 - (1.0 - M_PI / 4.0) * fy * 1.1 * fy * 2.0}, 1e-6},
     };
     for (const Case& c : aCase) {
         for (const EntryCase& e : kEntries) {
@@ -245,37 +250,53 @@ TEST_F(RemoveFilletBodiesTest, ABodyWithoutFilletsComesBackAsItWas)
     }
 }
 
-// A fillet narrower than the model tolerance (1e-3 against 0.01): the
-// sharp box that replaces it has plane faces only, so its volume is 2 to
-// the mesh's exactness; a way that cannot make it must leave the rounded
-// box as it was, its fillet recognised still. A group whose trial was
-// rejected was cut away all the same by the healing after the groups, to
-// a top tilted by 1e-3 (volume 1.999).
+// Fillets narrower than the model tolerance (0.01), down to arcs shorter
+// than the fitting tolerance: the sharp box that replaces them has plane
+// faces only, so its volume is 2 to the mesh's exactness, through every
+// entry in either way, whether the thread has NURBS tolerances of its own
+// or holds the model's (as under a conversion). A way that cannot make it
+// must leave the rounded box as it was, its fillet recognised still, and
+// say so unless it is a group trial that was rejected; a top tilted by the
+// rounding's width (volume 2 - f) is no answer.
 TEST_F(RemoveFilletBodiesTest, ANarrowFilletGivesTheExactSharpBoxOrStays)
 {
-    const double f = 1e-3;
-    const double dRounded = 2.0 - (1.0 - M_PI / 4.0) * f * f * 2.0;
-    for (const int iWay : kWays) {
-        SCOPED_TRACE(iWay == 0 ? "whole body" : "group trial");
-        _AX_BODY* pzBox = FilletedBox(f);
-        KspAutoRestoreFilletSwitch zSwitches(false);
-        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
-        EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Elm(pzBox), 0.2, 1.0, 20.0, 0, 1, 0));
-        erClear();
-        if (static_cast<int>(axtest::BrepListOf(Elm(pzBox), AX_LIST_BODY_FACE).size()) == 6) {
-            ExpectShape(pzBox, {6, 12, 8, 2.0}, 1e-9);
-            continue;
+    double adModel[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adModel));
+    for (const bool bModelOnThread : {false, true}) {
+        for (const double f : {1e-3, 1e-4, 1e-5}) {
+            const double dRounded = 2.0 - (1.0 - M_PI / 4.0) * f * f * 2.0;
+            for (const EntryCase& e : kEntries) {
+                for (const int iWay : kWays) {
+                    SCOPED_TRACE(std::to_string(f) + ", " + e.acName + (iWay == 0 ? ", whole body" : ", group trial") +
+                                 (bModelOnThread ? ", the model's tolerances on the thread" : ""));
+                    gmThreadTolerances zThread;
+                    if (bModelOnThread) {
+                        ASSERT_TRUE(zThread.Set(adModel));
+                    }
+                    _AX_BODY* pzBox = FilletedBox(f);
+                    KspAutoRestoreFilletSwitch zSwitches(false);
+                    ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+                    const int iRc = e.fRun(Elm(pzBox));
+                    erClear();
+                    if (iRc == 0 && axtest::BrepCount(pzBox, AX_LIST_BODY_FACE) == 6) {
+                        ExpectShape(pzBox, {6, 12, 8, 2.0}, 1e-9);
+                        continue;
+                    }
+                    // Left as it was.
+                    if (iWay == 0) {
+                        EXPECT_NE(0, iRc) << "the whole body kept its fillet";
+                    }
+                    EXPECT_EQ(7, axtest::BrepCount(pzBox, AX_LIST_BODY_FACE));
+                    EXPECT_EQ(15, axtest::BrepCount(pzBox, AX_LIST_BODY_EDGE));
+                    EXPECT_EQ(10, axtest::BrepCount(pzBox, AX_LIST_BODY_VERTEX));
+                    EXPECT_TRUE(axtest::CheckClosedShell(pzBox));
+                    EXPECT_NEAR(dRounded, VolumeOf(pzBox), 1e-7);  // the mesh of the narrow arc
+                    std::map<int, int> mAttr = rmtest::AttributeTypes(pzBox);
+                    EXPECT_EQ(1, mAttr[501]);
+                    EXPECT_EQ(1, mAttr[503]);
+                }
+            }
         }
-        // Left as it was.
-        EXPECT_NE(0, iWay) << "the whole-body way makes the sharp box";
-        EXPECT_EQ(7, static_cast<int>(axtest::BrepListOf(Elm(pzBox), AX_LIST_BODY_FACE).size()));
-        EXPECT_EQ(15, static_cast<int>(axtest::BrepListOf(Elm(pzBox), AX_LIST_BODY_EDGE).size()));
-        EXPECT_EQ(10, static_cast<int>(axtest::BrepListOf(Elm(pzBox), AX_LIST_BODY_VERTEX).size()));
-        EXPECT_TRUE(axtest::CheckClosedShell(pzBox));
-        EXPECT_NEAR(dRounded, VolumeOf(pzBox), 1e-7);  // the mesh of the narrow arc
-        std::map<int, int> mAttr = rmtest::AttributeTypes(pzBox);
-        EXPECT_EQ(1, mAttr[501]);
-        EXPECT_EQ(1, mAttr[503]);
     }
 }
 

@@ -29,6 +29,12 @@ namespace {
 
 const char* const s_acMain = "gm_CreateSamplingPointsForG1Continuity4";
 const double s_dPi = 3.14159265358979323846;
+// The turn of the normal (radians) over one point tolerance beyond which a
+// surface counts as curved within the point tolerance: a curvature radius
+// under ten point tolerances.
+const double s_dCurvedWithinPointTol = 0.1;
+// The smallest point tolerance the precise projection goes down to.
+const double s_dSmallestPointTol = 1e-7;
 const int AX_TOL_ANGLE = 3;
 const int AX_TOL_SAMPLING_DISTANCE = 11;
 
@@ -170,6 +176,21 @@ int st_SfPrp1_Precisely(const double adTol[3], double dAngle, NF_SURFACE* pzSurf
         const double r = dAngle * s_dPi / 180.0 * 0.01 / dK;
         if (adCalc[1] < r && r < d && r < zPrecision.Current()) {
             zPrecision.Set(r);
+            // The local iteration stops within the point tolerance. On a
+            // surface curved within a few point tolerances (a rounding
+            // narrower than one keeps a foot anywhere across its arc) that
+            // goes down too, as far as the library takes it (the underflow
+            // below its square, 1e-7 at least); where it refuses, and
+            // elsewhere, the foot stays as the point tolerance leaves it.
+            const double dFine = std::max({r, std::sqrt(adCalc[1]), s_dSmallestPointTol});
+            gmThreadTolerances zFine;
+            if (dFine < adCalc[0] && adCalc[0] * dK > s_dCurvedWithinPointTol) {
+                const double adFine[3] = {dFine, adCalc[1], adCalc[2] * dFine / adCalc[0]};
+                int32_t nFineKeep = 0;
+                erGetNum(&nFineKeep);
+                if (!zFine.Set(adFine))
+                    erClearTo(nFineKeep);
+            }
             double adF[3], uu = 0.0, vv = 0.0, dd = 0.0;
             int iState = 0;
             if (gm_SfPrp1_2(pzSurface, adP, u, v, 1, pzReference, adF, &uu, &vv, &dd, &iState, nullptr,

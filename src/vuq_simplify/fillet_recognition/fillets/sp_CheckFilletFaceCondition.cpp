@@ -9,12 +9,15 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_geometry/check/surface_patch/ax_CheckSurfaceCrease.h"
+#include "vuq_geometry/check/ax_nbsuvv.h"
 #include "vuq_geometry/check/surface_shape/gm_CheckNbfCircularIso.h"
+#include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_geometry/interface/query/surface/gm_TrimSurface.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 #include "vuq_simplify/fillet_intersection/sp_CalcWidthOfNbf.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_CalcBoundaryCurveLengthOfCircularDirection.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_CheckNeighborOfFilletFace.h"
@@ -115,6 +118,106 @@ int st_CircularIso(const double adTol[3], NF_SURFACE* pzSurface, int iDirection,
                                               pz->adMaxPoint, &pz->dMinAngle, &pz->dMaxAngle, &pz->iNormalSide,
                                               &pz->zSamples.n, &pz->zSamples.pdCentres, &pz->zSamples.pdParams,
                                               &pz->zSamples.pdRadii, &pz->zSamples.pdAngles);
+}
+
+// The circularity of a face narrower across its arcs than the fitting
+// tolerance, as a fraction of its arcs' length: every cross-section is
+// shorter than fitting, so the check at the model's scale takes each for a
+// point and none for a circle. At the face's own scale a true arc still
+// passes to rounding, and a curve that is no arc does not.
+const double kOwnScaleCircularity = 1e-4;
+
+// The smallest point tolerance the NURBS library takes with the record's
+// zero threshold (it wants the threshold below its square).
+double st_SmallestPointTolerance(const double adTol[3])
+{
+    return std::max(1e-7, std::sqrt(adTol[1]));
+}
+
+// The longest cross-section of the surface along iDirection, of those at
+// the start, middle and end of the other coordinate; 0 when none can be
+// measured.
+double st_LongestCrossSection(const double adTol[3], NF_SURFACE* pzSurface, int iDirection)
+{
+    double adRange[4];
+    if (gm_GetSurfParamRange(pzSurface, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
+        return 0.0;
+    const double s0 = adRange[2 * (1 - iDirection)], s1 = adRange[2 * (1 - iDirection) + 1];
+    double dLongest = 0.0;
+    for (double s : {s0, 0.5 * (s0 + s1), s1}) {
+        NW_CURVE* pzIso = nullptr;
+        if (ax_nbsuvv(adTol, iDirection == 0 ? 2 : 1, s, pzSurface, &pzIso) != 0 || pzIso == nullptr)
+            return 0.0;
+        const StCurve zIso(pzIso);
+        double dLength = 0.0;
+        if (ax_CalculateCurveLengthByPassPoints(adTol, zIso.get(), &dLength) != 0)
+            return 0.0;
+        dLongest = std::max(dLongest, dLength);
+    }
+    return dLongest;
+}
+
+// The circular-iso check with the copied record; when every cross-section
+// was too short for it, again with the caller's record, and when they are
+// still too short, at the face's own scale: the record's distances shrunk
+// so that fitting is kOwnScaleCircularity of the longest cross-section.
+// adFace: the record the face's further tests measure with, the caller's
+// or, for circles found at the face's own scale, the shrunk one held at
+// the smallest distances the NURBS library works with. A face that those
+// cannot resolve to a tenth of its arcs is not taken down to its scale.
+int st_CircularIsoDownToOwnScale(const double adTol[3], const double adEff[3], NF_SURFACE* pzSurface,
+                                 int iDirection, int nDensity, StCircular* pz, double adFace[3],
+                                 const char** pacFailed)
+{
+    std::copy(adTol, adTol + 3, adFace);
+    *pacFailed = "gm_CheckNbfCircularIsoWithDirCheck";
+    if (st_CircularIso(adEff, pzSurface, iDirection, nDensity, pz) != 0)
+        return 21;
+    if (pz->bCircular || !pz->bDegenerate)
+        return 0;
+    *pacFailed = "gm_CheckNbfCircularIso";
+    if (st_CircularIso(adTol, pzSurface, iDirection, nDensity, pz) != 0)
+        return 23;
+    if (pz->bCircular || !pz->bDegenerate)
+        return 0;
+    const double dLongest = st_LongestCrossSection(adTol, pzSurface, iDirection);
+    const double dSmallest = st_SmallestPointTolerance(adTol);
+    if (!(dLongest >= 10.0 * dSmallest) || dLongest >= adTol[2])
+        return 0;
+    const double dScale = kOwnScaleCircularity * dLongest / adTol[2];
+    const double adOwn[3] = {adTol[0] * dScale, adTol[1], adTol[2] * dScale};
+    StCircular zOwn;
+    {
+        // Parts of the check measure with the thread's tolerances: at the
+        // model's the whole face is one point.
+        const double adThread[3] = {std::max(adOwn[0], dSmallest), adTol[1], std::max(adOwn[2], dSmallest)};
+        gmThreadTolerances zThread;
+        if (!zThread.Set(adThread))
+            return 23;
+        if (st_CircularIso(adOwn, pzSurface, iDirection, nDensity, &zOwn) != 0)
+            return 23;
+    }
+    if (!zOwn.bCircular)
+        return 0;
+    // Handed on as the check's answer (the arrays move with it).
+    pz->zSamples.Clear();
+    pz->bCircular = zOwn.bCircular;
+    pz->bDegenerate = zOwn.bDegenerate;
+    pz->dMinRadius = zOwn.dMinRadius;
+    pz->dMaxRadius = zOwn.dMaxRadius;
+    std::copy(zOwn.adMinPoint, zOwn.adMinPoint + 3, pz->adMinPoint);
+    std::copy(zOwn.adMaxPoint, zOwn.adMaxPoint + 3, pz->adMaxPoint);
+    pz->dMinAngle = zOwn.dMinAngle;
+    pz->dMaxAngle = zOwn.dMaxAngle;
+    pz->iNormalSide = zOwn.iNormalSide;
+    std::swap(pz->zSamples.n, zOwn.zSamples.n);
+    std::swap(pz->zSamples.pdCentres, zOwn.zSamples.pdCentres);
+    std::swap(pz->zSamples.pdParams, zOwn.zSamples.pdParams);
+    std::swap(pz->zSamples.pdRadii, zOwn.zSamples.pdRadii);
+    std::swap(pz->zSamples.pdAngles, zOwn.zSamples.pdAngles);
+    adFace[0] = std::max(adOwn[0], dSmallest);
+    adFace[2] = std::max(adOwn[2], adFace[0]);
+    return 0;
 }
 
 // The surface parameter (u, v) of a point whose coordinate along the arcs
@@ -258,10 +361,10 @@ void st_IsCircularSurfaceWithinTrimmedRegion(const double adTol[3], const double
     }
     const StSurface zTrimmed(pzTrimmed);
     StCircular z;
-    if (st_CircularIso(adEff, zTrimmed.get(), iDirection, nDensity, &z) != 0)
-        AX_RAISE("gm_CheckNbfCircularIsoWithDirCheck");
-    if (!z.bCircular && z.bDegenerate && st_CircularIso(adTol, zTrimmed.get(), iDirection, nDensity, &z) != 0)
-        AX_RAISE("gm_CheckNbfCircularIso");
+    const char* acFailed = nullptr;
+    double adFace[3];
+    if (st_CircularIsoDownToOwnScale(adTol, adEff, zTrimmed.get(), iDirection, nDensity, &z, adFace, &acFailed) != 0)
+        AX_RAISE(acFailed);
     if (!z.bCircular) {
         *pbIsCirc = 0;
         return;
@@ -542,10 +645,11 @@ int st_OneDirection(const double adTol[3], double dTol, double dMaxRadius, doubl
     const int nDensity = std::max(iUOrder, iVOrder);
 
     StCircular zCirc;
-    if (st_CircularIso(adEff, pzSurface, iDirection, nDensity, &zCirc) != 0)
-        return ax_Fail(acName, 21, "gm_CheckNbfCircularIsoWithDirCheck");
-    if (!zCirc.bCircular && zCirc.bDegenerate && st_CircularIso(adTol, pzSurface, iDirection, nDensity, &zCirc) != 0)
-        return ax_Fail(acName, 23, "gm_CheckNbfCircularIso");
+    const char* acFailed = nullptr;
+    double adFace[3];
+    if (const int iRc =
+            st_CircularIsoDownToOwnScale(adTol, adEff, pzSurface, iDirection, nDensity, &zCirc, adFace, &acFailed))
+        return ax_Fail(acName, iRc, acFailed);
     pzOut->dMinRadius = zCirc.dMinRadius;
     pzOut->dMaxRadius = zCirc.dMaxRadius;
     std::copy(zCirc.adMinPoint, zCirc.adMinPoint + 3, pzOut->adMinPoint);
@@ -572,7 +676,7 @@ int st_OneDirection(const double adTol[3], double dTol, double dMaxRadius, doubl
     int bInvalid = 0;
     const double dSweep = zOpt.dSweepTol > 0.0 ? zOpt.dSweepTol : M_PI / 3.0;
     KXU_GUARD_CLEAR("st_IsCircleSweptWithinPlane", "taken as valid", [&] {
-        st_IsCircleSweptWithinPlane(adTol, dSweep, pzSurface, iDirection, zCirc.zSamples, p0, p1, &bInvalid);
+        st_IsCircleSweptWithinPlane(adFace, dSweep, pzSurface, iDirection, zCirc.zSamples, p0, p1, &bInvalid);
     });
     if (bInvalid)
         return 0;
@@ -589,7 +693,7 @@ int st_OneDirection(const double adTol[3], double dTol, double dMaxRadius, doubl
             int bOk = 1;
             int iSign = pzOut->iConvexity;
             if (KXU_GUARD_RC("st_IsFilletOfDesirableConvexity", 99, [&] {
-                    return st_IsFilletOfDesirableConvexity(adTol, pzFace, pzSurface, iDirection, zCirc.zSamples,
+                    return st_IsFilletOfDesirableConvexity(adFace, pzFace, pzSurface, iDirection, zCirc.zSamples,
                                                            iWanted, &bOk, &iSign);
                 }) != 0) {
                 ax_Warn(acName, 0, "st_IsFilletOfDesirableConvexity");
@@ -605,7 +709,7 @@ int st_OneDirection(const double adTol[3], double dTol, double dMaxRadius, doubl
         double adResult[4] = {-1, -1, -1, -1};
         if (KXU_GUARD_RC("st_CheckDisplacementFromOriginalFace", 99, [&] {
                 return st_CheckDisplacementFromOriginalFace(
-                    adTol, adEff[2], bCheckDisplacement ? sp_GetFilletDisplacementLimit() : -1.0,
+                    adFace, adEff[2], bCheckDisplacement ? sp_GetFilletDisplacementLimit() : -1.0,
                     sp_GetFilletAngleSampleRadiusFactor(), pzFace, iDirection, t0, t1, zCirc.zSamples, &bDisplaced,
                     &adResult[0], &adResult[1], &adResult[2], &adResult[3]);
             }) != 0) {
@@ -642,7 +746,7 @@ int st_OneDirection(const double adTol[3], double dTol, double dMaxRadius, doubl
     // the arcs (the surface's circular boundaries).
     if (sp_GetUseMaxFilletWidth() == 1) {
         double dWidth = 0;
-        if (sp_CalcWidthOfNbf(adTol, pzFace, iDirection, &dWidth) != 0)
+        if (sp_CalcWidthOfNbf(adFace, pzFace, iDirection, &dWidth) != 0)
             ax_Warn(acName, 0, "sp_CalcWidthOfNbf");
         else if (dWidth > sp_GetMaxFilletWidth() * sp_GetFilletWidthFactor())
             return 0;
@@ -653,7 +757,7 @@ int st_OneDirection(const double adTol[3], double dTol, double dMaxRadius, doubl
         if (ax_SetModelTolerance(ax_GetModel(), 3, std::min(dAngleTol, 30.0)) != 0)
             return ax_Fail(acName, 42, "ax_SetModelTolerance");
         int nU = 0, nV = 0;
-        if (ax_CheckSurfaceCrease(adTol, pzSurface, &nU, nullptr, nullptr, &nV, nullptr, nullptr, nullptr) != 0)
+        if (ax_CheckSurfaceCrease(adFace, pzSurface, &nU, nullptr, nullptr, &nV, nullptr, nullptr, nullptr) != 0)
             return ax_Fail(acName, 43, "ax_CheckSurfaceCrease");
         if ((iDirection == 0 && nU > 0) || (iDirection == 1 && nV > 0))
             return 0;
@@ -663,7 +767,7 @@ int st_OneDirection(const double adTol[3], double dTol, double dMaxRadius, doubl
         pzOut->iStatus = 1;
         return 0;
     }
-    if (sp_CheckNeighborOfFilletFace(adTol, dAngleTol, static_cast<double>(g_iNeighborAngle), pzFace, iDirection,
+    if (sp_CheckNeighborOfFilletFace(adFace, dAngleTol, static_cast<double>(g_iNeighborAngle), pzFace, iDirection,
                                      pzOut->dMaxAngle, zOpt.dSideFactor, zOpt.bG2, zOpt.bFreeEdges,
                                      zOpt.bNoG1Test != 0 ? 1 : 0, zOpt.bPartialSides, &pzOut->nSide1,
                                      &pzOut->apzSide1, &pzOut->bSide1AllG1, &pzOut->nSide2, &pzOut->apzSide2,
@@ -675,7 +779,7 @@ int st_OneDirection(const double adTol[3], double dTol, double dMaxRadius, doubl
         int bOk = 1;
         int iSign = pzOut->iConvexity;
         if (KXU_GUARD_RC("st_IsFilletOfDesirableConvexity", 99, [&] {
-                return st_IsFilletOfDesirableConvexity(adTol, pzFace, pzSurface, iDirection, zCirc.zSamples, iWanted,
+                return st_IsFilletOfDesirableConvexity(adFace, pzFace, pzSurface, iDirection, zCirc.zSamples, iWanted,
                                                        &bOk, &iSign);
             }) != 0)
             ax_Warn(acName, 0, "st_IsFilletOfDesirableConvexity");

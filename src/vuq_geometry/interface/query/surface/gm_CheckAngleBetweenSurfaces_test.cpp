@@ -7,6 +7,7 @@
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "testing/ErrorLogScope.h"
 
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -197,6 +200,31 @@ TEST_F(AngleBetweenSurfacesTest, TheModelsAngleToleranceIsPutBack)
             ASSERT_EQ(0, ax_GetModelTolerance(m_pzModel, 3, &d));
             EXPECT_EQ(d, 1.0) << dSampling << " " << dLimit;
         }
+    }
+}
+
+// A rounding as narrow as the point tolerance of the calculation (1e-4,
+// from a model tolerance of 0.01) or a tenth of it: the quarter cylinder
+// of radius f about y = 0, z = f, tangent to the floor along the x axis
+// (its normal the floor's reversed). The whole arc lies within the point
+// tolerance of the axis, so a foot merely that close may be anywhere on
+// it, the normal 45 degrees off at its middle: the feet must converge.
+TEST_F(AngleBetweenSurfacesTest, ARoundingNarrowerThanThePointToleranceIsTangentToItsNeighbour)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
+    double adModel[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adModel));
+    ASSERT_EQ(1e-4, adModel[0]);
+    for (const double f : {adModel[0], 0.1 * adModel[0]}) {
+        std::vector<std::array<double, 3>> vNet;
+        std::vector<double> vKnot;
+        geotest::ArcNet({0, f, 0}, f, -M_PI / 2, 0.0, 1, &vNet, &vKnot);
+        SurfacePtr pzRounding = geotest::SweptAlongX(vNet, vKnot, 0.0, 1.0);
+        SCOPED_TRACE("radius " + std::to_string(f));
+        const AngleResult z = Check(m_pzFloor.get(), pzRounding.get(), -1, -1, 0, 0, 0);
+        ASSERT_EQ(z.iRc, 0);
+        EXPECT_NEAR(M_PI, z.dMin, 1 * kDegree);
+        EXPECT_NEAR(M_PI, z.dMax, 1 * kDegree);
     }
 }
 
