@@ -286,7 +286,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CuboidShapeRun, ::testing::ValuesIn(kSound),
 // fixed angles only came back 0.71 off at 0.5 as a success. A wide cone
 // whose radius changes by more than 1.5 times its height keeps one tread a
 // ring, cut into quarters round its axis, and each bows about 0.29 of its
-// radius deep across its wall.
+// radius deep across its wall. The flatter frustum's result kept its edges
+// on the input's planes but beyond their faces, 0.6 off the body, and was
+// handed back as done.
 TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
 {
     const struct {
@@ -295,6 +297,7 @@ TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
         double dTolDeviation;
     } aCase[] = {
         {"wide flat cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 4.0, 2.0, 1.0); }, 0.5},
+        {"flatter frustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 3.0, 2.0, 0.5); }, 0.5},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -306,8 +309,11 @@ TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
         _AX_BODY* pzOut = nullptr;
         EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
         EXPECT_EQ(nullptr, pzOut);
+        // Either way of measuring may be the first to find it.
         EXPECT_TRUE(QrvErrorLogScope::Has("st_ApproximateGeneralBodyIntoCuboi",
-                                          "the body lies farther from the approximated body than the deviation"));
+                                          "the body lies farther from the approximated body than the deviation") ||
+                    QrvErrorLogScope::Has("st_ApproximateGeneralBodyIntoCuboi",
+                                          "the approximated body lies farther from the body than the deviation"));
         EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
         _AX_BODY* pzCurrent = nullptr;
         EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));

@@ -43,6 +43,9 @@
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSVertex.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
+#include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
 #include "vuq_simplify/cuboid_approximation/driver/KspACApproximatedBodyGuard.h"
 #include "vuq_simplify/framework/KspBodyCopyGuard.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACAutoRestore.h"
@@ -241,9 +244,9 @@ double st_Gap(const double* a, const double* b)
 }
 
 // Points against the faces of a body: whether a point lies within a
-// distance of their surfaces. The surfaces reach at least as far as their
-// faces, so this never refuses a point that lies within the distance of the
-// faces; a point that cannot be projected counts as out. Neighbouring
+// distance of the faces, its foot on a surface inside the face's loops or
+// the point near enough to the loops; a point that cannot be projected
+// counts as out. Neighbouring
 // points are mostly nearest to the same face: that face is tried first.
 // A surface lies in the box of its control points, so a face whose box is
 // farther off than the distance is no candidate; the others are tried
@@ -255,9 +258,11 @@ public:
         if (ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &m_nFace, m_zFace.Address()) != 0)
             throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
         m_viDir.assign(static_cast<size_t>(m_nFace), 1);
-        double adTol[3] = {0, 0, 0};
-        if (ax_GetTol(adTol) != 0)
+        m_vEdgeCurves.resize(static_cast<size_t>(m_nFace));
+        m_vbEdgesRead.assign(static_cast<size_t>(m_nFace), false);
+        if (ax_GetTol(m_adTol) != 0)
             throw KxuRuntimeErrorWithMsg("ax_GetTol", __FILE__, __LINE__);
+        const double* adTol = m_adTol;
         const double d = std::numeric_limits<double>::infinity();
         m_vBox.assign(static_cast<size_t>(m_nFace), {-d, -d, -d, d, d, d});
         for (int i = 0; i < m_nFace; ++i) {
@@ -309,20 +314,89 @@ private:
     {
         double adUv[2] = {0, 0}, adFoot[3] = {0, 0, 0}, adNormal[3] = {0, 0, 0};
         int iOne = -1;
-        return st_ProjectPointOntoFaces(adPoint, 1, m_zFace.Get() + i, m_viDir.data() + i, &iOne, adUv, adFoot,
-                                        adNormal) == 0 &&
-               st_Gap(adPoint, adFoot) <= dAllowed;
+        if (st_ProjectPointOntoFaces(adPoint, 1, m_zFace.Get() + i, m_viDir.data() + i, &iOne, adUv, adFoot,
+                                     adNormal) != 0)
+            return false;
+        const double dGap = st_Gap(adPoint, adFoot);
+        if (dGap > dAllowed)
+            return false;
+        // The surface runs on past the face: where the foot lies outside the
+        // face's loops, the face is as near as its boundary.
+        AX_ELEMENT* pzFace = m_zFace.Get()[i];
+        int iIn = 1;
+        if (const int iRc = ax_CheckUvPntIsInFace(m_adTol, m_adTol[0], adUv[0], adUv[1], pzFace, &iIn)) {
+            // Unclassified: the surface's answer stands, as it did alone.
+            ax_Warn("PointsAgainstFaces", iRc, "ax_CheckUvPntIsInFace");
+            return true;
+        }
+        if (iIn <= 0)
+            return true;
+        return NearEdgesOf(i, adPoint, dAllowed);
+    }
+    // Whether the point lies within dAllowed of an edge of the face: its
+    // nearest sample, refined by a projection from there.
+    bool NearEdgesOf(int i, const double* adPoint, double dAllowed)
+    {
+        const ZB_TOL zTol{m_adTol[0], m_adTol[1], m_adTol[2]};
+        for (NW_CURVE* pzCurve : EdgeCurvesOf(i)) {
+            double t0 = 0.0, t1 = 0.0;
+            if (gm_GetCurveParamRange(pzCurve, &t0, &t1) != 0)
+                throw KxuRuntimeErrorWithMsg("gm_GetCurveParamRange", __FILE__, __LINE__);
+            const int nStep = 16;
+            double dBest = std::numeric_limits<double>::infinity(), tBest = t0;
+            for (int k = 0; k <= nStep; ++k) {
+                const double t = t0 + (t1 - t0) * k / nStep;
+                double adOn[3] = {0, 0, 0};
+                if (nwCvDiff(&zTol, 0, t, pzCurve, adOn, nullptr, nullptr) != 0)
+                    throw KxuRuntimeErrorWithMsg("nwCvDiff", __FILE__, __LINE__);
+                const double d = st_Gap(adPoint, adOn);
+                if (d < dBest) {
+                    dBest = d;
+                    tBest = t;
+                }
+            }
+            if (dBest <= dAllowed)
+                return true;
+            double t = tBest, dDist = dBest, adFoot[3] = {0, 0, 0};
+            if (ax_cvprp1(m_adTol, m_adTol[2], pzCurve, adPoint, tBest, &t, adFoot, &dDist) == 0 &&
+                dDist <= dAllowed)
+                return true;
+        }
+        return false;
+    }
+    // The curves of the face's edges, read once.
+    const std::vector<NW_CURVE*>& EdgeCurvesOf(int i)
+    {
+        std::vector<NW_CURVE*>& v = m_vEdgeCurves[static_cast<size_t>(i)];
+        if (m_vbEdgesRead[static_cast<size_t>(i)])
+            return v;
+        m_vbEdgesRead[static_cast<size_t>(i)] = true;
+        int nEdge = 0;
+        KernelArray<AX_ELEMENT*> zEdge;
+        if (ax_CollectAllEdgeInFace(m_zFace.Get()[i], &nEdge, zEdge.Address()) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_CollectAllEdgeInFace", __FILE__, __LINE__);
+        for (int k = 0; k < nEdge; ++k) {
+            NW_CURVE* pzCurve = nullptr;
+            if (ax_GetEdgeGeometryPtr(zEdge.Get()[k], &pzCurve) != 0)
+                throw KxuRuntimeErrorWithMsg("ax_GetEdgeGeometryPtr", __FILE__, __LINE__);
+            if (pzCurve != nullptr)
+                v.push_back(pzCurve);
+        }
+        return v;
     }
 
     int m_nFace = 0;
+    double m_adTol[3] = {0, 0, 0};
     KernelArray<AX_ELEMENT*> m_zFace;
     std::vector<int> m_viDir;
+    std::vector<std::vector<NW_CURVE*>> m_vEdgeCurves;
+    std::vector<bool> m_vbEdgesRead;
     std::vector<std::array<double, 6>> m_vBox;
     int m_iLast = -1;
 };
 
 // Whether every point of the approximated body's edges lies within dAllowed
-// of the surfaces of the input body's faces. Its edges lie on axis planes
+// of the input body's faces. Its edges lie on axis planes
 // and run straight, so points between the ends are taken on the chord; a
 // cuboid body's faces inside the input are bounded by these edges.
 bool st_EdgesWithinOfBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody, double dAllowed)
