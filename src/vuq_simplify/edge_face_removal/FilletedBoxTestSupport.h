@@ -119,11 +119,10 @@ protected:  // the pieces, for builders of other rounded blocks
         for (auto& p : *pvNet)
             p = {cu * p[2] + ru * p[0], cv * p[2] + rv * p[1], p[2]};
     }
-    AX_ELEMENT* EllipseEdge(const Ellipse& z, double x, const P3& a, const P3& b)
+    // An edge from a to b on the rational net of (y, z, weight) points, at x.
+    AX_ELEMENT* NetEdge(const std::vector<std::array<double, 3>>& vNet, const std::vector<double>& vKnot, double x,
+                        const P3& a, const P3& b)
     {
-        std::vector<std::array<double, 3>> vNet;
-        std::vector<double> vKnot;
-        EllipseNet(z.cy, z.cz, z.ry, z.rz, 0.0, 0.5 * M_PI, &vNet, &vKnot);
         std::vector<double> v;
         for (const auto& p : vNet)
             v.insert(v.end(), {x * p[2], p[0], p[1], p[2]});
@@ -132,6 +131,13 @@ protected:  // the pieces, for builders of other rounded blocks
         AX_ELEMENT* pEdge = m_zFactory.CreateEdge(pz, Vertex(a), Vertex(b), nullptr);
         nwFreNbs(&pz);
         return pEdge;
+    }
+    AX_ELEMENT* EllipseEdge(const Ellipse& z, double x, const P3& a, const P3& b)
+    {
+        std::vector<std::array<double, 3>> vNet;
+        std::vector<double> vKnot;
+        EllipseNet(z.cy, z.cz, z.ry, z.rz, 0.0, 0.5 * M_PI, &vNet, &vKnot);
+        return NetEdge(vNet, vKnot, x, a, b);
     }
     // Its UV curve on an end face, running as the edge does: in (z, y)
     // (iDirection -1) the section angle t is the UV angle 90 - t.
@@ -222,14 +228,7 @@ protected:  // the pieces, for builders of other rounded blocks
         std::vector<std::array<double, 3>> vNet;
         std::vector<double> vKnot;
         Net(z.cy, z.cz, z.r, z.a0, z.a1, &vNet, &vKnot);
-        std::vector<double> v;
-        for (const auto& p : vNet)
-            v.insert(v.end(), {x * p[2], p[0], p[1], p[2]});
-        NW_CURVE* pz = nullptr;
-        EXPECT_EQ(0, nwStNURB2(3, static_cast<int32_t>(vNet.size()), v.data(), vKnot.data(), 3, 1, &pz));
-        AX_ELEMENT* pEdge = m_zFactory.CreateEdge(pz, Vertex(a), Vertex(b), nullptr);
-        nwFreNbs(&pz);
-        return pEdge;
+        return NetEdge(vNet, vKnot, x, a, b);
     }
     // The arc's UV curve on an end face, running as the edge does: in
     // (z, y) (iDirection -1) the section angle t is the UV angle 90 - t.

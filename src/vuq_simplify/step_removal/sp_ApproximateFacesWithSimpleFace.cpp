@@ -130,6 +130,18 @@ std::vector<AX_ELEMENT*> FacesOfEdge(AX_ELEMENT* pzEdge)
     return v;
 }
 
+// Whether the vertex of the id is still there with exactly two edges, both
+// between the same faces (read afresh: joining one vertex can take others).
+bool JoinsTwoEdgesOfOneSide(_AX_BODY* pzBody, int32_t iId, AX_ELEMENT** ppzVertex, std::vector<AX_ELEMENT*>* pvEdge)
+{
+    if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_VERTEX, iId, ppzVertex) != 0 || *ppzVertex == nullptr)
+        return false;
+    AX_ELEMENT* const pzVertex = *ppzVertex;
+    *pvEdge = st_Collect("ax_GetVertexAllEdge",
+                         [&](int* pn, AX_ELEMENT*** papz) { return ax_GetVertexAllEdge(pzVertex, pn, papz); });
+    return pvEdge->size() == 2 && FacesOfEdge((*pvEdge)[0]) == FacesOfEdge((*pvEdge)[1]);
+}
+
 // The new faces meet their neighbours in pieces cut at the old faces'
 // corners: pieces that continue each other between the same two faces are
 // joined again. A boundary that closes round a cylinder keeps one vertex,
@@ -153,12 +165,8 @@ void JoinPiecesAtOldCorners(_AX_BODY* pzBody, int32_t iMaxFaceId)
     const int bBuildUv = ax_GetSwitch(AX_SW_BREAK_CUSP_IN_UVC, nullptr) == 0 ? 1 : 0;
     for (int32_t iId : setVertex) {
         AX_ELEMENT* pzVertex = nullptr;
-        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_VERTEX, iId, &pzVertex) != 0 || pzVertex == nullptr)
-            continue;
-        const std::vector<AX_ELEMENT*> vEdge = st_Collect("ax_GetVertexAllEdge", [&](int* pn, AX_ELEMENT*** papz) {
-            return ax_GetVertexAllEdge(pzVertex, pn, papz);
-        });
-        if (vEdge.size() != 2 || FacesOfEdge(vEdge[0]) != FacesOfEdge(vEdge[1]))
+        std::vector<AX_ELEMENT*> vEdge;
+        if (!JoinsTwoEdgesOfOneSide(pzBody, iId, &pzVertex, &vEdge))
             continue;
         std::array<AX_ELEMENT*, 2> apzFar{};
         for (size_t i = 0; i < 2; ++i) {
@@ -306,12 +314,8 @@ void MergeCoincidingFreeEdges(_AX_BODY* pzBody, AX_ELEMENT* pzShell, double dTol
     const int bBuildUv = ax_GetSwitch(AX_SW_BREAK_CUSP_IN_UVC, nullptr) == 0 ? 1 : 0;
     for (int32_t iId : setVertex) {
         AX_ELEMENT* pzVertex = nullptr;
-        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_VERTEX, iId, &pzVertex) != 0 || pzVertex == nullptr)
-            continue;
-        const std::vector<AX_ELEMENT*> vEdge = st_Collect("ax_GetVertexAllEdge", [&](int* pn, AX_ELEMENT*** papz) {
-            return ax_GetVertexAllEdge(pzVertex, pn, papz);
-        });
-        if (vEdge.size() != 2 || FacesOfEdge(vEdge[0]) != FacesOfEdge(vEdge[1]))
+        std::vector<AX_ELEMENT*> vEdge;
+        if (!JoinsTwoEdgesOfOneSide(pzBody, iId, &pzVertex, &vEdge))
             continue;
         int bConnected = 0;
         if (const int iRc = ax_Connect2Curves(pzVertex, -1.0, AX_CONNECT_KIND_TANGENT_ANY, 0, 0, 0, 0, 0, 0, bBuildUv,
