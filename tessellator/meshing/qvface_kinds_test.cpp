@@ -17,6 +17,15 @@
 
 namespace {
 
+// The limit is met long before the lattice is built: well under two seconds
+// in release. The sanitizers run it ten to thirty times slower, more on a
+// loaded machine.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+const double kLimitSeconds = 240.0;
+#else
+const double kLimitSeconds = 30.0;
+#endif
+
 class QvFaceKinds : public qvtest::QvUseFixture {
 protected:
     struct Mesh {
@@ -159,7 +168,7 @@ TEST_F(QvFaceKinds, AFacePastItsPointLimitFailsWithErrorOne)
         EXPECT_STREQ("QvTessellateFace", zLog.Top().acName);
         EXPECT_EQ(QV_ERR_MEMORY, zLog.Top().iCode);
         EXPECT_STREQ(c.acFirst, zLog.Entry(0).acName);
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count(), 30.0);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count(), kLimitSeconds);
         // Well inside the limit the same face meshes.
         EXPECT_GT(Run({c.bSphere ? 1e-3 : 1e-6, 90.0, 0.0, 0.0}).nTri, 0);
     }
