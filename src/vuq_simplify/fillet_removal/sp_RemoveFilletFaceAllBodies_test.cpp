@@ -18,6 +18,7 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_context.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_env/environment/KevObjectPlugin.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -276,8 +277,16 @@ TEST_F(RemoveFilletBodiesTest, ANarrowFilletGivesTheExactSharpBoxOrStays)
                     _AX_BODY* pzBox = FilletedBox(f);
                     KspAutoRestoreFilletSwitch zSwitches(false);
                     ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+                    const auto Thread = [] {
+                        const ZB_THREAD_CONTEXT* pz = zbGetThreadContext();
+                        return std::vector<double>{pz->zTol.pnttol, pz->zTol.undflw, pz->zTol.fittol, pz->prmtol,
+                                                   pz->zerotol,     pz->poletol,     pz->seamtol,
+                                                   zbGetProjectionSettings()->tol};
+                    };
+                    const std::vector<double> vThreadBefore = Thread();
                     const int iRc = e.fRun(Elm(pzBox));
                     erClear();
+                    EXPECT_EQ(vThreadBefore, Thread()) << "the thread's tolerances";
                     if (iRc == 0 && axtest::BrepCount(pzBox, AX_LIST_BODY_FACE) == 6) {
                         ExpectShape(pzBox, {6, 12, 8, 2.0}, 1e-9);
                         continue;
@@ -298,6 +307,51 @@ TEST_F(RemoveFilletBodiesTest, ANarrowFilletGivesTheExactSharpBoxOrStays)
             }
         }
     }
+}
+
+// The narrow-fillet removal stopped at its n-th interrupt poll or progress
+// report: every way out gives the thread's NURBS tolerances, the ones
+// derived from them and the projection tolerance back exactly, whether the
+// thread set none or holds the model's; the box stays rounded.
+TEST_F(RemoveFilletBodiesTest, AStoppedNarrowFilletRemovalGivesTheThreadsTolerancesBack)
+{
+    double adModel[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adModel));
+    const auto Thread = [] {
+        const ZB_THREAD_CONTEXT* pz = zbGetThreadContext();
+        return std::vector<double>{pz->zTol.pnttol, pz->zTol.undflw, pz->zTol.fittol, pz->prmtol,
+                                   pz->zerotol,     pz->poletol,     pz->seamtol,     zbGetProjectionSettings()->tol};
+    };
+    for (const bool bModelOnThread : {false, true})
+        for (const sptest::StopAt e : {sptest::StopAt::POLL, sptest::StopAt::PROGRESS}) {
+            SCOPED_TRACE(bModelOnThread ? "the model's tolerances on the thread" : "none set");
+            gmThreadTolerances zThread;
+            if (bModelOnThread) {
+                ASSERT_TRUE(zThread.Set(adModel));
+            }
+            const std::vector<double> vBefore = Thread();
+            sptest::ForEachStop(e, [&](int n) {
+                _AX_BODY* pzBox = FilletedBox(1e-4);
+                KspAutoRestoreFilletSwitch zSwitches(false);
+                EXPECT_EQ(0, sp_SetFilletRemovalCheckMask(0));
+                bool bStopped = false;
+                int iRc = 0;
+                {
+                    const sptest::ScopedStop zStop(e, n);
+                    iRc = sp_RemoveFilletFaceInBody3(Elm(pzBox), 0.2, 1.0, 20.0, 0, 1, 0);
+                    bStopped = sptest::ScopedStop::Stopped();
+                }
+                erClear();
+                EXPECT_EQ(vBefore, Thread());
+                if (!bStopped) {
+                    EXPECT_EQ(0, iRc);
+                    return false;
+                }
+                EXPECT_NE(0, iRc);
+                EXPECT_EQ(7, axtest::BrepCount(pzBox, AX_LIST_BODY_FACE));
+                return true;
+            });
+        }
 }
 
 // Two mirror-image fillets of radius 0.25 beside an arched top of radius 5
