@@ -64,6 +64,7 @@
 #include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
 #include "nurbs/zb/er_stack.h"
 #include "mox_model/scope/KxmEnumAttributeType.h"
+#include "vuq_simplify/framework/sp_EdgeUseCensus.h"
 
 #include <algorithm>
 #include <climits>
@@ -1020,6 +1021,9 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
                             ax_IsClosedShellFromTopology(pzShell, &bClosed) == 0 && bClosed != 0;
         }
         const int iRcStitch = KXU_GUARD_RC(acName, 99, [&] {
+            // A closed shell counts two uses an edge; which way they run is
+            // judged against the body before.
+            const SpEdgeUseCensus zUsesBefore = sp_CountEdgeUses(reinterpret_cast<AX_ELEMENT*>(pzBody));
             AX_ELEMENT *pzTFace = nullptr, *pzShell = nullptr;
             Must(ax_GetFaceFirstTFace(apzFace[0], &pzTFace), "ax_GetFaceFirstTFace");
             if (pzTFace != nullptr) {
@@ -1054,6 +1058,9 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
                 Must(ax_IsClosedShellFromTopology(pzShell, &bClosed), "ax_IsClosedShellFromTopology");
                 if (bClosed == 0)
                     return ax_Fail(acName, 99, "open shell");
+                const SpEdgeUseCensus zUses = sp_CountEdgeUses(reinterpret_cast<AX_ELEMENT*>(pzBody));
+                if (zUses.nSameWay > zUsesBefore.nSameWay || zUses.nOverUsed > zUsesBefore.nOverUsed)
+                    return ax_Fail(acName, 99, "edges used the same way");
             }
             return 0;
         });
