@@ -8,6 +8,7 @@
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_access/element_access/body_model/ax_SetPointData.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
@@ -63,11 +64,10 @@ int st_MoveVertexOntoPoint(AX_ELEMENT* pzVertex, const double adPoint[3])
         return ax_Fail(acName, 13, "ax_SetPointGeometry");
     int nEdge = 0;
     AX_ELEMENT** apzEdge = nullptr;
-    if (ax_GetVertexAllEdge(pzVertex, &nEdge, &apzEdge) != 0)
+    const int iRcEdge = ax_GetVertexAllEdge(pzVertex, &nEdge, &apzEdge);
+    const std::vector<AX_ELEMENT*> vpzEdge = st_Take(iRcEdge == 0 ? nEdge : 0, apzEdge);
+    if (iRcEdge != 0)
         return ax_Fail(acName, 14, "ax_GetVertexAllEdge");
-    const std::vector<AX_ELEMENT*> vpzEdge(apzEdge, apzEdge + (apzEdge != nullptr ? nEdge : 0));
-    void* pv = apzEdge;
-    ax_free(&pv);
     for (AX_ELEMENT* pzEdge : vpzEdge) {
         if (st_FitEdgeTerminalToVtx(pzEdge) != 0)
             return ax_Fail(acName, 15, "st_FitEdgeTerminalToVtx");
@@ -76,11 +76,10 @@ int st_MoveVertexOntoPoint(AX_ELEMENT* pzVertex, const double adPoint[3])
             return ax_Fail(acName, 16, "ax_GetEdgeGeometryPtr");
         int nUvc = 0;
         AX_ELEMENT** apzUvc = nullptr;
-        if (ax_GetEdgeAllUvc(pzEdge, &nUvc, &apzUvc) != 0)
+        const int iRcUvc = ax_GetEdgeAllUvc(pzEdge, &nUvc, &apzUvc);
+        const std::vector<AX_ELEMENT*> vpzUvc = st_Take(iRcUvc == 0 ? nUvc : 0, apzUvc);
+        if (iRcUvc != 0)
             return ax_Fail(acName, 17, "ax_GetEdgeAllUvc");
-        const std::vector<AX_ELEMENT*> vpzUvc(apzUvc, apzUvc + (apzUvc != nullptr ? nUvc : 0));
-        void* pvUvc = apzUvc;
-        ax_free(&pvUvc);
         bool bOfFillet = false;
         for (AX_ELEMENT* pzUvc : vpzUvc) {
             AX_ELEMENT* pzFace = nullptr;

@@ -39,6 +39,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
 #include "nurbs/zb/zb_record.h"
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "nurbs/construction/nwExtNb1.h"
 #include "nurbs/construction/nw_interp.h"
 #include "nurbs/nf/nf_sweep.h"
@@ -481,18 +482,18 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
         if (!Made(nwCvInterp(&zZb, kCubic, static_cast<int32_t>(nProfile), adProfile.data(), &pzCurve),
                   "nwCvInterp"))
             return nullptr;
-        const auto Free = [](NW_CURVE* p) { nwFreNbs(&p); };
-        std::unique_ptr<NW_CURVE, decltype(Free)> zProfile(pzCurve, Free);
+        grh::CurveHolder zProfile;
+        zProfile.p = pzCurve;
         // The parameters run with the chord length from 0 to 1.
         for (int iEnd : {1, 2}) {
-            NW_CURVE* pzLonger = nullptr;
-            if (!Made(nwExtNb3(&zZb, iEnd, dReach / dLength, zProfile.get(), &pzLonger), "nwExtNb3"))
+            grh::CurveHolder zLonger;
+            if (!Made(nwExtNb3(&zZb, iEnd, dReach / dLength, zProfile.p, &zLonger.p), "nwExtNb3"))
                 return nullptr;
-            zProfile.reset(pzLonger);
+            zProfile.Take(zLonger);
         }
         const ST_VEC3 adSweep = apx::Mul(h1 - h0 + 2 * dMargin, a);
         SurfaceHolder zSurf;
-        if (!Made(nfSweepf(&zZb, zProfile.get(), adSweep.data(), &zSurf.p), "nfSweepf"))
+        if (!Made(nfSweepf(&zZb, zProfile.p, adSweep.data(), &zSurf.p), "nfSweepf"))
             return nullptr;
         if (FarthestFromSurface(zSurf.p, vCheck) > dTol)
             return nullptr;
