@@ -21,6 +21,8 @@
 #include "nurbs/zb/zb_context.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_env/environment/KevObjectPlugin.h"
+#include "vuq_env/list_types/KevAutoRestore.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
@@ -255,17 +257,16 @@ TEST_F(RemoveFilletBodiesTest, ABodyWithoutFilletsComesBackAsItWas)
 // than the fitting tolerance: the sharp box that replaces them has plane
 // faces only, so its volume is 2 to the mesh's exactness, through every
 // entry in either way, whether the thread has NURBS tolerances of its own
-// or holds the model's (as under a conversion). A way that cannot make it
-// must leave the rounded box as it was, its fillet recognised still, and
-// say so unless it is a group trial that was rejected; a top tilted by the
-// rounding's width (volume 2 - f) is no answer.
-TEST_F(RemoveFilletBodiesTest, ANarrowFilletGivesTheExactSharpBoxOrStays)
+// or holds the model's (as under a conversion). A top tilted by the
+// rounding's width (volume 2 - f) is no answer, nor is a rounded box left
+// as it was: at 1e-3, as wide as the fitting tolerance, the group trial
+// was refused.
+TEST_F(RemoveFilletBodiesTest, ANarrowFilletGivesTheExactSharpBox)
 {
     double adModel[3] = {0, 0, 0};
     ASSERT_EQ(0, ax_GetTol(adModel));
     for (const bool bModelOnThread : {false, true}) {
         for (const double f : {1e-3, 1e-4, 1e-5}) {
-            const double dRounded = 2.0 - (1.0 - M_PI / 4.0) * f * f * 2.0;
             for (const EntryCase& e : kEntries) {
                 for (const int iWay : kWays) {
                     SCOPED_TRACE(std::to_string(f) + ", " + e.acName + (iWay == 0 ? ", whole body" : ", group trial") +
@@ -284,26 +285,39 @@ TEST_F(RemoveFilletBodiesTest, ANarrowFilletGivesTheExactSharpBoxOrStays)
                                                    zbGetProjectionSettings()->tol};
                     };
                     const std::vector<double> vThreadBefore = Thread();
-                    const int iRc = e.fRun(Elm(pzBox));
+                    EXPECT_EQ(0, e.fRun(Elm(pzBox)));
                     erClear();
                     EXPECT_EQ(vThreadBefore, Thread()) << "the thread's tolerances";
-                    if (iRc == 0 && axtest::BrepCount(pzBox, AX_LIST_BODY_FACE) == 6) {
-                        ExpectShape(pzBox, {6, 12, 8, 2.0}, 1e-9);
-                        continue;
-                    }
-                    // Left as it was.
-                    if (iWay == 0) {
-                        EXPECT_NE(0, iRc) << "the whole body kept its fillet";
-                    }
-                    EXPECT_EQ(7, axtest::BrepCount(pzBox, AX_LIST_BODY_FACE));
-                    EXPECT_EQ(15, axtest::BrepCount(pzBox, AX_LIST_BODY_EDGE));
-                    EXPECT_EQ(10, axtest::BrepCount(pzBox, AX_LIST_BODY_VERTEX));
-                    EXPECT_TRUE(axtest::CheckClosedShell(pzBox));
-                    EXPECT_NEAR(dRounded, VolumeOf(pzBox), 1e-7);  // the mesh of the narrow arc
-                    std::map<int, int> mAttr = rmtest::AttributeTypes(pzBox);
-                    EXPECT_EQ(1, mAttr[501]);
-                    EXPECT_EQ(1, mAttr[503]);
+                    ExpectShape(pzBox, {6, 12, 8, 2.0}, 1e-9);
                 }
+            }
+        }
+    }
+}
+
+// Narrow fillets where the merge distance (model tolerance 0, here 0.04)
+// is more than ten times the fitting tolerance: the filling merges the
+// corners the rounding leaves at the box's ends, and the vertex kept must
+// go where the three planes meet. Left up to a tenth of the merge distance
+// off the top, it tilted the top (volume 1.999, or no volume at all) or
+// the group trial was refused.
+TEST_F(RemoveFilletBodiesTest, ANarrowFilletUnderAWideMergeDistanceGivesTheExactSharpBox)
+{
+    for (const double f : {1.5e-3, 3e-3}) {
+        for (const EntryCase& e : kEntries) {
+            for (const int iWay : kWays) {
+                SCOPED_TRACE(std::to_string(f) + ", " + e.acName + (iWay == 0 ? ", whole body" : ", group trial"));
+                _AX_BODY* pzBox = nullptr;
+                {
+                    vuq::KevAutoRestoreTolerance zTolerance(true);
+                    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.04));
+                    pzBox = FilletedBox(f);
+                    KspAutoRestoreFilletSwitch zSwitches(false);
+                    ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iWay));
+                    EXPECT_EQ(0, e.fRun(Elm(pzBox)));
+                    erClear();
+                }
+                ExpectShape(pzBox, {6, 12, 8, 2.0}, 1e-9);
             }
         }
     }

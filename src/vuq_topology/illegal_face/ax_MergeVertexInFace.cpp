@@ -3,15 +3,20 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetVertexData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_element/brep_edit/add_copy/ax_ckbdid.h"
 #include "vuq_element/brep_edit/body_marks/ax_mrrkdx.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
 #include "vuq_element/factory/ax_CollectVerticesInLoop.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
 #include "vuq_geometry/interface/query/surface/gm_IsPointOnSeam.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_heal/primitives/vertex_terminal/hl_FitEdgeTermsToVertex2.h"
@@ -21,6 +26,8 @@
 #include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_vertex/pt_CheckVertexSurfaceGap.h"
+#include "vuq_vertex/pt_vxpnt0.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -28,6 +35,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -156,7 +164,7 @@ int st_IsPointOnSeamBothSide(const double adTol[3], const double adPoint[3], con
 // Merges the vertices of two records when they coincide; the records of
 // both tables that named either vertex are built again.
 int st_CheckAndMergeVertexOfUvcPair(const double adTol[3], double dTol, const UvcData& a, const UvcData& b,
-                                    UvcTable* pvA, UvcTable* pvB, bool* pbMerged)
+                                    UvcTable* pvA, UvcTable* pvB, bool* pbMerged, std::set<int32_t>* psetKept)
 {
     static const char* const NAME = "st_CheckAndMergeVertexOfUvcPair";
     if (pbMerged == nullptr)
@@ -182,6 +190,11 @@ int st_CheckAndMergeVertexOfUvcPair(const double adTol[3], double dTol, const Uv
     AX_ELEMENT* pzGone = b.pzVertex;
     if (int iRc = ax_mrrkdx(pzKept, &pzGone); iRc != 0)
         return ax_Fail(NAME, 13, "ax_mrrkdx");
+    int32_t iKept = 0;
+    if (ax_getidx(pzKept, &iKept) == 0)
+        psetKept->insert(iKept);
+    else
+        erClear();
     // Every record that named either vertex reads its vertex again, so that
     // none goes on naming the one that went.
     AX_ELEMENT* const apzTouched[2] = {a.pzVertex, b.pzVertex};
@@ -197,10 +210,64 @@ int st_CheckAndMergeVertexOfUvcPair(const double adTol[3], double dTol, const Uv
     return 0;
 }
 
+// A vertex kept by a merge now bounds the faces of the one that went too,
+// and may lie off them by up to the merge distance. The refinement moves it
+// only for a clear gain, more than a tenth of that distance, which can
+// exceed the fitting tolerance: left there, the edges of those faces end
+// off their surfaces and no uv-curve can be made. Such a vertex goes to the
+// point its faces meet at when that lies within the fitting tolerance of
+// them all, makes no gap worse and is within the maximum vertex movement;
+// the proposal is one step towards that point, so it follows the next ones
+// while they bring it closer to its faces.
+int st_PlaceKeptVertexOnItsFaces(const double adTol[3], AX_ELEMENT* pzVertex)
+{
+    static const char* const NAME = "st_PlaceKeptVertexOnItsFaces";
+    constexpr int kMaxSteps = 4;
+    int bForbid = 0;
+    if (ax_VertexIsForbidChange(pzVertex, &bForbid) != 0)
+        return ax_Fail(NAME, 11, "ax_VertexIsForbidChange");
+    if (bForbid)
+        return 0;
+    int iExtend = 0;
+    ax_GetSwitch(AX_SW_EXTEND_SURF, &iExtend);
+    const double dMaxMove = ax_GetMaxVertexMovement(ax_GetModel());
+    double adStart[3];
+    if (ax_GetVertexGeometry(pzVertex, adStart) != 0)
+        return ax_Fail(NAME, 13, "ax_GetVertexGeometry");
+    for (int iStep = 0; iStep < kMaxSteps; ++iStep) {
+        double adPoint[3] = {0.0, 0.0, 0.0};
+        int iNew = 0, iWGood = 0, iSGood = 0;
+        int32_t nKeep = 0;
+        erGetNum(&nKeep);
+        // No proposal (a solid corner, faces that do not settle): it stays.
+        if (pt_vxpnt0_2(pzVertex, adTol, nullptr, adPoint, &iNew, &iWGood, &iSGood) != 0) {
+            erClearTo(nKeep);
+            return 0;
+        }
+        if (iNew == 0 || iWGood < 0 || iSGood < 0)
+            return 0;
+        double dStoredSum = 0.0, dStoredMax = 0.0, dNewSum = 0.0, dNewMax = 0.0;
+        if (pt_CheckVertexSurfaceGap(pzVertex, adPoint, iExtend != 0 ? 1 : 0, &dStoredSum, &dStoredMax, &dNewSum,
+                                     &dNewMax) != 0)
+            return ax_Fail(NAME, 12, "pt_CheckVertexSurfaceGap");
+        const bool bGo = iStep == 0 ? dStoredMax > adTol[2] && dNewMax <= adTol[2] : dNewMax < dStoredMax;
+        if (!bGo || gm_CalcPointDistance(adStart, adPoint) > dMaxMove)
+            return 0;
+        AX_ELEMENT* pzPoint = nullptr;
+        if (ax_GetVertexPoint(pzVertex, &pzPoint) != 0 || pzPoint == nullptr)
+            return ax_Fail(NAME, 14, "ax_GetVertexPoint");
+        if (ax_ReplacePointGeometry(pzPoint, adPoint) != 0)
+            return ax_Fail(NAME, 15, "ax_ReplacePointGeometry");
+        if (ax_SetVertexStatus(pzVertex, 2) != 0)
+            return ax_Fail(NAME, 16, "ax_SetVertexStatus");
+    }
+    return 0;
+}
+
 // The kept vertices sit where the first of each pair was: their positions
 // are refined from their edges and the edge ends are fitted to them. Each
 // step that fails is logged and the others go on.
-int st_RefineLoopVertices(const double adTol[3], AX_ELEMENT* pzLoop)
+int st_RefineLoopVertices(const double adTol[3], AX_ELEMENT* pzLoop, const std::set<int32_t>& setKept)
 {
     int n = 0;
     AX_ELEMENT** apz = nullptr;
@@ -220,8 +287,11 @@ int st_RefineLoopVertices(const double adTol[3], AX_ELEMENT* pzLoop)
             erClear();
             continue;
         }
-        if (hl_RefineVertexCod(adTol, pzVertex) != 0)
+        int bMoved = 0;
+        if (hl_RefineVertexCod(adTol, pzVertex, &bMoved) != 0)
             ax_Warn(NAME_LOOPS, 32, "hl_RefineVertexCod");
+        else if (bMoved == 0 && setKept.count(iId) != 0 && st_PlaceKeptVertexOnItsFaces(adTol, pzVertex) != 0)
+            ax_Warn(NAME_LOOPS, 34, "st_PlaceKeptVertexOnItsFaces");
     }
     // Twice: fitting the edges at one vertex can move the ends at the next.
     for (int iPass = 0; iPass < 2; ++iPass) {
@@ -263,12 +333,13 @@ int st_MergeVertexIn2Loop(AX_ELEMENT* pzLoop1, AX_ELEMENT* pzLoop2)
     }
     UvcTable& vOther = bSame ? v1 : v2;
     int nMerged = 0;
+    std::set<int32_t> setKept;
     for (size_t k = 0; k < v1.size(); ++k) {
         for (size_t l = bSame ? k : 0; l < vOther.size(); ++l) {
             bool bMerged = false;
             // Copies: the merge builds records of both tables again.
             const UvcData a = v1[k], b = vOther[l];
-            if (st_CheckAndMergeVertexOfUvcPair(adTol, dTol, a, b, &v1, &vOther, &bMerged) != 0) {
+            if (st_CheckAndMergeVertexOfUvcPair(adTol, dTol, a, b, &v1, &vOther, &bMerged, &setKept) != 0) {
                 ax_Warn(NAME_LOOPS, 21, "st_CheckAndMergeVertexOfUvcPair");
                 continue;
             }
@@ -276,7 +347,7 @@ int st_MergeVertexIn2Loop(AX_ELEMENT* pzLoop1, AX_ELEMENT* pzLoop2)
         }
     }
     if (nMerged > 0)
-        if (int iRc = st_RefineLoopVertices(adTol, pzLoop1); iRc != 0)
+        if (int iRc = st_RefineLoopVertices(adTol, pzLoop1, setKept); iRc != 0)
             return iRc;
     AX_ELEMENT* pzAgain = nullptr;
     int32_t nKeep = 0;
