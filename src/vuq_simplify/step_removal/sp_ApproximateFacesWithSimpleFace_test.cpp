@@ -1181,6 +1181,39 @@ TEST_F(FaceApproximationMoved, SidesOfADrawnConeAreReplacedWithinTheToleranceOrR
     ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
 }
 
+// The whole wall of a cylinder drawn out to an ellipse, in sides round the
+// axis and in rows along it: the profile closes, and the wall gets its sweep
+// closed round the axis, its seam on a vertex of the low ellipse. The shaft
+// comes back with one wall, F3 E3 V2 (the ellipses and the seam), closed,
+// its faces facing one side, of its volume, the wall on the ellipse and the
+// old sides on the new wall within the model tolerance. It was refused (99):
+// the sweep took open profiles only, and no sheet closes round an axis.
+TEST_F(FaceApproximationMoved, AWholeWallOfADrawnCylinderIsReplacedByTheClosedSweepOfItsProfile)
+{
+    const double r = 3.0, h = 1.5;
+    const double dTol = 1.02 * 2 * 0.001 * 2 * M_PI * r * h;
+    const auto OffEllipse = [&](const ST_VEC3& p) { return 1.02 * std::fabs(std::hypot(p[0], p[1] / 1.02) - r); };
+    const auto Wall = [&](int n, int nRow) {
+        return [=] {
+            const apxtest::SplitCylinder z = BuildCylinder(n, h, r, nRow);
+            Move(kStretchY);
+            return OneFaceInput{z.vpzSide, {}};
+        };
+    };
+    const OneFaceCase azCase[] = {
+        {"two halves", Wall(2, 1), 2, 3, 3, 1.02 * M_PI * r * r * h, dTol, 1, false, OffEllipse},
+        {"three sides", Wall(3, 1), 2, 3, 3, 1.02 * M_PI * r * r * h, dTol, 1, false, OffEllipse},
+        {"two rows of four sides", Wall(4, 2), 2, 3, 3, 1.02 * M_PI * r * r * h, dTol, 1, false, OffEllipse},
+        {"three sides, slanted", [&] {
+             OneFaceInput zIn = Wall(3, 1)();
+             Move(Slant());
+             return zIn;
+         },
+         2, 3, 3, 1.02 * M_PI * r * r * h, dTol, 1},
+    };
+    ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
+}
+
 // The whole wall of a cylinder drawn out to an ellipse in three bands,
 // separated at the circles between them or at some of their arcs: no one
 // cylinder takes the bands and no sheet closes round the axis, so the
