@@ -381,6 +381,14 @@ private:
     const char* m_acName;
 };
 
+// The records on the error stack: a failure this run lives with drops its
+// own records and keeps those before it.
+int32_t ErrorCount()
+{
+    int32_t n = 0;
+    return erGetNum(&n) == 0 ? n : 0;
+}
+
 // Points to measure faces by: up to kPointsPerFace inside each face and
 // kPointsPerEdge + 1 along each of their edges.
 std::vector<ST_VEC3> PointsOfFaces(const std::vector<AX_ELEMENT*>& vFace)
@@ -504,9 +512,10 @@ private:
             int iStatus = 0;
             u = e.first[0];
             v = e.first[1];
+            const int32_t nKeep = ErrorCount();
             if (gm_SfPrp1(z.pzSurf, p.data(), u, v, foot.data(), &u, &v, &dDist, &iStatus) != 0) {
                 // No foot found: the start is the surface's answer.
-                erClear();
+                erClearTo(nKeep);
                 foot = e.second;
                 u = e.first[0];
                 v = e.first[1];
@@ -541,11 +550,12 @@ private:
                 return true;
             double t = tBest, dEdge = dBest;
             ST_VEC3 q{};
+            const int32_t nKeep = ErrorCount();
             if (ax_cvprp1(m_zTol.ad, m_zTol.ad[2], pzCurve, p.data(), tBest, &t, q.data(), &dEdge) == 0) {
                 if (dEdge <= dTol)
                     return true;
             } else {
-                erClear();
+                erClearTo(nKeep);
             }
         }
         return false;
@@ -1325,11 +1335,13 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
             // shows only here.
             std::vector<AX_ELEMENT*> vResult;
             for (AX_ELEMENT* pzFace : NewFacesInShell(pzBody, iMaxFaceId)) {
+                // A neighbour's piece maps to no record, as it should.
+                const int32_t nKeep = ErrorCount();
                 size_t iRecord = 0;
                 if (st_GetFaceCorrespondingIndexInApxFaceArray(pzFace, vApxFace, &iRecord) == 0)
                     vResult.push_back(pzFace);
                 else
-                    erClear();
+                    erClearTo(nKeep);
             }
             const bool bNear = !vResult.empty() &&
                                AllWithin(PointsOfFaces(vResult), zInput.Faces(), false, dApxTol) &&

@@ -1182,12 +1182,13 @@ TEST_F(FaceApproximationMoved, SidesOfADrawnConeAreReplacedWithinTheToleranceOrR
 }
 
 // The whole wall of a cylinder drawn out to an ellipse, in sides round the
-// axis and in rows along it: the profile closes, and the wall gets its sweep
-// closed round the axis, its seam on a vertex of the low ellipse. The shaft
-// comes back with one wall, F3 E3 V2 (the ellipses and the seam), closed,
-// its faces facing one side, of its volume, the wall on the ellipse and the
-// old sides on the new wall within the model tolerance. It was refused (99):
-// the sweep took open profiles only, and no sheet closes round an axis.
+// axis, in rows along it, on a slanted axis and round a cavity: the profile
+// closes, and the wall gets its sweep closed round the axis, its seam on a
+// vertex of the low ellipse. The shaft comes back with one wall, F3 E3 V2
+// (the ellipses and the seam), closed, its faces facing one side, of its
+// volume, the wall on the ellipse and the old sides on the new wall within
+// the model tolerance. It was refused (99): the sweep took open profiles
+// only, and no sheet closes round an axis.
 TEST_F(FaceApproximationMoved, AWholeWallOfADrawnCylinderIsReplacedByTheClosedSweepOfItsProfile)
 {
     const double r = 3.0, h = 1.5;
@@ -1210,6 +1211,19 @@ TEST_F(FaceApproximationMoved, AWholeWallOfADrawnCylinderIsReplacedByTheClosedSw
              return zIn;
          },
          2, 3, 3, 1.02 * M_PI * r * r * h, dTol, 1},
+        // The shell turned inside out: the wall faces the axis.
+        {"two halves round a cavity", [&] {
+             OneFaceInput zIn = Wall(2, 1)();
+             for (AX_ELEMENT* pzFace : Faces()) {
+                 AX_ELEMENT* pzTFace = nullptr;
+                 int iDir = 0;
+                 EXPECT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
+                 EXPECT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
+                 EXPECT_EQ(0, ax_SetTFaceDirection(pzTFace, -iDir));
+             }
+             return zIn;
+         },
+         2, 3, 3, -1.02 * M_PI * r * r * h, dTol, 1, false, OffEllipse},
     };
     ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
 }
