@@ -9,6 +9,9 @@
 //                   generator l n + k at angle 2 pi k / n in row l; the
 //                   bottom and top discs are planes facing out of the body.
 //                   Every face meshes, and the meshes enclose pi r^2 h.
+//                   Given a top radius rTop, the side is the frustum of the
+//                   cone from r at height 0 to rTop at h (its rows' circles
+//                   in between), which encloses pi h (r^2 + r rTop + rTop^2) / 3.
 //   HalfRoundBar    the half of that cylinder where y >= 0: its wall cut
 //                   at the angles pi k / n (face k from pi k / n to
 //                   pi (k + 1) / n, as above), the flat face in the plane
@@ -39,13 +42,38 @@ struct SplitCylinder {
     AX_ELEMENT* pzShell = nullptr;
 };
 
-inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, double h, int n, int nRow = 1)
+// The frustum of the cone about the z axis from radius r0 at height z0 to r1
+// at z1: the arcs of both radii from a0 to a1 in u, ruled in v, both over
+// [0, 1]; du x dv points away from the axis when the angle grows with u.
+inline geotest::SurfacePtr Frustum(double r0, double r1, double a0, double a1, double z0, double z1, int nSeg)
+{
+    std::vector<std::array<double, 3>> vArc0, vArc1;
+    std::vector<double> vKnot;
+    geotest::ArcNet({0, 0, 0}, r0, a0, a1, nSeg, &vArc0, &vKnot);
+    geotest::ArcNet({0, 0, 0}, r1, a0, a1, nSeg, &vArc1, &vKnot);
+    std::vector<double> v;
+    for (size_t i = 0; i < vArc0.size(); ++i)
+        for (const auto& e : {std::make_pair(vArc0[i], z0), std::make_pair(vArc1[i], z1)})
+            v.insert(v.end(), {e.first[0], e.first[1], e.second * e.first[2], e.first[2]});
+    const double adV[4] = {0, 0, 1, 1};
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfStNURB(3, 2, 2 * nSeg + 1, 2, v.data(), vKnot.data(), adV, &pz));
+    if (pz != nullptr)
+        geotest::SetFlags(pz, 1);
+    return geotest::SurfacePtr(pz);
+}
+
+inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, double h, int n, int nRow = 1,
+                                      double rTop = -1)
 {
     SplitCylinder z;
+    if (rTop < 0)
+        rTop = r;
     // Each arc in pieces of at most a quarter turn.
     const int nSeg = (4 + n - 1) / n;
     const auto Angle = [&](int k) { return 2.0 * M_PI * k / n; };
     const auto Height = [&](int l) { return h * l / nRow; };
+    const auto Radius = [&](int l) { return r + (rTop - r) * l / nRow; };
     const auto At = [&](const std::vector<AX_ELEMENT*>& v, int l, int k) {
         return v[static_cast<size_t>(l * n + (k % n))];
     };
@@ -53,11 +81,12 @@ inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, doub
     std::vector<AX_ELEMENT*> vVertex, vArc;
     for (int l = 0; l <= nRow; ++l)
         for (int k = 0; k < n; ++k)
-            vVertex.push_back(b.AddVertex({r * std::cos(Angle(k)), r * std::sin(Angle(k)), Height(l)}));
+            vVertex.push_back(
+                b.AddVertex({Radius(l) * std::cos(Angle(k)), Radius(l) * std::sin(Angle(k)), Height(l)}));
     for (int l = 0; l <= nRow; ++l)
         for (int k = 0; k < n; ++k) {
             AX_ELEMENT* pz = b.AddLineEdge(At(vVertex, l, k), At(vVertex, l, k + 1));
-            fptest::SetEdgeCurve(pz, geotest::Arc({0, 0, Height(l)}, r, Angle(k), Angle(k + 1), nSeg));
+            fptest::SetEdgeCurve(pz, geotest::Arc({0, 0, Height(l)}, Radius(l), Angle(k), Angle(k + 1), nSeg));
             vArc.push_back(pz);
         }
     for (int l = 0; l < nRow; ++l)
@@ -67,25 +96,28 @@ inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, doub
     for (int l = 0; l < nRow; ++l)
         for (int k = 0; k < n; ++k)
             z.vpzSide.push_back(fptest::AddFaceOnSurface(
-                b, z.pzShell, geotest::Cylinder({0, 0, 0}, r, Angle(k), Angle(k + 1), Height(l), Height(l + 1), nSeg),
+                b, z.pzShell,
+                rTop == r ? geotest::Cylinder({0, 0, 0}, r, Angle(k), Angle(k + 1), Height(l), Height(l + 1), nSeg)
+                          : Frustum(Radius(l), Radius(l + 1), Angle(k), Angle(k + 1), Height(l), Height(l + 1), nSeg),
                 {{At(vArc, l, k), 1, {0, 0}, {1, 0}, l == 0 ? 1 : 0},
                  {At(z.vpzSeam, l, k + 1), 1, {1, 0}, {1, 1}, 0},
                  {At(vArc, l + 1, k), -1, {0, 1}, {1, 1}, l + 1 == nRow ? 2 : 0},
                  {At(z.vpzSeam, l, k), -1, {0, 0}, {0, 1}, 0}}));
     // A use's uv ends are given at the edge's start and end, whatever its
     // sense.
-    const auto Uv = [&](double a, bool bSwap) {
-        const double x = (r * std::cos(a) + r) / (2 * r), y = (r * std::sin(a) + r) / (2 * r);
+    const auto Uv = [&](double rr, double a, bool bSwap) {
+        const double x = (rr * std::cos(a) + rr) / (2 * rr), y = (rr * std::sin(a) + rr) / (2 * rr);
         return bSwap ? std::array<double, 2>{y, x} : std::array<double, 2>{x, y};
     };
     std::vector<fptest::UvcUse> vBottom, vTop;
     for (int k = n - 1; k >= 0; --k)
-        vBottom.push_back({At(vArc, 0, k), -1, Uv(Angle(k), true), Uv(Angle(k + 1), true), 0});
+        vBottom.push_back({At(vArc, 0, k), -1, Uv(r, Angle(k), true), Uv(r, Angle(k + 1), true), 0});
     for (int k = 0; k < n; ++k)
-        vTop.push_back({At(vArc, nRow, k), 1, Uv(Angle(k), false), Uv(Angle(k + 1), false), 0});
+        vTop.push_back({At(vArc, nRow, k), 1, Uv(rTop, Angle(k), false), Uv(rTop, Angle(k + 1), false), 0});
     z.pzBottom =
         fptest::AddFaceOnSurface(b, z.pzShell, geotest::Plane({-r, -r, 0}, {0, 2 * r, 0}, {2 * r, 0, 0}), vBottom);
-    z.pzTop = fptest::AddFaceOnSurface(b, z.pzShell, geotest::Plane({-r, -r, h}, {2 * r, 0, 0}, {0, 2 * r, 0}), vTop);
+    z.pzTop = fptest::AddFaceOnSurface(
+        b, z.pzShell, geotest::Plane({-rTop, -rTop, h}, {2 * rTop, 0, 0}, {0, 2 * rTop, 0}), vTop);
     // The chords stand in for the arcs only until the kernel makes the
     // discs' uv curves from the arcs: a mesh along the chords would miss
     // the segments between them.

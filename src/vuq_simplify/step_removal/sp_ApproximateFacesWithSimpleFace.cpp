@@ -42,7 +42,10 @@
 #include "vuq_element/qox3_interface/ax_delshl.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
+#include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfSurfaceCpt.h"
+#include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
@@ -376,6 +379,244 @@ public:
 
 private:
     const char* m_acName;
+};
+
+// The records on the error stack: a failure this run lives with drops its
+// own records and keeps those before it.
+int32_t ErrorCount()
+{
+    int32_t n = 0;
+    return erGetNum(&n) == 0 ? n : 0;
+}
+
+// Points to measure faces by: up to kPointsPerFace inside each face and
+// kPointsPerEdge + 1 along each of their edges.
+std::vector<ST_VEC3> PointsOfFaces(const std::vector<AX_ELEMENT*>& vFace)
+{
+    constexpr int kPointsPerFace = 32, kPointsPerEdge = 16;
+    std::vector<ST_VEC3> v;
+    for (AX_ELEMENT* pzFace : vFace) {
+        std::vector<double> adP(3 * kPointsPerFace), adUv(2 * kPointsPerFace);
+        int nPoint = 0;
+        const int iRc = ax_GenerateSamplingPointsOnFace2(pzFace, kPointsPerFace, adP.data(), adUv.data(), &nPoint);
+        if ((iRc != 0 && iRc != -1) || nPoint <= 0)
+            AX_RAISE("ax_GenerateSamplingPointsOnFace2");
+        for (size_t k = 0; k < static_cast<size_t>(std::min(nPoint, kPointsPerFace)); ++k)
+            v.push_back({adP[3 * k], adP[3 * k + 1], adP[3 * k + 2]});
+    }
+    for (AX_ELEMENT* pzEdge : st_Collect("ax_CollectAllEdgeInFaces", [&](int* pn, AX_ELEMENT*** papz) {
+             return ax_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), pn, papz);
+         })) {
+        NW_CURVE* pzCurve = nullptr;
+        Must(ax_GetEdgeGeometryPtr(pzEdge, &pzCurve), "ax_GetEdgeGeometryPtr");
+        if (pzCurve == nullptr)
+            continue; // a degenerate edge: its vertex lies on other edges
+        for (const ST_VEC3& p : st_EdgePoints(pzEdge, kPointsPerEdge))
+            v.push_back(p);
+    }
+    return v;
+}
+
+// Whether points lie within a distance of a set of faces: of a face's
+// surface where the foot lies inside its loops, else of its edges (the
+// surface runs on past the face). With bSurfaceOnly the surfaces alone
+// are measured, as for a new face not yet trimmed. Each projection starts
+// from the nearest point of a grid over the surface: a closed or strongly
+// curved surface has starts from which it runs to a far foot. Neighbouring
+// points mostly lie nearest the same face, which is tried first; a face
+// whose control-point box lies farther off is no candidate.
+class FaceSetDistance {
+public:
+    FaceSetDistance(const std::vector<AX_ELEMENT*>& vFace, bool bSurfaceOnly) : m_bSurfaceOnly(bSurfaceOnly)
+    {
+        constexpr int kGrid = 12;
+        for (AX_ELEMENT* pzFace : vFace) {
+            Face z;
+            z.pzFace = pzFace;
+            Must(ax_GetFaceSurfGeometryPtr(pzFace, &z.pzSurf), "ax_GetFaceSurfGeometryPtr");
+            AX_CHECK(z.pzSurf != nullptr);
+            Must(gm_Get3DBoxOfSurfaceCpt(m_zTol.ad[1], 0.0, z.pzSurf, z.adBox.data()), "gm_Get3DBoxOfSurfaceCpt");
+            double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+            Must(gm_GetSurfParamRange(z.pzSurf, &u0, &u1, &v0, &v1), "gm_GetSurfParamRange");
+            for (int i = 0; i <= kGrid; ++i)
+                for (int j = 0; j <= kGrid; ++j) {
+                    std::pair<std::array<double, 2>, ST_VEC3> e{
+                        {u0 + (u1 - u0) * i / kGrid, v0 + (v1 - v0) * j / kGrid}, {}};
+                    Must(gm_GetVectorsOnSrf(m_zTol.ad, z.pzSurf, e.first.data(), e.second.data(), nullptr, nullptr,
+                                            nullptr),
+                         "gm_GetVectorsOnSrf");
+                    z.vGrid.push_back(e);
+                }
+            if (!bSurfaceOnly)
+                for (AX_ELEMENT* pzEdge : st_Collect("ax_CollectAllEdgeInFace", [&](int* pn, AX_ELEMENT*** papz) {
+                         return ax_CollectAllEdgeInFace(pzFace, pn, papz);
+                     })) {
+                    NW_CURVE* pzCurve = nullptr;
+                    Must(ax_GetEdgeGeometryPtr(pzEdge, &pzCurve), "ax_GetEdgeGeometryPtr");
+                    if (pzCurve != nullptr)
+                        z.vCurve.push_back(pzCurve);
+                }
+            m_vFace.push_back(std::move(z));
+        }
+    }
+
+    bool Within(const ST_VEC3& p, double dTol)
+    {
+        if (m_iLast < m_vFace.size() && OnFace(m_vFace[m_iLast], p, dTol))
+            return true;
+        std::vector<std::pair<double, size_t>> vCandidate;
+        for (size_t i = 0; i < m_vFace.size(); ++i) {
+            const std::array<double, 6>& b = m_vFace[i].adBox;
+            double dSum = 0;
+            for (size_t k = 0; k < 3; ++k) {
+                const double dOut = std::max({b[k] - p[k], p[k] - b[k + 3], 0.0});
+                dSum += dOut * dOut;
+            }
+            if (i != m_iLast && !(std::sqrt(dSum) > dTol))
+                vCandidate.emplace_back(std::sqrt(dSum), i);
+        }
+        std::sort(vCandidate.begin(), vCandidate.end());
+        for (const auto& c : vCandidate)
+            if (OnFace(m_vFace[c.second], p, dTol)) {
+                m_iLast = c.second;
+                return true;
+            }
+        return false;
+    }
+
+private:
+    struct Face {
+        AX_ELEMENT* pzFace = nullptr;
+        NF_SURFACE* pzSurf = nullptr;
+        std::array<double, 6> adBox{};
+        std::vector<std::pair<std::array<double, 2>, ST_VEC3>> vGrid;
+        std::vector<NW_CURVE*> vCurve;
+    };
+
+    bool OnFace(const Face& z, const ST_VEC3& p, double dTol) const
+    {
+        // The nearest few starts: of a closed surface the nearest may lie
+        // on the seam's far side, from which the projection stops there.
+        constexpr size_t kStarts = 4;
+        std::vector<std::pair<double, size_t>> vStart;
+        for (size_t i = 0; i < z.vGrid.size(); ++i)
+            vStart.emplace_back(apx::Len(apx::Sub(z.vGrid[i].second, p)), i);
+        const size_t nStart = std::min(kStarts, vStart.size());
+        std::partial_sort(vStart.begin(), vStart.begin() + static_cast<long>(nStart), vStart.end());
+        ST_VEC3 foot{};
+        double u = 0, v = 0;
+        bool bNear = false;
+        for (size_t k = 0; k < nStart && !bNear; ++k) {
+            const auto& e = z.vGrid[vStart[k].second];
+            double dDist = 0;
+            int iStatus = 0;
+            u = e.first[0];
+            v = e.first[1];
+            const int32_t nKeep = ErrorCount();
+            if (gm_SfPrp1(z.pzSurf, p.data(), u, v, foot.data(), &u, &v, &dDist, &iStatus) != 0) {
+                // No foot found: the start is the surface's answer.
+                erClearTo(nKeep);
+                foot = e.second;
+                u = e.first[0];
+                v = e.first[1];
+            }
+            bNear = apx::Len(apx::Sub(foot, p)) <= dTol;
+        }
+        if (!bNear)
+            return false;
+        if (m_bSurfaceOnly)
+            return true;
+        int iIn = 1;
+        Must(ax_CheckUvPntIsInFace2(m_zTol.ad, dTol, u, v, z.pzFace, &iIn, nullptr), "ax_CheckUvPntIsInFace2");
+        if (iIn != 1)
+            return true;
+        // Outside the loops: the face is as near as its boundary, the
+        // nearest of a few points of each edge refined by a projection.
+        constexpr int kStep = 16;
+        for (NW_CURVE* pzCurve : z.vCurve) {
+            double t0 = 0, t1 = 0;
+            Must(gm_GetCurveParamRange(pzCurve, &t0, &t1), "gm_GetCurveParamRange");
+            double dBest = std::numeric_limits<double>::infinity(), tBest = t0;
+            for (int k = 0; k <= kStep; ++k) {
+                const double t = t0 + (t1 - t0) * k / kStep;
+                ST_VEC3 q{};
+                Must(ax_gtptvc(m_zTol.ad, 0, t, pzCurve, q.data(), nullptr, nullptr), "ax_gtptvc");
+                if (apx::Len(apx::Sub(q, p)) < dBest) {
+                    dBest = apx::Len(apx::Sub(q, p));
+                    tBest = t;
+                }
+            }
+            if (dBest <= dTol)
+                return true;
+            double t = tBest, dEdge = dBest;
+            ST_VEC3 q{};
+            const int32_t nKeep = ErrorCount();
+            if (ax_cvprp1(m_zTol.ad, m_zTol.ad[2], pzCurve, p.data(), tBest, &t, q.data(), &dEdge) == 0) {
+                if (dEdge <= dTol)
+                    return true;
+            } else {
+                erClearTo(nKeep);
+            }
+        }
+        return false;
+    }
+
+    const apx::Tol m_zTol;
+    const bool m_bSurfaceOnly;
+    std::vector<Face> m_vFace;
+    size_t m_iLast = std::numeric_limits<size_t>::max();
+};
+
+// Whether every point lies within dTol of the faces.
+bool AllWithin(const std::vector<ST_VEC3>& vP, const std::vector<AX_ELEMENT*>& vFace, bool bSurfaceOnly, double dTol)
+{
+    FaceSetDistance zFaces(vFace, bSurfaceOnly);
+    for (const ST_VEC3& p : vP)
+        if (!zFaces.Within(p, dTol))
+            return false;
+    return true;
+}
+
+// Copies of the input faces, in no shell, that the result is measured
+// against once the input faces are gone; deleted by id on every way out.
+class InputSnapshot {
+public:
+    explicit InputSnapshot(const char* acName) : m_acName(acName) {}
+    InputSnapshot(const InputSnapshot&) = delete;
+    InputSnapshot& operator=(const InputSnapshot&) = delete;
+    ~InputSnapshot()
+    {
+        if (m_pzBody != nullptr)
+            for (int32_t iId : m_viId)
+                if (AX_ELEMENT* pzFace = FaceById(m_pzBody, iId))
+                    RemoveFace(m_acName, pzFace);
+    }
+    void Take(_AX_BODY* pzBody, int nFace, AX_ELEMENT* const* apzFace)
+    {
+        m_pzBody = pzBody;
+        AX_MAPPING_ARRAY zMapping;
+        for (int i = 0; i < nFace; ++i) {
+            AX_ELEMENT* pzCopy = nullptr;
+            Must(ax_CopyFace(apzFace[i], 0, nullptr, 0, &zMapping, &pzCopy), "ax_CopyFace");
+            AX_CHECK(pzCopy != nullptr);
+            m_viId.push_back(apx::IdOf(pzCopy));
+        }
+    }
+    std::vector<AX_ELEMENT*> Faces() const
+    {
+        std::vector<AX_ELEMENT*> v;
+        for (int32_t iId : m_viId) {
+            AX_ELEMENT* pzFace = FaceById(m_pzBody, iId);
+            AX_CHECK(pzFace != nullptr);
+            v.push_back(pzFace);
+        }
+        return v;
+    }
+
+private:
+    const char* m_acName;
+    _AX_BODY* m_pzBody = nullptr;
+    std::vector<int32_t> m_viId;
 };
 
 // A point inside each face with its normal turned out of the body.
@@ -893,9 +1134,16 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
                 zWork.m_setId.insert(apx::IdOf(pzCopy));
             }
         }
-        const int32_t iMaxFaceId = MaxFaceId(pzBody);
         int32_t iMaxAttrId = 0;
         Must(ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_ATTRIBUTE, &iMaxAttrId), "ax_GetBodyMaxElementIndex");
+        // What replaces the input faces is measured against them after the
+        // stitch, when they are gone: copies keep them. Made before the
+        // largest face id is read, the stitch takes them for none of its
+        // own.
+        InputSnapshot zInput(acName);
+        if (bReplace != 0)
+            zInput.Take(pzBody, nFace, apzFace);
+        const int32_t iMaxFaceId = MaxFaceId(pzBody);
         // 5. The separating edges' copies.
         std::vector<AX_ELEMENT*> vWorkEdge;
         for (int e = 0; e < nEdge; ++e) {
@@ -966,6 +1214,23 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
         if (dProximity > kMostProximityPerDiagonal * dDiagonal) {
             TakeBackNewFaces({});
             return ax_Fail(acName, 99, "proximity");
+        }
+        // The new faces approximate the input faces within model tolerance
+        // 0, the gap of a point on a surface, which the exact surfaces and
+        // the sweep are held to as well: a fitted sheet is taken only where
+        // it does. Every point of the input faces and their edges lies that
+        // near a new face's surface before anything is joined.
+        double dApxTol = 0;
+        Must(ax_GetTolByIndex(0, &dApxTol), "ax_GetTolByIndex");
+        const std::vector<ST_VEC3> vInputPoint = PointsOfFaces(std::vector<AX_ELEMENT*>(apzFace, apzFace + nFace));
+        {
+            std::vector<AX_ELEMENT*> vNewFace;
+            for (const ST_APX_FACE& z : vApxFace)
+                vNewFace.push_back(z.pzFace);
+            if (!AllWithin(vInputPoint, vNewFace, true, dApxTol)) {
+                TakeBackNewFaces({});
+                return ax_Fail(acName, 99, "the new faces stray from the input faces");
+            }
         }
         // 8. The work faces go before the stitching looks at the boundary,
         // then the work shell.
@@ -1062,6 +1327,29 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
                 if (zUses.nSameWay > zUsesBefore.nSameWay || zUses.nOverUsed > zUsesBefore.nOverUsed)
                     return ax_Fail(acName, 99, "edges used the same way");
             }
+            // Both ways: every point of the faces that took the input
+            // faces' place near an input face, and every point of the input
+            // faces and their edges near one of them. The stitch trims the
+            // new faces where the neighbours meet them; a sheet that strays
+            // between its sample points, or a neighbour met elsewhere,
+            // shows only here.
+            std::vector<AX_ELEMENT*> vResult;
+            for (AX_ELEMENT* pzFace : NewFacesInShell(pzBody, iMaxFaceId)) {
+                // A neighbour's piece maps to no record, as it should.
+                const int32_t nKeep = ErrorCount();
+                size_t iRecord = 0;
+                if (st_GetFaceCorrespondingIndexInApxFaceArray(pzFace, vApxFace, &iRecord) == 0)
+                    vResult.push_back(pzFace);
+                else
+                    erClearTo(nKeep);
+            }
+            const bool bNear = !vResult.empty() &&
+                               AllWithin(PointsOfFaces(vResult), zInput.Faces(), false, dApxTol) &&
+                               AllWithin(vInputPoint, vResult, false, dApxTol);
+            // The sampling caches marks of its own.
+            DeleteWorkingMarks(pzBody, iMaxAttrId);
+            if (!bNear)
+                return ax_Fail(acName, 99, "the new faces stray from the input faces");
             return 0;
         });
         if (iRcStitch == 0) {

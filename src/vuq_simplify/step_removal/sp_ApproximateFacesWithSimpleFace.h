@@ -23,7 +23,11 @@ struct AX_MAPPING_ARRAY;
 // result (the face of a group no edge group orders, a face left outside
 // the shell after the stitching) are taken back too. After a stitch, the
 // new faces' edges cut at the old faces' corners are joined again, and the
-// marks the stitch cached on the body go.
+// marks the stitch cached on the body go. The new faces approximate the
+// input faces within model tolerance 0: every point of the input faces and
+// their edges lies that near a new face's surface, and after a stitch near
+// a face that took their place, every point of which lies that near an
+// input face; else 99, with the body as it was.
 int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge, AX_ELEMENT* const* apzEdge,
                                       int bReplace, double dOffset);
 

@@ -50,11 +50,11 @@ protected:
     }
     // Faces wider and higher than the sliver tolerance of the sets used
     // here, so none is left out of the fit as a sliver.
-    apxtest::SplitCylinder BuildCylinder(int n, double h, double r = kR, int nRow = 1)
+    apxtest::SplitCylinder BuildCylinder(int n, double h, double r = kR, int nRow = 1, double rTop = -1)
     {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
-        apxtest::SplitCylinder z = apxtest::AddSplitCylinder(b, r, h, n, nRow);
+        apxtest::SplitCylinder z = apxtest::AddSplitCylinder(b, r, h, n, nRow, rTop);
         EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
         return z;
     }
@@ -128,6 +128,8 @@ protected:
         // surface: the new faces then lie on it, and the input faces in
         // them, within the model's tolerance.
         std::function<double(const ST_VEC3&)> OffInput = nullptr;
+        // Refused (99), the body as it was.
+        bool bMustRefuse = false;
     };
     // Points inside the faces, up to 16 of each, with their (u, v).
     static std::vector<std::pair<ST_VEC3, std::array<double, 2>>> PointsIn(AX_ELEMENT* pzFace)
@@ -183,12 +185,16 @@ protected:
                         vInputPoint.push_back(e.first);
             const std::map<int, int> mAttrBefore = AttributeTypes();
             const std::set<int32_t> setBefore = FaceIds();
+            const int nVertexBefore = axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX);
+            const int nEdgeBefore = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
             const std::vector<AX_ELEMENT*> vInput = vFace;
             QrvErrorLogScope zLog;
             const int iRc = sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(),
                                                               static_cast<int>(zIn.vEdge.size()),
                                                               zIn.vEdge.empty() ? nullptr : zIn.vEdge.data(), 1, 1.0);
-            if (!c.bMayRefuse) {
+            if (c.bMustRefuse) {
+                EXPECT_EQ(99, iRc);
+            } else if (!c.bMayRefuse) {
                 EXPECT_EQ(0, iRc);
             }
             EXPECT_EQ(1u, Shells());
@@ -199,6 +205,9 @@ protected:
                 EXPECT_EQ(vInput, vFace);
                 EXPECT_EQ(setBefore, FaceIds());
                 EXPECT_EQ(mAttrBefore, AttributeTypes());
+                EXPECT_EQ(nVertexBefore, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+                EXPECT_EQ(nEdgeBefore, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+                EXPECT_NEAR(c.dVolume, MeshVolume(), c.dVolumeTol);
                 continue;
             }
             EXPECT_EQ((std::vector<AX_ELEMENT*>(vFace.size(), nullptr)), vFace);
@@ -259,6 +268,15 @@ TEST_F(FaceApproximation, TheFixturesMeshToTheirVolume)
         BuildCylinder(c.nSide, c.h, c.r);
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(M_PI * c.r * c.r * c.h, MeshVolume(), 2 * 0.001 * 2 * M_PI * c.r * c.h);
+    }
+    // Frusta of a cone, in one row and in two.
+    for (int nRow : {1, 2}) {
+        SCOPED_TRACE(nRow);
+        const double r = 3.0, rTop = 2.0, h = 1.5;
+        BuildCylinder(4, h, r, nRow, rTop);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_TRUE(steptest::EdgesAgainstTheirShell(m_pzBody).empty());
+        EXPECT_NEAR(M_PI * h * (r * r + r * rTop + rTop * rTop) / 3, MeshVolume(), 2 * 0.001 * 2 * M_PI * r * h);
     }
     BuildPlate(1.0);
     EXPECT_NEAR(36.0 - 1.0, MeshVolume(), 1e-6);
@@ -1109,6 +1127,103 @@ TEST_F(FaceApproximationMoved, SidesOfADrawnCylinderAreReplacedByTheSweepOfTheir
              return OneFaceInput{z.vpzSide, {}};
          },
          4, 6, 4, 1.02 * M_PI * r * r * h / 2, 1.02 * dCylTol / 2, 1, false, OffEllipse},
+    };
+    ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
+}
+
+// Sides of a cone, drawn out to an ellipse or not, lie on no cylinder,
+// plane or sweep: they get the fitted sheet, which is taken only where it
+// lies within the model tolerance of the faces both ways; else the replace
+// is refused with the body as it was. Where the sheet stands off the faces
+// the replace had answered 0 with the body changed: half a cone from 3 to 2
+// drawn by 2% came back 0.59 short of its volume, a third of one from 3 to
+// 2.9 in three sides 1.7 short, a third of a plain cone from 3 to 2.7 1.2
+// short, and half a cone from 3 to 2.5 with an open shell.
+TEST_F(FaceApproximationMoved, SidesOfADrawnConeAreReplacedWithinTheToleranceOrRefused)
+{
+    const double r = 3.0, h = 1.5;
+    const auto Cone = [&](int n, double rTop, double dStretch, std::vector<size_t> viSide) {
+        return [=] {
+            const apxtest::SplitCylinder z = BuildCylinder(n, h, r, 1, rTop);
+            Move({1, 0, 0, 0, 0, dStretch, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+            OneFaceInput zIn;
+            for (size_t i : viSide)
+                zIn.vFace.push_back(z.vpzSide[i]);
+            return zIn;
+        };
+    };
+    const auto Volume = [&](double rTop, double dStretch) {
+        return dStretch * M_PI * h * (r * r + r * rTop + rTop * rTop) / 3;
+    };
+    // Off the cone drawn out along y: the radius of the point drawn back,
+    // against the cone's radius at its height, times the most the drawing
+    // lengthens.
+    const auto OffCone = [&](double rTop, double dStretch) {
+        return [=](const ST_VEC3& p) {
+            return dStretch * std::fabs(std::hypot(p[0], p[1] / dStretch) - (r + (rTop - r) * p[2] / h));
+        };
+    };
+    const double dTol = 1.02 * 2 * 0.001 * 2 * M_PI * r * h;
+    const OneFaceCase azCase[] = {
+        {"half a cone from 3 to 2.9 drawn out by 2%, in two sides", Cone(4, 2.9, 1.02, {0, 1}), 6, 9, 5,
+         Volume(2.9, 1.02), dTol, 1, true, OffCone(2.9, 1.02)},
+        {"two sides of three of a cone from 3 to 2.9 drawn out by 2%", Cone(3, 2.9, 1.02, {0, 1}), 4, 6, 4,
+         Volume(2.9, 1.02), dTol, 1, true, OffCone(2.9, 1.02)},
+        {"half a cone from 3 to 2 drawn out by 2%, in two sides", Cone(4, 2.0, 1.02, {0, 1}), 6, 9, 5,
+         Volume(2.0, 1.02), dTol, 1, false, nullptr, true},
+        {"half a cone from 3 to 2.5 drawn out by 2%, in two sides", Cone(4, 2.5, 1.02, {0, 1}), 6, 9, 5,
+         Volume(2.5, 1.02), dTol, 1, false, nullptr, true},
+        {"a third of a cone from 3 to 2.9 drawn out by 2%, in three sides", Cone(6, 2.9, 1.02, {0, 1, 2}), 8, 12,
+         6, Volume(2.9, 1.02), dTol, 1, false, nullptr, true},
+        {"a third of a cone from 3 to 2.7, in three sides", Cone(6, 2.7, 1.0, {0, 1, 2}), 8, 12, 6,
+         Volume(2.7, 1.0), dTol, 1, false, nullptr, true},
+    };
+    ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
+}
+
+// The whole wall of a cylinder drawn out to an ellipse, in sides round the
+// axis, in rows along it, on a slanted axis and round a cavity: the profile
+// closes, and the wall gets its sweep closed round the axis, its seam on a
+// vertex of the low ellipse. The shaft comes back with one wall, F3 E3 V2
+// (the ellipses and the seam), closed, its faces facing one side, of its
+// volume, the wall on the ellipse and the old sides on the new wall within
+// the model tolerance. It was refused (99): the sweep took open profiles
+// only, and no sheet closes round an axis.
+TEST_F(FaceApproximationMoved, AWholeWallOfADrawnCylinderIsReplacedByTheClosedSweepOfItsProfile)
+{
+    const double r = 3.0, h = 1.5;
+    const double dTol = 1.02 * 2 * 0.001 * 2 * M_PI * r * h;
+    const auto OffEllipse = [&](const ST_VEC3& p) { return 1.02 * std::fabs(std::hypot(p[0], p[1] / 1.02) - r); };
+    const auto Wall = [&](int n, int nRow) {
+        return [=] {
+            const apxtest::SplitCylinder z = BuildCylinder(n, h, r, nRow);
+            Move(kStretchY);
+            return OneFaceInput{z.vpzSide, {}};
+        };
+    };
+    const OneFaceCase azCase[] = {
+        {"two halves", Wall(2, 1), 2, 3, 3, 1.02 * M_PI * r * r * h, dTol, 1, false, OffEllipse},
+        {"three sides", Wall(3, 1), 2, 3, 3, 1.02 * M_PI * r * r * h, dTol, 1, false, OffEllipse},
+        {"two rows of four sides", Wall(4, 2), 2, 3, 3, 1.02 * M_PI * r * r * h, dTol, 1, false, OffEllipse},
+        {"three sides, slanted", [&] {
+             OneFaceInput zIn = Wall(3, 1)();
+             Move(Slant());
+             return zIn;
+         },
+         2, 3, 3, 1.02 * M_PI * r * r * h, dTol, 1},
+        // The shell turned inside out: the wall faces the axis.
+        {"two halves round a cavity", [&] {
+             OneFaceInput zIn = Wall(2, 1)();
+             for (AX_ELEMENT* pzFace : Faces()) {
+                 AX_ELEMENT* pzTFace = nullptr;
+                 int iDir = 0;
+                 EXPECT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
+                 EXPECT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
+                 EXPECT_EQ(0, ax_SetTFaceDirection(pzTFace, -iDir));
+             }
+             return zIn;
+         },
+         2, 3, 3, -1.02 * M_PI * r * r * h, dTol, 1, false, OffEllipse},
     };
     ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
 }

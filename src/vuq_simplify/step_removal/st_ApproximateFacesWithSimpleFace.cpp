@@ -25,6 +25,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/ax_CreateFullBoundaryFace.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_simplify/step_removal/ax_GetElementStoredId.h"
@@ -355,9 +356,12 @@ double FarthestFromSurface(NF_SURFACE* pzSurf, const std::vector<ST_VEC3>& vP)
 // profile is read off the boundary edges at the low end of the faces,
 // interpolated, carried on by its end spans dMargin past its ends (within
 // a quarter of the gap between them) and swept dMargin past both ends of
-// the faces. Null when the faces are not so swept, their boundary is not one
-// loop with one run of edges at the low end, the profile closes, or any
-// point of the faces or their edges lies farther than dTol from the sweep.
+// the faces. Faces that close round the sweep (a whole drawn wall) have a
+// low and a high loop: the low loop whole is the profile, which closes at
+// its first vertex, and the sweep closes round with its seam there. Null
+// when the faces are not so swept, their boundary is neither one loop with
+// one run of edges at the low end nor such a pair of loops, or any point of
+// the faces or their edges lies farther than dTol from the sweep.
 NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, double dMargin)
 {
     const apx::Tol zTol;
@@ -385,8 +389,10 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
     for (const ST_VEC3& n : vN)
         if (std::fabs(apx::Dot(n, a)) > kMostAlongSine)
             return nullptr;
-    // The boundary, walked as one path; each edge from the end of the one
-    // before, the first toward the second.
+    // The boundary: one loop whose run of low edges is the profile, or,
+    // where the faces close round the sweep, a low loop that is the profile
+    // whole and a high one. Each loop is walked as one path; each edge from
+    // the end of the one before, the first toward the second.
     std::vector<AX_ELEMENT*> vFace(apzFace, apzFace + nFace);
     int nLoop = 0;
     int* anLoop = nullptr;
@@ -394,31 +400,83 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
     const int iRcLoop = ax_GetBoundayLoopsOfConnectedFaces(nFace, vFace.data(), &nLoop, &anLoop, &aapzLoop);
     const std::vector<std::vector<AX_ELEMENT*>> vvLoop = apx::TakeGroups(nLoop, anLoop, aapzLoop);
     Must(iRcLoop, "ax_GetBoundayLoopsOfConnectedFaces");
-    if (vvLoop.size() != 1 || vvLoop[0].size() < 3)
+    if (vvLoop.empty() || vvLoop.size() > 2 || (vvLoop.size() == 1 && vvLoop[0].size() < 3))
         return nullptr;
+    const bool bClosed = vvLoop.size() == 2;
     constexpr int kPointsPerEdge = 16;
-    std::vector<std::vector<ST_VEC3>> vvEdge;
-    for (AX_ELEMENT* pzEdge : vvLoop[0])
-        vvEdge.push_back(st_EdgePoints(pzEdge, kPointsPerEdge));
     const auto Gap = [](const ST_VEC3& p, const std::vector<ST_VEC3>& v) {
         return std::min(apx::Len(apx::Sub(p, v.front())), apx::Len(apx::Sub(p, v.back())));
     };
-    std::vector<bool> vbReversed(vvEdge.size(), false);
-    vbReversed[0] = Gap(vvEdge[0].front(), vvEdge[1]) < Gap(vvEdge[0].back(), vvEdge[1]);
-    if (vbReversed[0])
-        std::reverse(vvEdge[0].begin(), vvEdge[0].end());
-    for (size_t i = 1; i < vvEdge.size(); ++i) {
-        vbReversed[i] = apx::Len(apx::Sub(vvEdge[i].back(), vvEdge[i - 1].back())) <
-                        apx::Len(apx::Sub(vvEdge[i].front(), vvEdge[i - 1].back()));
-        if (vbReversed[i])
-            std::reverse(vvEdge[i].begin(), vvEdge[i].end());
+    std::vector<std::vector<std::vector<ST_VEC3>>> vvvEdge;
+    std::vector<std::vector<bool>> vvbReversed;
+    for (const std::vector<AX_ELEMENT*>& vLoop : vvLoop) {
+        if (vLoop.size() < 2)
+            return nullptr;
+        std::vector<std::vector<ST_VEC3>> vvEdge;
+        for (AX_ELEMENT* pzEdge : vLoop)
+            vvEdge.push_back(st_EdgePoints(pzEdge, kPointsPerEdge));
+        std::vector<bool> vbReversed(vvEdge.size(), false);
+        vbReversed[0] = Gap(vvEdge[0].front(), vvEdge[1]) < Gap(vvEdge[0].back(), vvEdge[1]);
+        if (vbReversed[0])
+            std::reverse(vvEdge[0].begin(), vvEdge[0].end());
+        for (size_t i = 1; i < vvEdge.size(); ++i) {
+            vbReversed[i] = apx::Len(apx::Sub(vvEdge[i].back(), vvEdge[i - 1].back())) <
+                            apx::Len(apx::Sub(vvEdge[i].front(), vvEdge[i - 1].back()));
+            if (vbReversed[i])
+                std::reverse(vvEdge[i].begin(), vvEdge[i].end());
+        }
+        vvvEdge.push_back(vvEdge);
+        vvbReversed.push_back(vbReversed);
     }
     double h0 = std::numeric_limits<double>::max(), h1 = -h0;
-    for (const std::vector<ST_VEC3>& v : vvEdge)
-        for (const ST_VEC3& p : v) {
-            h0 = std::min(h0, apx::Dot(p, a));
-            h1 = std::max(h1, apx::Dot(p, a));
+    for (const std::vector<std::vector<ST_VEC3>>& vvEdge : vvvEdge)
+        for (const std::vector<ST_VEC3>& v : vvEdge)
+            for (const ST_VEC3& p : v) {
+                h0 = std::min(h0, apx::Dot(p, a));
+                h1 = std::max(h1, apx::Dot(p, a));
+            }
+    const auto AllAt = [&](const std::vector<std::vector<ST_VEC3>>& vvEdge, double hAt) {
+        for (const std::vector<ST_VEC3>& v : vvEdge)
+            for (const ST_VEC3& p : v)
+                if (!(std::fabs(apx::Dot(p, a) - hAt) < dTol))
+                    return false;
+        return true;
+    };
+    size_t iLoop = 0;
+    if (bClosed) {
+        if (AllAt(vvvEdge[1], h0) && AllAt(vvvEdge[0], h1))
+            iLoop = 1;
+        else if (!AllAt(vvvEdge[0], h0) || !AllAt(vvvEdge[1], h1))
+            return nullptr;
+    }
+    const std::vector<std::vector<ST_VEC3>>& vvEdge = vvvEdge[iLoop];
+    const std::vector<bool>& vbReversed = vvbReversed[iLoop];
+    // A closed profile runs on smoothly from each edge into the next: the
+    // interpolated profile rounds a corner off, and the sides of a prism
+    // meet at corners its sweep would not keep.
+    if (bClosed) {
+        // The unit tangent at the start or the end of the edge as walked.
+        const auto Tangent = [&](size_t i, bool bEnd) {
+            NW_CURVE* pzCurve = nullptr;
+            Must(ax_GetEdgeGeometryPtr(vvLoop[iLoop][i], &pzCurve), "ax_GetEdgeGeometryPtr");
+            AX_CHECK(pzCurve != nullptr);
+            double t0 = 0, t1 = 0;
+            Must(gm_GetCurveParamRange(pzCurve, &t0, &t1), "gm_GetCurveParamRange");
+            ST_VEC3 q{}, d{}, u{};
+            Must(ax_gtptvc(zTol.ad, 1, bEnd != vbReversed[i] ? t1 : t0, pzCurve, q.data(), d.data(), nullptr),
+                 "ax_gtptvc");
+            if (!apx::Unit(zTol.Zero(), vbReversed[i] ? apx::Neg(d) : d, &u))
+                AX_RAISE("hxVecUnt");
+            return u;
+        };
+        constexpr double kMostKink = 1e-3;
+        for (size_t i = 0; i < vvEdge.size(); ++i) {
+            double dAngle = 0;
+            if (!apx::Angle(zTol.Zero(), Tangent(i, true), Tangent((i + 1) % vvEdge.size(), false), &dAngle) ||
+                dAngle > kMostKink)
+                return nullptr;
         }
+    }
     std::vector<bool> vbLow;
     for (const std::vector<ST_VEC3>& v : vvEdge) {
         bool bLow = true;
@@ -426,10 +484,11 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
             bLow = bLow && apx::Dot(p, a) - h0 < dTol;
         vbLow.push_back(bLow);
     }
-    // One run of low edges round the loop: the profile.
+    // One run of low edges round the loop: the profile; the low loop whole
+    // where the faces close.
     const size_t nEdge = vvEdge.size();
-    size_t iStart = nEdge, nRun = 0;
-    for (size_t i = 0; i < nEdge; ++i)
+    size_t iStart = bClosed ? 0 : nEdge, nRun = bClosed ? 1 : 0;
+    for (size_t i = 0; i < nEdge && !bClosed; ++i)
         if (vbLow[i] && !vbLow[(i + nEdge - 1) % nEdge]) {
             ++nRun;
             iStart = i;
@@ -437,8 +496,9 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
     if (nRun != 1)
         return nullptr;
     std::vector<ST_VEC3> vCheck = vP;
-    for (const std::vector<ST_VEC3>& v : vvEdge)
-        vCheck.insert(vCheck.end(), v.begin(), v.end());
+    for (const std::vector<std::vector<ST_VEC3>>& vvLoopEdge : vvvEdge)
+        for (const std::vector<ST_VEC3>& v : vvLoopEdge)
+            vCheck.insert(vCheck.end(), v.begin(), v.end());
     const ZB_TOL zZb{zTol.ad[0], zTol.ad[1], zTol.ad[2]};
     // The sweep of the profile interpolated through nPoint + 1 points of
     // each of its edges, moved down to dMargin below the faces; null when
@@ -447,7 +507,7 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
         std::vector<double> adProfile;
         const double hLow = h0 - dMargin;
         for (size_t k = 0, i = iStart; k < nEdge && vbLow[i]; ++k, i = (i + 1) % nEdge) {
-            std::vector<ST_VEC3> v = st_EdgePoints(vvLoop[0][i], nPoint);
+            std::vector<ST_VEC3> v = st_EdgePoints(vvLoop[iLoop][i], nPoint);
             if (vbReversed[i])
                 std::reverse(v.begin(), v.end());
             for (const ST_VEC3& p : v) {
@@ -463,8 +523,15 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
         const ST_VEC3 pFirst{adProfile[0], adProfile[1], adProfile[2]};
         const ST_VEC3 pLast{adProfile[3 * nProfile - 3], adProfile[3 * nProfile - 2], adProfile[3 * nProfile - 1]};
         const double dOpen = apx::Len(apx::Sub(pLast, pFirst));
-        if (!(dOpen > 4 * dTol))
+        // A closed profile ends where it starts; an open one is carried on
+        // past its ends, within a quarter of the gap between them.
+        if (bClosed) {
+            if (!(dOpen <= dTol))
+                return nullptr;
+            std::copy(pFirst.begin(), pFirst.end(), adProfile.end() - 3);
+        } else if (!(dOpen > 4 * dTol)) {
             return nullptr;
+        }
         const double dReach = std::min(dMargin, 0.25 * dOpen);
         double dLength = 0;
         for (size_t i = 1; i < nProfile; ++i)
@@ -486,6 +553,8 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
         zProfile.p = pzCurve;
         // The parameters run with the chord length from 0 to 1.
         for (int iEnd : {1, 2}) {
+            if (bClosed)
+                break;
             grh::CurveHolder zLonger;
             if (!Made(nwExtNb3(&zZb, iEnd, dReach / dLength, zProfile.p, &zLonger.p), "nwExtNb3"))
                 return nullptr;
@@ -495,6 +564,9 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
         SurfaceHolder zSurf;
         if (!Made(nfSweepf(&zZb, zProfile.p, adSweep.data(), &zSurf.p), "nfSweepf"))
             return nullptr;
+        // Closed round the sweep, its seam along the profile's start.
+        if (bClosed)
+            zSurf.p->uclsflg = 1;
         if (FarthestFromSurface(zSurf.p, vCheck) > dTol)
             return nullptr;
         NF_SURFACE* pzSurf = zSurf.p;

@@ -13,7 +13,9 @@
 // and wrap round its axis get the full turn of that cylinder, closed round
 // the axis, reaching the default extension length past their ends; those
 // on one cylinder that do not wrap round it get the part they cover, and
-// those on one plane that plane, reaching as far past their boundary. The
+// those on one plane that plane, reaching as far past their boundary;
+// those whose normals all stand across one direction the sweep of their
+// profile along it, closed round it where the faces close round it. The
 // proximity is the largest distance of the sample points from the fitted
 // surface. 0; 99.
 int st_ApproximateFacesWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* const* apzFace, int bReplace,
