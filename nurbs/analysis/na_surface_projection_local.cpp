@@ -12,6 +12,7 @@
 #include "nurbs/zb/zb_context.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 using namespace na;
@@ -200,6 +201,19 @@ void Write(const Outputs& o, const NF_PRP_CANDIDATE& c, int iBoundary, int iStat
         *o.pzDiff = c.z;
 }
 
+// Everything an iteration of the search reads at its start, laid out with
+// its padding zeroed so that two states compare byte for byte. Of the step
+// that last went onto the boundary only whether it was the one before
+// counts.
+struct IterationState {
+    double u, v, up, vp, dBest;
+    int iNearBnd, iBoundary, iLastBoundary, iCorner, iPoleEdge, iDamping, bPoleStepJustBefore;
+    int32_t upolflg, vpolflg, nError;
+    int iPrev;  // the slot of the previous candidate, -1 for none
+    NW_CURVE* apzBoundary[4];
+    NF_PRP_CANDIDATE aSlot[2];
+};
+
 // The search itself.
 int st_nfwSfPrp1(NF_WORK_SURF* pzWork, const double* P, double u0, double v0, int iVerify,
                  const NF_DIFF_DATA* pzStart, const Outputs& o)
@@ -241,7 +255,34 @@ int st_nfwSfPrp1(NF_WORK_SURF* pzWork, const double* P, double u0, double v0, in
     NF_PRP_CANDIDATE aSlot[2] = {};
     NF_PRP_CANDIDATE* pCur = nullptr;
     NF_PRP_CANDIDATE* pPrev = nullptr;
+    // A search that cannot accept its foot (a zero point tolerance, a foot
+    // at rounding distance) may settle into a cycle of two iterations and
+    // would run it to the step limit; once the state at the start of an
+    // iteration is the one of two iterations before, the iterations left
+    // are skipped in pairs, which leaves the same last candidate.
+    IterationState azState[2];
+    std::memset(azState, 0, sizeof(azState));
+    bool abFresh[2] = {true, true};
     for (int n = 1; n <= kMaxIteration; ++n) {
+        {
+            IterationState zNow;
+            std::memset(&zNow, 0, sizeof(zNow));
+            zNow.u = u, zNow.v = v, zNow.up = up, zNow.vp = vp, zNow.dBest = dBest;
+            zNow.iNearBnd = iNearBnd, zNow.iBoundary = iBoundary, zNow.iLastBoundary = iLastBoundary;
+            zNow.iCorner = iCorner, zNow.iPoleEdge = iPoleEdge, zNow.iDamping = iDamping;
+            zNow.bPoleStepJustBefore = iPoleStep == n - 1 ? 1 : 0;
+            std::copy(pzWork->bndcv, pzWork->bndcv + 4, zNow.apzBoundary);
+            zNow.upolflg = pzWork->upolflg, zNow.vpolflg = pzWork->vpolflg, zNow.nError = ErrorMark();
+            zNow.iPrev = pPrev == nullptr ? -1 : static_cast<int>(pPrev - aSlot);
+            zNow.aSlot[0] = aSlot[0];
+            zNow.aSlot[1] = aSlot[1];
+            IterationState& zBefore = azState[n % 2];
+            // Iterations 1 and those just after a boundary step onto a pole
+            // read more than the state.
+            if (n >= 4 && !abFresh[0] && !abFresh[1] && std::memcmp(&zNow, &zBefore, sizeof(zNow)) == 0)
+                n += (kMaxIteration - n) / 2 * 2;
+            zBefore = zNow;
+        }
         pCur = &aSlot[n % 2];
         bool bSkip = false;
         if (n == 1 && pzStart != nullptr) {
@@ -259,6 +300,7 @@ int st_nfwSfPrp1(NF_WORK_SURF* pzWork, const double* P, double u0, double v0, in
         // nothing in the next iteration; once a step from there stays on the
         // pole it does (else a foot at the pole would never be accepted).
         const bool bFreshPole = iPoleEdge != 0 && iPoleStep == n - 1;
+        abFresh[n % 2] = n == 1 || bFreshPole;
         if (st_IsAnswer(*pCur, pPrev, bFreshPole ? 1 : 0, iCorner, &bAnswer) != 0)
             return Fail(kDriver, 6, "vanish u&v tangent vector");
         if (bAnswer) {
