@@ -32,6 +32,9 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_trmsrf.h"
+#include "vuq_topology/seam_pole/ax_brkedg.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +88,98 @@ void SampledBox(const double adTol[3], NW_CURVE* pzCurve, double adBox[6])
     }
     Must(gm_CalcMMBoxFromPolygon(static_cast<int>(vPoint.size() / 3), vPoint.data(), adBox),
          "gm_CalcMMBoxFromPolygon");
+}
+
+// The height along the unit axis d through o of a point.
+double Height(const double adO[3], const double adD[3], const double adP[3])
+{
+    return (adP[0] - adO[0]) * adD[0] + (adP[1] - adO[1]) * adD[1] + (adP[2] - adO[2]) * adD[2];
+}
+
+// The parameters inside the range of a curve round the axis (axis
+// direction e through o) where it crosses the two axis planes through the
+// axis: a tread then has its radial edges along main axes.
+std::vector<double> AxisPlaneCrossings(const double adTol[3], NW_CURVE* pzCurve, int eAxisDir, const double adO[3])
+{
+    double t0 = 0.0, t1 = 0.0;
+    Must(ac_GetNbcParamRange(pzCurve, &t0, &t1), "ac_GetNbcParamRange");
+    const double adTol2[2] = {adTol[0], adTol[1]};
+    auto at = [&](double t, int c) {
+        double ad[3] = {0, 0, 0};
+        Must(ax_gtptvc(adTol2, 0, t, pzCurve, ad, nullptr, nullptr), "ax_gtptvc");
+        return ad[c] - adO[c];
+    };
+    std::vector<double> v;
+    const int nStep = 64;
+    const double dEnd = 1e-6 * (t1 - t0);
+    for (int c = 0; c < 3; ++c) {
+        if (c == eAxisDir)
+            continue;
+        double ta = t0, fa = at(ta, c);
+        for (int k = 1; k <= nStep; ++k) {
+            const double tb = t0 + (t1 - t0) * k / nStep, fb = at(tb, c);
+            if ((fa < 0.0) != (fb < 0.0) && fa != 0.0) {
+                double lo = ta, hi = tb, flo = fa;
+                for (int i = 0; i < 60; ++i) {
+                    const double m = 0.5 * (lo + hi), fm = at(m, c);
+                    if ((fm < 0.0) == (flo < 0.0)) {
+                        lo = m;
+                        flo = fm;
+                    } else {
+                        hi = m;
+                    }
+                }
+                const double t = 0.5 * (lo + hi);
+                if (t - t0 > dEnd && t1 - t > dEnd)
+                    v.push_back(t);
+            }
+            ta = tb;
+            fa = fb;
+        }
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// Breaks every edge of the faces that runs round the axis (unit direction
+// d through o: its ends and middle at one height) into pieces no longer
+// than dLength. Each piece becomes an edge of the S-brep of its own, so a
+// step across it gets a wall of its own along the piece's chord.
+void BreakEdgesRoundTheAxis(const double adTol[3], const std::vector<AX_ELEMENT*>& vFace, const double adO[3],
+                            const double adD[3], double dLength)
+{
+    int nEdge = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    const int iRc = ax_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), &nEdge, &apzEdge);
+    const std::vector<AX_ELEMENT*> vEdge = st_Take(nEdge, apzEdge);
+    Must(iRc, "ax_CollectAllEdgeInFaces");
+    const double adTol2[2] = {adTol[0], adTol[1]};
+    for (AX_ELEMENT* pzEdge : vEdge) {
+        NW_CURVE* pzCurve = nullptr;
+        Must(ax_GetEdgeGeometryPtr(pzEdge, &pzCurve), "ax_GetEdgeGeometryPtr");
+        if (pzCurve == nullptr)
+            continue;
+        double t0 = 0.0, t1 = 0.0;
+        Must(ac_GetNbcParamRange(pzCurve, &t0, &t1), "ac_GetNbcParamRange");
+        double adA[3], adB[3], adM[3];
+        Must(ax_gtptvc(adTol2, 0, t0, pzCurve, adA, nullptr, nullptr), "ax_gtptvc");
+        Must(ax_gtptvc(adTol2, 0, t1, pzCurve, adB, nullptr, nullptr), "ax_gtptvc");
+        Must(ax_gtptvc(adTol2, 0, 0.5 * (t0 + t1), pzCurve, adM, nullptr, nullptr), "ax_gtptvc");
+        const double h = Height(adO, adD, adA);
+        if (std::fabs(Height(adO, adD, adB) - h) > adTol[0] || std::fabs(Height(adO, adD, adM) - h) > adTol[0])
+            continue;
+        double dCurve = 0.0;
+        Must(ax_CalculateCurveLengthByPassPoints(adTol, pzCurve, &dCurve), "ax_CalculateCurveLengthByPassPoints");
+        const double m = std::ceil(dCurve / dLength);
+        if (!(m >= 2.0))
+            continue;
+        const int nPiece = static_cast<int>(std::min(m, static_cast<double>(ST_MAX_CONE_DIV_COUNT)));
+        std::vector<double> vT;
+        for (int k = 1; k < nPiece; ++k)
+            vT.push_back(t0 + (t1 - t0) * k / nPiece);
+        AX_ELEMENT* pz = pzEdge;
+        Must(ax_brkedg2(&pz, static_cast<int>(vT.size()), vT.data(), -1.0, nullptr, nullptr), "ax_brkedg2");
+    }
 }
 
 } // namespace
@@ -199,6 +294,13 @@ int st_GetConeGeneratrixChange(NF_SURFACE* pzSurface, double* pdRadial, double* 
     });
 }
 
+bool st_IsConeOfTreads(NF_SURFACE* pzSurface)
+{
+    int iType = 0;
+    return pzSurface != nullptr && ac_GetNbfType(pzSurface, &iType) == 0 && iType == ST_NBF_CONE &&
+           !st_IsConeOfWalls(pzSurface);
+}
+
 bool st_IsConeOfWalls(NF_SURFACE* pzSurface)
 {
     int iType = 0;
@@ -225,8 +327,8 @@ int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTI
         NF_SURFACE* pzSurface = nullptr;
         Must(ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface), "ax_GetFaceSurfGeometryPtr");
         AX_CHECK(pzSurface);
-        double adAxis[3] = {0, 0, 0};
-        Must(st_GetRotationAxisOfNbf(pzSurface, adAxis, nullptr), "st_GetRotationAxisOfNbf");
+        double adAxis[3] = {0, 0, 0}, adOrigin[3] = {0, 0, 0};
+        Must(st_GetRotationAxisOfNbf(pzSurface, adAxis, adOrigin), "st_GetRotationAxisOfNbf");
         const int eAxisDir = st_GetPrimaryDirectionOfVector(adAxis);
         double adPnt[3], adBox[6];
         int eNormal = -1, iSign = 0;
@@ -261,6 +363,8 @@ int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTI
             SampledBox(adTol, aArc[adLength[1] > adLength[0] ? 1 : 0].pz, ad);
         };
         int n = 0, eDir = 0, nAlong = 0;
+        std::vector<double> vRound;
+        bool bTreads = false;
         if (eAxisDir != eNormal && st_IsConeOfWalls(pzSurface)) {
             // Around the axis by the longer arc's extent across the axis,
             // along it by the change of radius: each piece's wall then
@@ -284,6 +388,12 @@ int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTI
             Must(gm_Get3DBoxOfCurveCpt(adTol[1], adTol[0], zGen.pz, ad), "gm_Get3DBoxOfCurveCpt");
             n = st_CalcConeDivisionCount(ad[eNormal + 3] - ad[eNormal], pzOpt->m_dTolDeviation, pzOpt->m_nParamD);
             eDir = 1 - r;
+            if (st_IsConeOfTreads(pzSurface)) {
+                bTreads = true;
+                StCurve zArc;
+                iso(1 - r, adRange[1 - r][0], zArc);
+                vRound = AxisPlaneCrossings(adTol, zArc.pz, eAxisDir, adOrigin);
+            }
         } else {
             double ad[6];
             longerArcBox(ad);
@@ -293,7 +403,7 @@ int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTI
                 n = st_CalcConeDivisionCount(adExtent[p], pzOpt->m_dTolDeviation, pzOpt->m_nParamD);
             eDir = r;
         }
-        if (n < 1 && nAlong < 1)
+        if (n < 1 && nAlong < 1 && !bTreads)
             return 0;
         // Equal steps of parameter direction d, m cuts.
         auto steps = [&](int d, int m) {
@@ -303,16 +413,25 @@ int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTI
                 v.push_back(dMin + k * dStep);
             return v;
         };
-        const std::vector<double> vParam = steps(eDir, n), vAlong = steps(1 - eDir, nAlong);
+        const std::vector<double> vParam = steps(eDir, n), vAlong = bTreads ? vRound : steps(1 - eDir, nAlong);
         const std::vector<double>& vU = eDir == 0 ? vParam : vAlong;
         const std::vector<double>& vV = eDir == 0 ? vAlong : vParam;
-        int nPiece = 0;
-        AX_ELEMENT** apzPiece = nullptr;
-        const int iRc = ax_BreakFace2(pzFace, static_cast<int>(vU.size()), vU.empty() ? nullptr : vU.data(),
-                                      static_cast<int>(vV.size()), vV.empty() ? nullptr : vV.data(), &nPiece,
-                                      &apzPiece);
-        st_Take(nPiece, apzPiece);
-        Must(iRc, "ax_BreakFace2");
+        std::vector<AX_ELEMENT*> vPiece{pzFace};
+        if (!vU.empty() || !vV.empty()) {
+            int nPiece = 0;
+            AX_ELEMENT** apzPiece = nullptr;
+            const int iRc = ax_BreakFace2(pzFace, static_cast<int>(vU.size()), vU.empty() ? nullptr : vU.data(),
+                                          static_cast<int>(vV.size()), vV.empty() ? nullptr : vV.data(), &nPiece,
+                                          &apzPiece);
+            vPiece = st_Take(nPiece, apzPiece);
+            Must(iRc, "ax_BreakFace2");
+        }
+        if (bTreads && !vPiece.empty()) {
+            const double dAxis = std::sqrt(adAxis[0] * adAxis[0] + adAxis[1] * adAxis[1] + adAxis[2] * adAxis[2]);
+            AX_CHECK(dAxis > 0.0);
+            const double adD[3] = {adAxis[0] / dAxis, adAxis[1] / dAxis, adAxis[2] / dAxis};
+            BreakEdgesRoundTheAxis(adTol, vPiece, adOrigin, adD, pzOpt->m_dTolDeviation);
+        }
         return 0;
     });
 }

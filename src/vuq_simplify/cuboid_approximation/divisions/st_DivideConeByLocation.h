@@ -24,7 +24,11 @@ int st_DivideSFaceByLocationSpecialCaseAllInBody(_AX_BODY* pzBody, const SP_APPR
 // st_IsConeOfWalls) whose plane axis lies across its axis is broken both
 // ways: around its axis into pieces as wide as the tolerance, and along it
 // into rings whose radii differ by no more than the tolerance, each piece
-// a wall of a staircase as a cylinder's. 0; 99 (logged).
+// a wall of a staircase as a cylinder's. A cone of treads standing along
+// its plane axis is broken into rings, also where the axis planes cross
+// it, and the edges round its axis into pieces no longer than the
+// tolerance: each piece of edge then gets a wall of its own, and the rings
+// become treads with staircases round the axis. 0; 99 (logged).
 int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt);
 
 // The change of distance from the axis (*pdRadial) and of height along it
@@ -40,6 +44,10 @@ int st_GetConeGeneratrixChange(NF_SURFACE* pzSurface, double* pdRadial, double* 
 // out by about 0.29 of its radius. False for any other surface or on
 // failure.
 bool st_IsConeOfWalls(NF_SURFACE* pzSurface);
+
+// A cone surface that is not of walls: its pieces are treads across its
+// axis. False for any other surface or on failure.
+bool st_IsConeOfTreads(NF_SURFACE* pzSurface);
 
 // The number of cuts for an extent: extent / tolerance truncated (half the
 // extent with plane-point location 1), worked in double and capped at

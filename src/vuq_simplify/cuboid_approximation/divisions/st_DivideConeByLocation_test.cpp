@@ -13,6 +13,13 @@
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/ac/ac_curve.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -20,6 +27,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -140,6 +148,73 @@ TEST_F(ConeDivisionTest, ConeBossIsCutIntoStripsOfTheTolerance)
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(dVolume, Volume(), 1e-3 * dVolume);
     }
+}
+
+// A flat cone (its radius falls by 1.3 over a height of 0.5) standing along
+// its plane axis is of treads: cut into rings by the tolerance over its
+// height (two), where the axis planes x = 0 and y = 0 cross it (four ways
+// round), and each edge round its axis into pieces no longer than the
+// tolerance, so that each piece gets a wall of its own. Every other edge
+// of the cone runs across its axis in an axis plane. It was cut into rings
+// only, its bottom rim one edge of 11.3. The shell stays closed around the
+// same volume.
+TEST_F(ConeDivisionTest, AFlatConeIsCutIntoRingsOfTreadsWithShortEdgesRoundItsAxis)
+{
+    const bosstower::Tier zFlat = {1.8, 0.5, 0.5};
+    AX_ELEMENT* const pzCone = BuildCone(2, zFlat);
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzCone, &pzSurface));
+    EXPECT_TRUE(st_IsConeOfTreads(pzSurface));
+    const size_t nBefore = cuboidtest::FacesOf(m_pzBody).size();
+    const double dVolume = Volume();
+    SP_APPROXIMATE_CUBOID_OPTION zOpt{};
+    zOpt.m_dTolDeviation = 0.5;
+    zOpt.m_nParamD = 2;
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, st_DivideSFaceByLocationSpecialCaseAllInBody(m_pzBody, &zOpt));
+    EXPECT_EQ(nBefore + 7, cuboidtest::FacesOf(m_pzBody).size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(dVolume, Volume(), 1e-3 * dVolume);
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    const double adTol2[2] = {adTol[0], adTol[1]};
+    size_t nRound = 0, nAcross = 0;
+    for (AX_ELEMENT* pzFace : cuboidtest::FacesOf(m_pzBody)) {
+        NF_SURFACE* pzSurf = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf));
+        int iType = -1;
+        ASSERT_EQ(0, ac_GetNbfType(pzSurf, &iType));
+        if (iType != 3)
+            continue;
+        int nEdge = 0;
+        AX_ELEMENT** apzEdge = nullptr;
+        ASSERT_EQ(0, ax_CollectAllEdgeInFaces(1, &pzFace, &nEdge, &apzEdge));
+        const std::vector<AX_ELEMENT*> vEdge(apzEdge, apzEdge + nEdge);
+        void* pvEdge = apzEdge;
+        ax_free(&pvEdge);
+        for (AX_ELEMENT* pzEdge : vEdge) {
+            NW_CURVE* pzCurve = nullptr;
+            ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pzEdge, &pzCurve));
+            double t0 = 0, t1 = 0, adA[3], adB[3], adM[3];
+            ASSERT_EQ(0, ac_GetNbcParamRange(pzCurve, &t0, &t1));
+            ASSERT_EQ(0, ax_gtptvc(adTol2, 0, t0, pzCurve, adA, nullptr, nullptr));
+            ASSERT_EQ(0, ax_gtptvc(adTol2, 0, t1, pzCurve, adB, nullptr, nullptr));
+            ASSERT_EQ(0, ax_gtptvc(adTol2, 0, 0.5 * (t0 + t1), pzCurve, adM, nullptr, nullptr));
+            if (std::fabs(adA[2] - adB[2]) < 1e-9 && std::fabs(adA[2] - adM[2]) < 1e-9) {
+                ++nRound;
+                double dLength = 0.0;
+                ASSERT_EQ(0, ax_CalculateCurveLengthByPassPoints(adTol, pzCurve, &dLength));
+                EXPECT_LE(dLength, zOpt.m_dTolDeviation + 1e-9) << "at z = " << adA[2];
+            } else {
+                ++nAcross;
+                EXPECT_TRUE((std::fabs(adA[0]) < 1e-6 && std::fabs(adB[0]) < 1e-6) ||
+                            (std::fabs(adA[1]) < 1e-6 && std::fabs(adB[1]) < 1e-6))
+                    << adA[0] << " " << adA[1] << " to " << adB[0] << " " << adB[1];
+            }
+        }
+    }
+    EXPECT_LT(0u, nRound);
+    EXPECT_LT(0u, nAcross);
 }
 
 // A cone is of walls when its radius changes no more than 1.5 times its

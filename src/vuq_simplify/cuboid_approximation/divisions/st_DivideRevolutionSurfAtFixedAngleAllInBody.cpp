@@ -207,6 +207,11 @@ int st_CollectTargetFacesOfFixedAngleDivisionAllInBody(AX_ELEMENT* pzBody, doubl
                 ax_Warn(acName, iAxis, "st_GetRotationAxisOfNbf");
                 continue;
             }
+            // A cone too flat for walls becomes treads, which face its axis
+            // whatever way round it they lie; its cone division cuts it
+            // where the axis planes cross it instead.
+            if (st_IsConeOfTreads(pzSurface))
+                continue;
             for (int a = 0; a < 3; ++a) {
                 double c = 0.0;
                 if (const int iRc = hxVecRad(adTol[1], adAxis, ST_AXIS_DIR[a], &c)) {

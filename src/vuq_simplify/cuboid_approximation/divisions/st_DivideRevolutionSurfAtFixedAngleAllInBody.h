@@ -30,7 +30,8 @@ int st_DivideRevolutionSurfAtFixedAngleAllInBody(AX_ELEMENT* pzBody, const SP_AP
 
 // Faces (not fillet-related) on a surface of revolution whose axis lies
 // within dFixedAngle (radians) of x, y or z, appended to that axis's list
-// (the first that fits). 0; 99 (logged; "avpzRevFace" for a null list).
+// (the first that fits). Cones of treads (st_IsConeOfTreads) are left to
+// the cone division. 0; 99 (logged; "avpzRevFace" for a null list).
 int st_CollectTargetFacesOfFixedAngleDivisionAllInBody(AX_ELEMENT* pzBody, double dFixedAngle,
                                                        std::vector<AX_ELEMENT*> avpzRevFace[3]);
 

@@ -264,6 +264,18 @@ const ShapeCase kSound[] = {
     // 0.35 at 0.3 (again passed by the end check).
     {"FlatFrustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 1.7, 1.43, 0.19); }, 0.3,
      FrustumVolume(1.7, 1.43, 0.19, 0), [](double g) { return FrustumVolume(1.7, 1.43, 0.19, g); }, 0.0, {}},
+    // Leaning more than about 56 degrees, a cone is treads: rings across
+    // its axis, cut where the axis planes cross it, each edge round its
+    // axis in pieces no longer than the tolerance, each piece with a wall
+    // of its own. Such a cone was cut into quarters at 45 degrees round its
+    // axis, one tread a ring: wider than about five times the tolerance,
+    // each ring's square stood out at its corners and the run was refused;
+    // cut finer round the axis, its treads' corners between pieces came out
+    // off the main axes and the walls between pieces were never joined.
+    {"FlatterFrustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 3.0, 2.0, 0.5); }, 0.5,
+     FrustumVolume(3, 2, 0.5, 0), [](double g) { return FrustumVolume(3, 2, 0.5, g); }, 0.0, {}},
+    {"FlatterFrustumWideningUpwards", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 3.0, 0.5); }, 0.5,
+     FrustumVolume(2, 3, 0.5, 0), [](double g) { return FrustumVolume(2, 3, 0.5, g); }, 0.0, {}},
     {"Ring",
      [](axtest::BrepBodyBuilder& b) {
          rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(b.Body()), rhdisc::Kind::Through, 1.0, 0.0);
@@ -279,47 +291,6 @@ const ShapeCase kSound[] = {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CuboidShapeRun, ::testing::ValuesIn(kSound),
                          [](const ::testing::TestParamInfo<ShapeCase>& i) { return std::string(i.param.acName); });
-
-// A run whose body would stand farther from the input than the deviation
-// tolerance refuses with 99 rather than hand that body back as done, and
-// leaves no body behind and the caller's body current: the cone cut at
-// fixed angles only came back 0.71 off at 0.5 as a success. A wide cone
-// whose radius changes by more than 1.5 times its height keeps one tread a
-// ring, cut into quarters round its axis, and each bows about 0.29 of its
-// radius deep across its wall. The flatter frustum's result kept its edges
-// on the input's planes but beyond their faces, 0.6 off the body, and was
-// handed back as done.
-TEST_F(CuboidRunShapesTest, ARunBeyondTheDeviationToleranceRefuses)
-{
-    const struct {
-        const char* acName;
-        std::function<void(axtest::BrepBodyBuilder&)> fBuild;
-        double dTolDeviation;
-    } aCase[] = {
-        {"wide flat cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 4.0, 2.0, 1.0); }, 0.5},
-        {"flatter frustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 3.0, 2.0, 0.5); }, 0.5},
-    };
-    for (const auto& c : aCase) {
-        SCOPED_TRACE(c.acName);
-        axtest::BrepBodyBuilder b = NewBuilder();
-        c.fBuild(b);
-        const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
-        QrvErrorLogScope zLog;
-        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.dTolDeviation);
-        _AX_BODY* pzOut = nullptr;
-        EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
-        EXPECT_EQ(nullptr, pzOut);
-        // Either way of measuring may be the first to find it.
-        EXPECT_TRUE(QrvErrorLogScope::Has("st_ApproximateGeneralBodyIntoCuboi",
-                                          "the body lies farther from the approximated body than the deviation") ||
-                    QrvErrorLogScope::Has("st_ApproximateGeneralBodyIntoCuboi",
-                                          "the approximated body lies farther from the body than the deviation"));
-        EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
-        _AX_BODY* pzCurrent = nullptr;
-        EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));
-        EXPECT_EQ(b.Body(), pzCurrent);
-    }
-}
 
 // Runs one after another in one model are judged as each alone: an
 // earlier run's approximated body, left in the model, takes nothing from

@@ -153,9 +153,13 @@ AX_ELEMENT* st_NewPlaneFace(AX_ELEMENT* pzShellFace, int32_t iTSurId, int32_t iF
     AX_ELEMENT* pzTSur = nullptr;
     if (ax_cretsr(iTSurId, pzSurf, &pzTSur) != 0 || pzTSur == nullptr)
         AX_RAISE("ax_cretsr");
+    // Before the closing the faces of the approximated body belong to no
+    // shell yet (the trimmed planes and step walls are made without one):
+    // the new face is then made the same way.
     AX_ELEMENT *pzTFace = nullptr, *pzShell = nullptr;
-    if (ax_GetFaceFirstTFace(pzShellFace, &pzTFace) != 0 || ax_GetTFaceShell(pzTFace, &pzShell) != 0 ||
-        pzShell == nullptr)
+    if (ax_GetFaceFirstTFace(pzShellFace, &pzTFace) != 0)
+        pzTFace = nullptr;
+    if (pzTFace != nullptr && (ax_GetTFaceShell(pzTFace, &pzShell) != 0 || pzShell == nullptr))
         AX_RAISE("ax_GetTFaceShell");
     AX_ELEMENT* pzFace = nullptr;
     if (ax_addfac2(pzShell, pzTSur, iFaceId, 1, 0, 1, 1, 1, 1, &pzFace) != 0 || pzFace == nullptr)

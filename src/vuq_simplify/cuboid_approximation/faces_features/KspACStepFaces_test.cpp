@@ -9,7 +9,9 @@
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_deltfc.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_sbrep/ax_HandleSVertex.h"
 
@@ -75,29 +77,38 @@ TEST_F(StepFacesTest, FacingEdgesMakeOneWallOrAnL)
         // The lower face's side edges start at y = 0.5: not side by side.
         {"short", {2, 4, 0.5}, 0, {}, 8},
     };
-    for (const Case& c : aCase) {
-        SCOPED_TRACE(c.acName);
-        const steptest::BuiltBody z = BuildPair(c.zPair);
-        AX_ELEMENT* const apzFace[2] = {z.Face(0), z.Face(1)};
-        QrvErrorLogScope zLog;
-        EXPECT_EQ(c.iRc, st_AddStepFaceBetweenFaces(BodyElement(z), apzFace, 1, 2));
-        EXPECT_EQ(0, QrvErrorLogScope::Count());
-        std::vector<AX_ELEMENT*> vFace = Faces(z);
-        ASSERT_EQ(2 + c.vNew.size(), vFace.size());
-        EXPECT_EQ(c.nEdgeAfter, EdgeCount(vFace));
-        vFace.erase(std::remove_if(vFace.begin(), vFace.end(),
-                                   [&](AX_ELEMENT* p) { return p == apzFace[0] || p == apzFace[1]; }),
-                    vFace.end());
-        // The new faces in the order made: by id.
-        for (size_t i = 0; i < c.vNew.size(); ++i) {
-            int eAxis = -1;
-            double adOrigin[3] = {};
-            ASSERT_EQ(0, GetFacePlaneDataFromNbf(vFace[i], &eAxis, nullptr, adOrigin)) << i;
-            EXPECT_EQ(static_cast<int>(c.vNew[i][0]), eAxis) << i;
-            EXPECT_NEAR(c.vNew[i][1], adOrigin[eAxis], 1e-9) << i;
-            EXPECT_NEAR(c.vNew[i][2], st_CalcSFaceBoundaryLength(vFace[i]), 1e-9) << i;
+    // The faces of the approximated body belong to no shell until the
+    // closing: the step faces were refused there ("ax_GetTFaceShell").
+    for (const Case& c : aCase)
+        for (const bool bInShell : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.acName << (bInShell ? " in a shell" : " in no shell"));
+            const steptest::BuiltBody z = BuildPair(c.zPair);
+            AX_ELEMENT* const apzFace[2] = {z.Face(0), z.Face(1)};
+            if (!bInShell)
+                for (AX_ELEMENT* pzFace : apzFace) {
+                    AX_ELEMENT* pzTFace = nullptr;
+                    ASSERT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
+                    ASSERT_EQ(0, ax_deltfc(pzTFace));
+                }
+            QrvErrorLogScope zLog;
+            EXPECT_EQ(c.iRc, st_AddStepFaceBetweenFaces(BodyElement(z), apzFace, 1, 2));
+            EXPECT_EQ(0, QrvErrorLogScope::Count());
+            std::vector<AX_ELEMENT*> vFace = Faces(z);
+            ASSERT_EQ(2 + c.vNew.size(), vFace.size());
+            EXPECT_EQ(c.nEdgeAfter, EdgeCount(vFace));
+            vFace.erase(std::remove_if(vFace.begin(), vFace.end(),
+                                       [&](AX_ELEMENT* p) { return p == apzFace[0] || p == apzFace[1]; }),
+                        vFace.end());
+            // The new faces in the order made: by id.
+            for (size_t i = 0; i < c.vNew.size(); ++i) {
+                int eAxis = -1;
+                double adOrigin[3] = {};
+                ASSERT_EQ(0, GetFacePlaneDataFromNbf(vFace[i], &eAxis, nullptr, adOrigin)) << i;
+                EXPECT_EQ(static_cast<int>(c.vNew[i][0]), eAxis) << i;
+                EXPECT_NEAR(c.vNew[i][1], adOrigin[eAxis], 1e-9) << i;
+                EXPECT_NEAR(c.vNew[i][2], st_CalcSFaceBoundaryLength(vFace[i]), 1e-9) << i;
+            }
         }
-    }
 }
 
 TEST_F(StepFacesTest, SVertexWithoutFacesInTheApproximatedBodyIsLeftAlone)
