@@ -1201,7 +1201,8 @@ TEST_F(BossRecognitionTest, ABossOnACurvedWallIsTakenByEveryRootSetting)
 
 // With the default settings, bosses on rods of other radii are taken from
 // the saddle's lowest point, and a blind hole drilled radially into a rod
-// or a cone, or a plain rod or cone, is no boss. A boss on a cone's side,
+// or a cone, or a plain rod or cone, is no boss. A radial boss on a cone's
+// side (square to the cone's axis, so leaning with the side off its normal),
 // whose base nowhere lies across its axis, is taken from its highest root.
 TEST_F(BossRecognitionTest, OnRodsOfOtherRadiiABossIsTakenAndARadialHoleIsNot)
 {

@@ -1110,13 +1110,13 @@ TEST_F(BossRibRemovalTest, BossesOfOtherSizesLeaveThePlainSolid)
 namespace bossribremovaltest {
 
 // A radial boss on a rod of another radius and on rods turned so that the
-// boss stands along y or z, recognised with the default settings, and on the
-// side of a cone widening either way (whose base lies across the boss's
-// axis nowhere: recognised from the highest root), also standing along the
-// cone's normal (recognised with the default settings), then removed with
-// the default fix level, directly and on a trial body: the plain rod or cone
-// (F3 E3 V2, one closed shell of its volume, no boss, group or working
-// attribute).
+// boss stands along y or z, recognised with the default settings; on the
+// side of a cone widening either way, square to the cone's axis (whose base
+// lies across the boss's axis nowhere: recognised from the highest root) and
+// along the side's normal (recognised with the default settings). Each is
+// removed with the default fix level, directly and on a trial body: the
+// plain rod or cone (F3 E3 V2, one closed shell of its volume, no boss,
+// group or working attribute).
 TEST_F(BossRibRemovalTest, ABossOnATurnedRodOrAConeLeavesThePlainSolid)
 {
     struct Case {
