@@ -21,7 +21,12 @@
 //
 // With R1 set the rod is a cone about the z axis from radius R at z = 0 to
 // R1 at z = H, and the foot lies on it; with r = 0 the rod or cone is
-// plain, without a feature.
+// plain, without a feature. With bAlongNormal the feature is turned about
+// the line parallel to y through its centre on the wall, (-R(zc), 0, zc),
+// so that its axis runs along the wall's normal there (on a cone it leans
+// with the side; on a rod nothing changes), and then further by dLean;
+// dEnd stays measured in the feature's own frame, from the rod's axis
+// before the turn.
 #ifndef RADIAL_ROD_TEST_SUPPORT_H
 #define RADIAL_ROD_TEST_SUPPORT_H
 
@@ -47,6 +52,8 @@ struct Size {
     int nStep = 128;    // steps of the foot
     int iOrder = 2;     // of the foot: 2 a polyline, 4 a periodic cubic
     double R1 = -1.0;   // the radius at z = H of a cone; below 0 a rod
+    bool bAlongNormal = false;
+    double dLean = 0.0; // radians about +y, after the turn to the normal
 };
 
 // The rod's radius at height z.
@@ -68,10 +75,68 @@ struct Rod {
     }
 };
 
+// The feature's turn (bAlongNormal, dLean): its frame, where the axis is
+// the line y = 0, z = zc along x, mapped to the body by a turn about +y
+// through (-R(zc), 0, zc); atan(-k) takes -x to the wall's outward normal
+// (-1, 0, -k) / sqrt(1 + k^2) of a side of slope k = dR/dz.
+struct Turn {
+    double c = 1.0, s = 0.0, xc = 0.0, zc = 0.0;
+    explicit Turn(const Size& z)
+    {
+        const double k = z.R1 < 0.0 ? 0.0 : (z.R1 - z.R) / z.H;
+        zc = z.zc;
+        xc = -RadiusAt(z, z.zc);
+        const double b = (z.bAlongNormal ? std::atan(-k) : 0.0) + z.dLean;
+        if (b != 0.0) {
+            c = std::cos(b);
+            s = std::sin(b);
+        }
+    }
+    P3 Point(const P3& p) const
+    {
+        if (!Turned())
+            return p;
+        const double x = p[0] - xc, z = p[2] - zc;
+        return {xc + c * x + s * z, p[1], zc - s * x + c * z};
+    }
+    // A weighted control point (w x, w y, w z, w).
+    void Weighted(double* p) const
+    {
+        if (!Turned())
+            return;
+        const double w = p[3], x = p[0] - w * xc, z = p[2] - w * zc;
+        p[0] = w * xc + c * x + s * z;
+        p[2] = w * zc - s * x + c * z;
+    }
+    P3 Vector(const P3& v) const { return Turned() ? P3{c * v[0] + s * v[2], v[1], -s * v[0] + c * v[2]} : v; }
+    bool Turned() const { return s != 0.0; }
+};
+
+// The feature-frame x where the line (x, y, z) along x meets the wall,
+// taken from outside (x < 0): the root of sqrt(X^2 + Y^2) - R(Z) of the
+// turned point, by bisection between x = 0 (inside) and far outside.
+inline double WallCrossing(const Size& s, const Turn& t, double y, double z)
+{
+    const auto f = [&](double x) {
+        const P3 q = t.Point({x, y, z});
+        return std::hypot(q[0], q[1]) - RadiusAt(s, q[2]);
+    };
+    double lo = -4.0 * std::max(s.R, RadiusAt(s, s.H)) - s.dEnd, hi = 0.0;
+    for (int i = 0; i < 200 && hi - lo > 1e-15; ++i) {
+        const double m = 0.5 * (lo + hi);
+        (f(m) > 0.0 ? lo : hi) = m;
+    }
+    return 0.5 * (lo + hi);
+}
+
 // The point of the foot at angle a.
 inline P3 FootAt(const Size& s, double a)
 {
-    const double y = s.r * std::cos(a), z = s.zc + s.r * std::sin(a), R = RadiusAt(s, z);
+    const double y = s.r * std::cos(a), z = s.zc + s.r * std::sin(a);
+    const Turn t(s);
+    if (t.Turned())
+        return t.Point({WallCrossing(s, t, y, z), y, z});
+    const double R = RadiusAt(s, z);
     return {-std::sqrt(R * R - y * y), y, z};
 }
 
@@ -107,10 +172,25 @@ inline double RodVolume(const Size& s)
     return M_PI * s.H * (s.R * s.R + s.R * R1 + R1 * R1) / 3.0;
 }
 
+// FootVolume of a turned feature: the integral of -x at the wall crossing
+// over the feature's section, in polar steps about its axis.
+inline double TurnedFootVolume(const Size& s)
+{
+    const Turn t(s);
+    const auto Ring = [&](double rho) {
+        const auto Depth = [&](double a) {
+            return -WallCrossing(s, t, rho * std::cos(a), s.zc + rho * std::sin(a));
+        };
+        return Simpson(Depth, 0.0, 2.0 * M_PI, 64) * rho;
+    };
+    return Simpson(Ring, 0.0, s.r, 64);
+}
+
 inline double Volume(const Size& s)
 {
     const double dPrism = M_PI * s.r * s.r * s.dEnd;
-    return s.bBoss ? RodVolume(s) + dPrism - FootVolume(s) : RodVolume(s) - (FootVolume(s) - dPrism);
+    const double dFoot = Turn(s).Turned() ? TurnedFootVolume(s) : FootVolume(s);
+    return s.bBoss ? RodVolume(s) + dPrism - dFoot : RodVolume(s) - (dFoot - dPrism);
 }
 
 // The rod with its feature; null handles on a failed step.
@@ -177,19 +257,22 @@ inline Rod AddRod(axtest::BrepBodyBuilder& b, const Size& s)
     // The feature's end circle at x = -dEnd, increasing in a, and the seam
     // from its start to the foot's.
     const double xe = -s.dEnd;
+    const Turn t(s);
     std::vector<std::array<double, 3>> vArc;
     std::vector<double> vArcKnot;
     geotest::ArcNet({0.0, s.zc, 0.0}, s.r, 0.0, 2.0 * M_PI, 4, &vArc, &vArcKnot);
     std::vector<double> vCircle;
     for (const auto& h : vArc)
         vCircle.insert(vCircle.end(), {xe * h[2], h[0], h[1], h[2]});
+    for (size_t i = 0; i < vCircle.size(); i += 4)
+        t.Weighted(&vCircle[i]);
     NW_CURVE* pzEndCurve = nullptr;
     EXPECT_EQ(0, nwStNURB2(3, static_cast<int32_t>(vArc.size()), vCircle.data(), vArcKnot.data(), 3, 1,
                            &pzEndCurve));
     if (pzEndCurve == nullptr)
         return z;
     pzEndCurve->clsflg = 1;
-    const P3 pEnd = {xe, s.r, s.zc};
+    const P3 pEnd = t.Point({xe, s.r, s.zc});
     AX_ELEMENT* pzEndVertex = f.CreateVertex(pEnd.data(), nullptr);
     AX_ELEMENT* pzEndCircle = f.CreateEdge(pzEndCurve, pzEndVertex, pzEndVertex, nullptr);
     nwFreNbs(&pzEndCurve);
@@ -206,10 +289,32 @@ inline Rod AddRod(axtest::BrepBodyBuilder& b, const Size& s)
     // circle, seam, foot backwards, seam backwards.
     const double Rin = std::min(RadiusAt(s, s.zc - s.r), RadiusAt(s, s.zc + s.r));
     const double Rout = std::max(RadiusAt(s, s.zc - s.r), RadiusAt(s, s.zc + s.r));
-    const double xFar = s.bBoss ? -std::sqrt(Rin * Rin - s.r * s.r) + 0.1 : -Rout - 0.1;
-    geotest::SurfacePtr pzSurface = geotest::SweptAlongX(vArc, vArcKnot, xe, xFar);
-    if (!pzSurface)
+    double xFar = s.bBoss ? -std::sqrt(Rin * Rin - s.r * s.r) + 0.1 : -Rout - 0.1;
+    if (t.Turned()) {
+        double xIn = -1e300, xOut = 1e300;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2.0 * M_PI * i / n;
+            const double x = WallCrossing(s, t, s.r * std::cos(a), s.zc + s.r * std::sin(a));
+            xIn = std::max(xIn, x);
+            xOut = std::min(xOut, x);
+        }
+        xFar = s.bBoss ? xIn + 0.1 : xOut - 0.1;
+    }
+    // The net of geotest::SweptAlongX, turned.
+    std::vector<double> vNet;
+    for (const auto& h : vArc)
+        for (double x : {xe, xFar}) {
+            double q[4] = {x * h[2], h[0], h[1], h[2]};
+            t.Weighted(q);
+            vNet.insert(vNet.end(), q, q + 4);
+        }
+    const double adV[4] = {0, 0, 1, 1};
+    NF_SURFACE* pzNet = nullptr;
+    EXPECT_EQ(0, nfStNURB(3, 2, static_cast<int32_t>(vArc.size()), 2, vNet.data(), vArcKnot.data(), adV, &pzNet));
+    if (pzNet == nullptr)
         return z;
+    geotest::SetFlags(pzNet, 1);
+    geotest::SurfacePtr pzSurface(pzNet);
     pzSurface->uclsflg = 1;
     AX_ELEMENT* apzWallEdge[4] = {pzEndCircle, pzSeam, z.pzFoot, pzSeam};
     const int aiWallDirection[4] = {1, 1, -1, -1};
@@ -224,7 +329,7 @@ inline Rod AddRod(axtest::BrepBodyBuilder& b, const Size& s)
     // The floor or the top: the plane x = xe facing -x, (u, v) = (z, y)
     // about the circle's centre, the circle run against the wall's use.
     const geotest::Point3 o = {xe, -S, s.zc - S}, dz = {0, 0, 2 * S}, dy = {0, 2 * S, 0};
-    geotest::SurfacePtr pzPlane = geotest::Plane(o, dz, dy);
+    geotest::SurfacePtr pzPlane = geotest::Plane(t.Point(o), t.Vector(dz), t.Vector(dy));
     const int iEndDirection = -1;
     z.pzFeatureEnd = f.CreateTrimmedFaceWithPrototype(pzPlane.get(), 1, &pzEndCircle, &iEndDirection, &iBoundary,
                                                       nullptr, nullptr);

@@ -1201,7 +1201,8 @@ TEST_F(BossRecognitionTest, ABossOnACurvedWallIsTakenByEveryRootSetting)
 
 // With the default settings, bosses on rods of other radii are taken from
 // the saddle's lowest point, and a blind hole drilled radially into a rod
-// or a cone, or a plain rod or cone, is no boss. A boss on a cone's side,
+// or a cone, or a plain rod or cone, is no boss. A radial boss on a cone's
+// side (square to the cone's axis, so leaning with the side off its normal),
 // whose base nowhere lies across its axis, is taken from its highest root.
 TEST_F(BossRecognitionTest, OnRodsOfOtherRadiiABossIsTakenAndARadialHoleIsNot)
 {
@@ -1248,6 +1249,117 @@ TEST_F(BossRecognitionTest, OnRodsOfOtherRadiiABossIsTakenAndARadialHoleIsNot)
         EXPECT_NEAR(-1.0, zRecord.adDir[0], 1e-9);
         if (!bCone) {
             EXPECT_NEAR(c.dEnd - std::sqrt(c.R * c.R - c.r * c.r), zRecord.dHeight, 1e-6);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The deepest point of the foot along the feature's axis, as the
+// feature-frame x nearest the rod's axis: finely sampled, then refined
+// between the neighbours of the best sample.
+double DeepestFootX(const radialrod::Size& s)
+{
+    const radialrod::Turn t(s);
+    const auto X = [&](double a) {
+        return radialrod::WallCrossing(s, t, s.r * std::cos(a), s.zc + s.r * std::sin(a));
+    };
+    const int n = 720;
+    int iBest = 0;
+    for (int i = 1; i < n; ++i)
+        if (X(2.0 * M_PI * i / n) > X(2.0 * M_PI * iBest / n))
+            iBest = i;
+    double lo = 2.0 * M_PI * (iBest - 1) / n, hi = 2.0 * M_PI * (iBest + 1) / n;
+    for (int i = 0; i < 100; ++i) {
+        const double m1 = lo + (hi - lo) / 3.0, m2 = hi - (hi - lo) / 3.0;
+        (X(m1) < X(m2) ? lo : hi) = X(m1) < X(m2) ? m1 : m2;
+    }
+    return X(0.5 * (lo + hi));
+}
+
+// A boss standing along the normal of a cone's side (narrowing or widening
+// upwards, the side leaning 18.4 degrees) meets it in a saddle: the cone's
+// normal lies along the boss's axis on the side's line through the boss's
+// centre and leans away at the saddle's lowest points. The default settings
+// take it: one boss of its wall and top, no failure, its axis along the
+// normal, its height from the saddle's lowest point to the top, its top
+// centre on the axis. A boss leaning 18.4 degrees off its base's normal (on
+// a rod, or square to the cone's axis) has its base across the axis nowhere
+// and a hole along the cone's normal is no boss: neither is taken.
+TEST_F(BossRecognitionTest, ABossAlongAConesNormalIsTakenByTheDefaultSettings)
+{
+    struct Case {
+        const char* acName;
+        double R1;  // below 0 a rod
+        double r;
+        bool bBoss, bAlongNormal;
+        double dLean;
+        bool bTaken;
+    };
+    const double dSide = std::atan(1.0 / 3.0);
+    const Case aCase[] = {
+        {"narrowing cone, r 0.3", 3.0, 0.3, true, true, 0.0, true},
+        {"narrowing cone, r 0.6", 3.0, 0.6, true, true, 0.0, true},
+        {"narrowing cone, r 1.2", 3.0, 1.2, true, true, 0.0, true},
+        {"widening cone, r 0.3", 5.0, 0.3, true, true, 0.0, true},
+        {"widening cone, r 0.6", 5.0, 0.6, true, true, 0.0, true},
+        {"widening cone, r 1.2", 5.0, 1.2, true, true, 0.0, true},
+        {"boss square to a narrowing cone's axis", 3.0, 0.6, true, false, 0.0, false},
+        {"boss square to a widening cone's axis", 5.0, 0.6, true, false, 0.0, false},
+        {"boss leaning up on a rod", -1.0, 0.6, true, false, dSide, false},
+        {"boss leaning down on a rod", -1.0, 0.6, true, false, -dSide, false},
+        {"hole along a narrowing cone's normal", 3.0, 0.6, false, true, 0.0, false},
+        {"hole along a widening cone's normal", 5.0, 0.6, false, true, 0.0, false},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        axtest::BrepBodyBuilder b(m_pzBody);
+        radialrod::Size s;
+        s.R = 4.0;
+        s.R1 = c.R1;
+        s.r = c.r;
+        s.H = 3.0;
+        s.zc = 1.5;
+        s.bBoss = c.bBoss;
+        s.dEnd = c.bBoss ? 5.5 : 3.0;
+        s.iOrder = 4;
+        s.nStep = 32;
+        s.bAlongNormal = c.bAlongNormal;
+        s.dLean = c.dLean;
+        const radialrod::Rod z = radialrod::AddRod(b, s);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(0, sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0));
+        EXPECT_EQ(0, QrvErrorLogScope::Count());
+        const std::vector<AX_ELEMENT*> vBoss = Bosses();
+        ASSERT_EQ(c.bTaken ? 1u : 0u, vBoss.size());
+        if (!c.bTaken)
+            continue;
+        const BossRecord zRecord = ReadBoss(vBoss[0]);
+        EXPECT_EQ(2, zRecord.nFace);
+        const double k = (c.R1 - s.R) / s.H, w = std::sqrt(1.0 + k * k);
+        const radialrod::P3 n = {-1.0 / w, 0.0, -k / w};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(n[i], zRecord.adDir[i], 1e-9);
+        const radialrod::P3 p = radialrod::Turn(s).Point({-s.dEnd, 0.0, s.zc});
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(p[i], zRecord.adTopPoint[i], 1e-6);
+        // The foot is a cubic through 32 points of the saddle, off it by
+        // up to about 2e-5 between them.
+        EXPECT_NEAR(s.dEnd + DeepestFootX(s), zRecord.dHeight, 5e-5);
+        EXPECT_NEAR(2 * c.r, zRecord.dRootDiameter, 1e-4);
+        EXPECT_NEAR(2 * c.r, zRecord.dTopDiameter, 1e-6);
+        for (AX_ELEMENT* pzFace : z.Faces()) {
+            int nFound = 0;
+            AX_ELEMENT** apzFound = nullptr;
+            EXPECT_EQ(0, sp_GetRelatedBossAttr(pzFace, &nFound, &apzFound));
+            EXPECT_EQ(pzFace == z.pzFeatureWall || pzFace == z.pzFeatureEnd ? 1 : 0, nFound);
+            void* pvFound = apzFound;
+            ax_free(&pvFound);
         }
     }
 }

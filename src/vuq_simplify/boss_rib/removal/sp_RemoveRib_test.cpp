@@ -1110,18 +1110,20 @@ TEST_F(BossRibRemovalTest, BossesOfOtherSizesLeaveThePlainSolid)
 namespace bossribremovaltest {
 
 // A radial boss on a rod of another radius and on rods turned so that the
-// boss stands along y or z, recognised with the default settings, and on the
-// side of a cone widening either way (whose base lies across the boss's
-// axis nowhere: recognised from the highest root), then removed with the
-// default fix level, directly and on a trial body: the plain rod or cone
-// (F3 E3 V2, one closed shell of its volume, no boss, group or working
-// attribute).
+// boss stands along y or z, recognised with the default settings; on the
+// side of a cone widening either way, square to the cone's axis (whose base
+// lies across the boss's axis nowhere: recognised from the highest root) and
+// along the side's normal (recognised with the default settings). Each is
+// removed with the default fix level, directly and on a trial body: the
+// plain rod or cone (F3 E3 V2, one closed shell of its volume, no boss,
+// group or working attribute).
 TEST_F(BossRibRemovalTest, ABossOnATurnedRodOrAConeLeavesThePlainSolid)
 {
     struct Case {
         const char* acName;
         double R, R1, r, dEnd;
         std::array<double, 16> adTurn;
+        bool bAlongNormal = false;
     };
     const std::array<double, 16> I = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     // The rod along z and the boss along -y; the rod along y and the boss
@@ -1134,6 +1136,8 @@ TEST_F(BossRibRemovalTest, ABossOnATurnedRodOrAConeLeavesThePlainSolid)
         {"rod of radius 2 along y, boss along z", 2.0, -1.0, 1.2, 3.5, Q},
         {"cone narrowing upwards", 4.0, 3.0, 0.6, 5.0, I},
         {"cone widening along x, boss along y", 3.0, 4.0, 0.6, 5.0, P},
+        {"cone narrowing upwards, boss along its normal", 4.0, 3.0, 0.6, 5.0, I, true},
+        {"cone widening along x, boss along its normal", 3.0, 4.0, 0.6, 5.0, P, true},
     };
     const double adMeshTol[2] = {0.0002, 5.0};
     for (const Case& c : aCase)
@@ -1149,6 +1153,7 @@ TEST_F(BossRibRemovalTest, ABossOnATurnedRodOrAConeLeavesThePlainSolid)
             s.dEnd = c.dEnd;
             s.iOrder = 4;
             s.nStep = 16;
+            s.bAlongNormal = c.bAlongNormal;
             m_pzBody = NewBody();
             ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
             axtest::BrepBodyBuilder b(m_pzBody);
@@ -1156,7 +1161,7 @@ TEST_F(BossRibRemovalTest, ABossOnATurnedRodOrAConeLeavesThePlainSolid)
             ASSERT_EQ(0, ax_TransformVolume(axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME).at(0), c.adTurn.data()));
             ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
             EXPECT_NEAR(radialrod::Volume(s), FreshVolume(adMeshTol), 1e-4 * radialrod::Volume(s));
-            ASSERT_NO_FATAL_FAILURE(GroupTheRodsBoss(c.R1 > 0.0));
+            ASSERT_NO_FATAL_FAILURE(GroupTheRodsBoss(c.R1 > 0.0 && !c.bAlongNormal));
             const std::map<int, int> mBefore = rmtest::AttributeTypes(m_pzBody);
             ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(iCheckMask));
             EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
