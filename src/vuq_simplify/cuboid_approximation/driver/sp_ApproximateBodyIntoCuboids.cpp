@@ -47,6 +47,7 @@
 #include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
 #include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
 #include "vuq_simplify/cuboid_approximation/driver/KspACApproximatedBodyGuard.h"
+#include "vuq_simplify/cuboid_approximation/driver/st_CuboidDeviation.h"
 #include "vuq_simplify/framework/KspBodyCopyGuard.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACAutoRestore.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACDriverData.h"
@@ -395,6 +396,8 @@ private:
     int m_iLast = -1;
 };
 
+} // namespace
+
 // Whether every point of the approximated body's edges lies within dAllowed
 // of the input body's faces. Its edges lie on axis planes
 // and run straight, so points between the ends are taken on the chord; a
@@ -465,6 +468,8 @@ bool st_BodyEdgesWithinOfApx(AX_ELEMENT* pzBody, AX_ELEMENT* pzApx, double dAllo
     }
     return true;
 }
+
+namespace {
 
 // The faces of a cuboid body as polygons on their axis planes, for the
 // distance of a point to the body's surface. A face is bounded by its
@@ -585,6 +590,8 @@ private:
     size_t m_iLast = 0;
 };
 
+} // namespace
+
 // Whether every sample point of the input body's faces and edges lies within
 // dAllowed of the approximated body's faces: a result that leaves out part
 // of its input is no approximation of it. The faces are sampled inside their
@@ -653,6 +660,8 @@ bool st_BodyWithinOfApx(AX_ELEMENT* pzBody, AX_ELEMENT* pzApx, double dAllowed)
     }
     return true;
 }
+
+namespace {
 
 // Whether the control points (n of them, nStride numbers each, the first
 // three the coordinates) keep all but at most nFree of the three
