@@ -63,17 +63,26 @@ inline geotest::SurfacePtr Frustum(double r0, double r1, double a0, double a1, d
     return geotest::SurfacePtr(pz);
 }
 
+// The radius runs from r at the bottom to rTop at the top, or through the
+// radii of vdLevelRadius at the nRow + 1 levels where they are given.
 inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, double h, int n, int nRow = 1,
-                                      double rTop = -1)
+                                      double rTop = -1, const std::vector<double>& vdLevelRadius = {})
 {
     SplitCylinder z;
     if (rTop < 0)
         rTop = r;
+    if (!vdLevelRadius.empty()) {
+        EXPECT_EQ(static_cast<size_t>(nRow + 1), vdLevelRadius.size());
+        r = vdLevelRadius.front();
+        rTop = vdLevelRadius.back();
+    }
     // Each arc in pieces of at most a quarter turn.
     const int nSeg = (4 + n - 1) / n;
     const auto Angle = [&](int k) { return 2.0 * M_PI * k / n; };
     const auto Height = [&](int l) { return h * l / nRow; };
-    const auto Radius = [&](int l) { return r + (rTop - r) * l / nRow; };
+    const auto Radius = [&](int l) {
+        return vdLevelRadius.empty() ? r + (rTop - r) * l / nRow : vdLevelRadius[static_cast<size_t>(l)];
+    };
     const auto At = [&](const std::vector<AX_ELEMENT*>& v, int l, int k) {
         return v[static_cast<size_t>(l * n + (k % n))];
     };
@@ -97,7 +106,8 @@ inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, doub
         for (int k = 0; k < n; ++k)
             z.vpzSide.push_back(fptest::AddFaceOnSurface(
                 b, z.pzShell,
-                rTop == r ? geotest::Cylinder({0, 0, 0}, r, Angle(k), Angle(k + 1), Height(l), Height(l + 1), nSeg)
+                Radius(l) == Radius(l + 1)
+                    ? geotest::Cylinder({0, 0, 0}, Radius(l), Angle(k), Angle(k + 1), Height(l), Height(l + 1), nSeg)
                           : Frustum(Radius(l), Radius(l + 1), Angle(k), Angle(k + 1), Height(l), Height(l + 1), nSeg),
                 {{At(vArc, l, k), 1, {0, 0}, {1, 0}, l == 0 ? 1 : 0},
                  {At(z.vpzSeam, l, k + 1), 1, {1, 0}, {1, 1}, 0},

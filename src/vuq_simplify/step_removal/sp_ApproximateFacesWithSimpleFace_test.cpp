@@ -1132,51 +1132,117 @@ TEST_F(FaceApproximationMoved, SidesOfADrawnCylinderAreReplacedByTheSweepOfTheir
 }
 
 // Sides of a cone, drawn out to an ellipse or not, lie on no cylinder,
-// plane or sweep: they get the fitted sheet, which is taken only where it
-// lies within the model tolerance of the faces both ways; else the replace
-// is refused with the body as it was. Where the sheet stands off the faces
-// the replace had answered 0 with the body changed: half a cone from 3 to 2
-// drawn by 2% came back 0.59 short of its volume, a third of one from 3 to
-// 2.9 in three sides 1.7 short, a third of a plain cone from 3 to 2.7 1.2
-// short, and half a cone from 3 to 2.5 with an open shell.
-TEST_F(FaceApproximationMoved, SidesOfADrawnConeAreReplacedWithinTheToleranceOrRefused)
-{
-    const double r = 3.0, h = 1.5;
-    const auto Cone = [&](int n, double rTop, double dStretch, std::vector<size_t> viSide) {
+// plane or sweep: they get the ruled surface between their boundary at the
+// low end and at the high end, which is taken only where every point of
+// the faces and their edges lies within the model tolerance of it, and the
+// result only where it lies that near the faces both ways. Part of a turn
+// comes back as one face, a whole turn as one wall closed round the axis
+// (F3 E3 V2: the ends and the seam); closed, facing one side, of the
+// frustum's volume pi h (r0^2 + r0 r1 + r1^2) / 3 (times the drawing), the
+// new face on the cone and the old sides on it. They had been refused (99):
+// the fitted sheet stands off such faces by more than the tolerance.
+class FaceApproximationCone : public FaceApproximationMoved {
+protected:
+    static constexpr double kBottom = 3.0, kHeight = 1.5;
+    // The sides viSide of n round a cone about z from kBottom to rTop over
+    // kHeight, drawn out along y by dStretch.
+    std::function<OneFaceInput()> Cone(int n, double rTop, double dStretch, std::vector<size_t> viSide)
+    {
         return [=] {
-            const apxtest::SplitCylinder z = BuildCylinder(n, h, r, 1, rTop);
+            const apxtest::SplitCylinder z = BuildCylinder(n, kHeight, kBottom, 1, rTop);
             Move({1, 0, 0, 0, 0, dStretch, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
             OneFaceInput zIn;
             for (size_t i : viSide)
                 zIn.vFace.push_back(z.vpzSide[i]);
             return zIn;
         };
-    };
-    const auto Volume = [&](double rTop, double dStretch) {
-        return dStretch * M_PI * h * (r * r + r * rTop + rTop * rTop) / 3;
-    };
+    }
+    static double Volume(double rTop, double dStretch)
+    {
+        return dStretch * M_PI * kHeight * (kBottom * kBottom + kBottom * rTop + rTop * rTop) / 3;
+    }
     // Off the cone drawn out along y: the radius of the point drawn back,
     // against the cone's radius at its height, times the most the drawing
     // lengthens.
-    const auto OffCone = [&](double rTop, double dStretch) {
+    static std::function<double(const ST_VEC3&)> OffCone(double rTop, double dStretch)
+    {
         return [=](const ST_VEC3& p) {
-            return dStretch * std::fabs(std::hypot(p[0], p[1] / dStretch) - (r + (rTop - r) * p[2] / h));
+            return dStretch *
+                   std::fabs(std::hypot(p[0], p[1] / dStretch) - (kBottom + (rTop - kBottom) * p[2] / kHeight));
+        };
+    }
+    // What the meshes' chords cut off.
+    static constexpr double kVolumeTol = 1.02 * 2 * 0.001 * 2 * M_PI * kBottom * kHeight;
+    // Replaced by one face on the cone.
+    OneFaceCase OnCone(const char* acName, int n, double rTop, double dStretch, std::vector<size_t> viSide,
+                       int nVertex, int nEdge, int nFace)
+    {
+        return {acName,    Cone(n, rTop, dStretch, viSide), nVertex, nEdge, nFace, Volume(rTop, dStretch),
+                kVolumeTol, 1, false, OffCone(rTop, dStretch)};
+    }
+};
+
+TEST_F(FaceApproximationCone, PartOfATurnOfADrawnConeBecomesOneRuledFace)
+{
+    ExpectReplacedByOneFace({
+        OnCone("half a cone from 3 to 2.9 drawn out by 2%, in two sides", 4, 2.9, 1.02, {0, 1}, 6, 9, 5),
+        OnCone("two sides of three of a cone from 3 to 2.9 drawn out by 2%", 3, 2.9, 1.02, {0, 1}, 4, 6, 4),
+        OnCone("half a cone from 3 to 2 drawn out by 2%, in two sides", 4, 2.0, 1.02, {0, 1}, 6, 9, 5),
+        OnCone("half a cone from 3 to 2.5 drawn out by 2%, in two sides", 4, 2.5, 1.02, {0, 1}, 6, 9, 5),
+        OnCone("half a cone from 3 to 2.9 drawn out by 2%, in three sides", 6, 2.9, 1.02, {0, 1, 2}, 8, 12, 6),
+    });
+}
+
+TEST_F(FaceApproximationCone, PartOfATurnOfAPlainConeBecomesOneRuledFace)
+{
+    ExpectReplacedByOneFace({
+        OnCone("half a cone from 3 to 2.7, in three sides", 6, 2.7, 1.0, {0, 1, 2}, 8, 12, 6),
+        OnCone("half a cone from 3 to 2, in two sides", 4, 2.0, 1.0, {0, 1}, 6, 9, 5),
+        OnCone("a third of a cone from 3 to 2, in two sides", 6, 2.0, 1.0, {0, 1}, 10, 15, 7),
+        OnCone("a third of a cone from 3 to 2, in three sides", 9, 2.0, 1.0, {0, 1, 2}, 14, 21, 9),
+    });
+}
+
+TEST_F(FaceApproximationCone, AWholeTurnOfAConeBecomesOneRuledWall)
+{
+    ExpectReplacedByOneFace({
+        OnCone("a whole cone from 3 to 2, in two sides", 2, 2.0, 1.0, {0, 1}, 2, 3, 3),
+        OnCone("a whole cone from 3 to 2, in three sides", 3, 2.0, 1.0, {0, 1, 2}, 2, 3, 3),
+        OnCone("a whole cone from 3 to 2 drawn out by 2%, in three sides", 3, 2.0, 1.02, {0, 1, 2}, 2, 3, 3),
+    });
+}
+
+// A wall bent in its height, two frusta from 3 to 2.5 and on to 2.4, lies
+// on no straight line between its ends: the ruled surface between them
+// stands 0.2 off the bend and is not taken. The faces are refused with the
+// body as it was, or get a surface that lies within the tolerance of them.
+TEST_F(FaceApproximationCone, AWallBentInItsHeightGetsNoRuledSurface)
+{
+    const double h = kHeight, dMid = 0.5 * h;
+    const std::vector<double> vdRadius = {kBottom, 2.5, 2.4};
+    const auto Frustum = [&](double r0, double r1) { return M_PI * dMid * (r0 * r0 + r0 * r1 + r1 * r1) / 3; };
+    const double dVolume = Frustum(vdRadius[0], vdRadius[1]) + Frustum(vdRadius[1], vdRadius[2]);
+    const auto OffWall = [&](const ST_VEC3& p) {
+        const double t = std::min(1.0, std::max(0.0, p[2] / dMid - (p[2] > dMid ? 1.0 : 0.0)));
+        const size_t l = p[2] > dMid ? 1 : 0;
+        return std::fabs(std::hypot(p[0], p[1]) - (vdRadius[l] + (vdRadius[l + 1] - vdRadius[l]) * t));
+    };
+    const auto Bent = [&](std::vector<size_t> viSide) {
+        return [=] {
+            m_pzBody = NewBody();
+            axtest::BrepBodyBuilder b(m_pzBody);
+            const apxtest::SplitCylinder z = apxtest::AddSplitCylinder(b, kBottom, h, 4, 2, -1, vdRadius);
+            EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+            OneFaceInput zIn;
+            for (size_t i : viSide)
+                zIn.vFace.push_back(z.vpzSide[i]);
+            return zIn;
         };
     };
-    const double dTol = 1.02 * 2 * 0.001 * 2 * M_PI * r * h;
     const OneFaceCase azCase[] = {
-        {"half a cone from 3 to 2.9 drawn out by 2%, in two sides", Cone(4, 2.9, 1.02, {0, 1}), 6, 9, 5,
-         Volume(2.9, 1.02), dTol, 1, true, OffCone(2.9, 1.02)},
-        {"two sides of three of a cone from 3 to 2.9 drawn out by 2%", Cone(3, 2.9, 1.02, {0, 1}), 4, 6, 4,
-         Volume(2.9, 1.02), dTol, 1, true, OffCone(2.9, 1.02)},
-        {"half a cone from 3 to 2 drawn out by 2%, in two sides", Cone(4, 2.0, 1.02, {0, 1}), 6, 9, 5,
-         Volume(2.0, 1.02), dTol, 1, false, nullptr, true},
-        {"half a cone from 3 to 2.5 drawn out by 2%, in two sides", Cone(4, 2.5, 1.02, {0, 1}), 6, 9, 5,
-         Volume(2.5, 1.02), dTol, 1, false, nullptr, true},
-        {"a third of a cone from 3 to 2.9 drawn out by 2%, in three sides", Cone(6, 2.9, 1.02, {0, 1, 2}), 8, 12,
-         6, Volume(2.9, 1.02), dTol, 1, false, nullptr, true},
-        {"a third of a cone from 3 to 2.7, in three sides", Cone(6, 2.7, 1.0, {0, 1, 2}), 8, 12, 6,
-         Volume(2.7, 1.0), dTol, 1, false, nullptr, true},
+        {"half the wall, both rows", Bent({0, 1, 4, 5}), 8, 13, 7, dVolume, kVolumeTol, 1, true, OffWall},
+        {"the whole wall, both rows", Bent({0, 1, 2, 3, 4, 5, 6, 7}), 2, 3, 3, dVolume, kVolumeTol, 1, true,
+         OffWall},
     };
     ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
 }

@@ -44,6 +44,9 @@
 #include "nurbs/construction/nwExtNb1.h"
 #include "nurbs/construction/nw_interp.h"
 #include "nurbs/nf/nf_sweep.h"
+#include "nurbs/construction/sfMkSameCrv.h"
+#include "nurbs/construction/xfFitNb2.h"
+#include "nurbs/zb/zb_construct.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -348,6 +351,81 @@ double FarthestFromSurface(NF_SURFACE* pzSurf, const std::vector<ST_VEC3>& vP)
     return dFar;
 }
 
+// The boundary loops of connected faces, each walked as one path: each
+// edge's points from the end of the one before, the first toward the
+// second, with whether each edge runs against its curve. False when there
+// is no loop or a loop has fewer than two edges.
+bool WalkBoundaryLoops(int nFace, AX_ELEMENT* const* apzFace, std::vector<std::vector<AX_ELEMENT*>>* pvvLoop,
+                       std::vector<std::vector<std::vector<ST_VEC3>>>* pvvvEdge,
+                       std::vector<std::vector<bool>>* pvvbReversed)
+{
+    std::vector<AX_ELEMENT*> vFace(apzFace, apzFace + nFace);
+    int nLoop = 0;
+    int* anLoop = nullptr;
+    AX_ELEMENT*** aapzLoop = nullptr;
+    const int iRcLoop = ax_GetBoundayLoopsOfConnectedFaces(nFace, vFace.data(), &nLoop, &anLoop, &aapzLoop);
+    *pvvLoop = apx::TakeGroups(nLoop, anLoop, aapzLoop);
+    Must(iRcLoop, "ax_GetBoundayLoopsOfConnectedFaces");
+    if (pvvLoop->empty())
+        return false;
+    constexpr int kPointsPerEdge = 16;
+    const auto Gap = [](const ST_VEC3& p, const std::vector<ST_VEC3>& v) {
+        return std::min(apx::Len(apx::Sub(p, v.front())), apx::Len(apx::Sub(p, v.back())));
+    };
+    for (const std::vector<AX_ELEMENT*>& vLoop : *pvvLoop) {
+        if (vLoop.size() < 2)
+            return false;
+        std::vector<std::vector<ST_VEC3>> vvEdge;
+        for (AX_ELEMENT* pzEdge : vLoop)
+            vvEdge.push_back(st_EdgePoints(pzEdge, kPointsPerEdge));
+        std::vector<bool> vbReversed(vvEdge.size(), false);
+        vbReversed[0] = Gap(vvEdge[0].front(), vvEdge[1]) < Gap(vvEdge[0].back(), vvEdge[1]);
+        if (vbReversed[0])
+            std::reverse(vvEdge[0].begin(), vvEdge[0].end());
+        for (size_t i = 1; i < vvEdge.size(); ++i) {
+            vbReversed[i] = apx::Len(apx::Sub(vvEdge[i].back(), vvEdge[i - 1].back())) <
+                            apx::Len(apx::Sub(vvEdge[i].front(), vvEdge[i - 1].back()));
+            if (vbReversed[i])
+                std::reverse(vvEdge[i].begin(), vvEdge[i].end());
+        }
+        pvvvEdge->push_back(vvEdge);
+        pvvbReversed->push_back(vbReversed);
+    }
+    return true;
+}
+
+// An edge as walked along a profile: the edge, and whether the walk runs
+// against its curve.
+using WalkedEdge = std::pair<AX_ELEMENT*, bool>;
+
+// The unit tangent at the start or the end of the edge as walked.
+ST_VEC3 WalkTangent(const WalkedEdge& zEdge, bool bEnd)
+{
+    const apx::Tol zTol;
+    NW_CURVE* pzCurve = nullptr;
+    Must(ax_GetEdgeGeometryPtr(zEdge.first, &pzCurve), "ax_GetEdgeGeometryPtr");
+    AX_CHECK(pzCurve != nullptr);
+    double t0 = 0, t1 = 0;
+    Must(gm_GetCurveParamRange(pzCurve, &t0, &t1), "gm_GetCurveParamRange");
+    ST_VEC3 q{}, d{}, u{};
+    Must(ax_gtptvc(zTol.ad, 1, bEnd != zEdge.second ? t1 : t0, pzCurve, q.data(), d.data(), nullptr), "ax_gtptvc");
+    if (!apx::Unit(zTol.Zero(), zEdge.second ? apx::Neg(d) : d, &u))
+        AX_RAISE("hxVecUnt");
+    return u;
+}
+
+// Whether the walk runs on from the first edge into the second without a
+// corner: an interpolated profile rounds a corner off, and faces meeting at
+// one keep it.
+bool RunsOnSmoothly(const WalkedEdge& zFrom, const WalkedEdge& zTo)
+{
+    const apx::Tol zTol;
+    constexpr double kMostKink = 1e-3;
+    double dAngle = 0;
+    return apx::Angle(zTol.Zero(), WalkTangent(zFrom, true), WalkTangent(zTo, false), &dAngle) &&
+           dAngle <= kMostKink;
+}
+
 // Faces of one connected set whose normals all stand across one direction
 // lie on a surface swept along it: the sides of a cylinder drawn out to an
 // ellipse, any half turn of a drawn profile. A sheet fitted over one frame
@@ -393,41 +471,14 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
     // where the faces close round the sweep, a low loop that is the profile
     // whole and a high one. Each loop is walked as one path; each edge from
     // the end of the one before, the first toward the second.
-    std::vector<AX_ELEMENT*> vFace(apzFace, apzFace + nFace);
-    int nLoop = 0;
-    int* anLoop = nullptr;
-    AX_ELEMENT*** aapzLoop = nullptr;
-    const int iRcLoop = ax_GetBoundayLoopsOfConnectedFaces(nFace, vFace.data(), &nLoop, &anLoop, &aapzLoop);
-    const std::vector<std::vector<AX_ELEMENT*>> vvLoop = apx::TakeGroups(nLoop, anLoop, aapzLoop);
-    Must(iRcLoop, "ax_GetBoundayLoopsOfConnectedFaces");
-    if (vvLoop.empty() || vvLoop.size() > 2 || (vvLoop.size() == 1 && vvLoop[0].size() < 3))
-        return nullptr;
-    const bool bClosed = vvLoop.size() == 2;
-    constexpr int kPointsPerEdge = 16;
-    const auto Gap = [](const ST_VEC3& p, const std::vector<ST_VEC3>& v) {
-        return std::min(apx::Len(apx::Sub(p, v.front())), apx::Len(apx::Sub(p, v.back())));
-    };
+    std::vector<std::vector<AX_ELEMENT*>> vvLoop;
     std::vector<std::vector<std::vector<ST_VEC3>>> vvvEdge;
     std::vector<std::vector<bool>> vvbReversed;
-    for (const std::vector<AX_ELEMENT*>& vLoop : vvLoop) {
-        if (vLoop.size() < 2)
-            return nullptr;
-        std::vector<std::vector<ST_VEC3>> vvEdge;
-        for (AX_ELEMENT* pzEdge : vLoop)
-            vvEdge.push_back(st_EdgePoints(pzEdge, kPointsPerEdge));
-        std::vector<bool> vbReversed(vvEdge.size(), false);
-        vbReversed[0] = Gap(vvEdge[0].front(), vvEdge[1]) < Gap(vvEdge[0].back(), vvEdge[1]);
-        if (vbReversed[0])
-            std::reverse(vvEdge[0].begin(), vvEdge[0].end());
-        for (size_t i = 1; i < vvEdge.size(); ++i) {
-            vbReversed[i] = apx::Len(apx::Sub(vvEdge[i].back(), vvEdge[i - 1].back())) <
-                            apx::Len(apx::Sub(vvEdge[i].front(), vvEdge[i - 1].back()));
-            if (vbReversed[i])
-                std::reverse(vvEdge[i].begin(), vvEdge[i].end());
-        }
-        vvvEdge.push_back(vvEdge);
-        vvbReversed.push_back(vbReversed);
-    }
+    if (!WalkBoundaryLoops(nFace, apzFace, &vvLoop, &vvvEdge, &vvbReversed))
+        return nullptr;
+    if (vvLoop.size() > 2 || (vvLoop.size() == 1 && vvLoop[0].size() < 3))
+        return nullptr;
+    const bool bClosed = vvLoop.size() == 2;
     double h0 = std::numeric_limits<double>::max(), h1 = -h0;
     for (const std::vector<std::vector<ST_VEC3>>& vvEdge : vvvEdge)
         for (const std::vector<ST_VEC3>& v : vvEdge)
@@ -455,27 +506,10 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
     // interpolated profile rounds a corner off, and the sides of a prism
     // meet at corners its sweep would not keep.
     if (bClosed) {
-        // The unit tangent at the start or the end of the edge as walked.
-        const auto Tangent = [&](size_t i, bool bEnd) {
-            NW_CURVE* pzCurve = nullptr;
-            Must(ax_GetEdgeGeometryPtr(vvLoop[iLoop][i], &pzCurve), "ax_GetEdgeGeometryPtr");
-            AX_CHECK(pzCurve != nullptr);
-            double t0 = 0, t1 = 0;
-            Must(gm_GetCurveParamRange(pzCurve, &t0, &t1), "gm_GetCurveParamRange");
-            ST_VEC3 q{}, d{}, u{};
-            Must(ax_gtptvc(zTol.ad, 1, bEnd != vbReversed[i] ? t1 : t0, pzCurve, q.data(), d.data(), nullptr),
-                 "ax_gtptvc");
-            if (!apx::Unit(zTol.Zero(), vbReversed[i] ? apx::Neg(d) : d, &u))
-                AX_RAISE("hxVecUnt");
-            return u;
-        };
-        constexpr double kMostKink = 1e-3;
-        for (size_t i = 0; i < vvEdge.size(); ++i) {
-            double dAngle = 0;
-            if (!apx::Angle(zTol.Zero(), Tangent(i, true), Tangent((i + 1) % vvEdge.size(), false), &dAngle) ||
-                dAngle > kMostKink)
+        for (size_t i = 0; i < vvEdge.size(); ++i)
+            if (!RunsOnSmoothly({vvLoop[iLoop][i], vbReversed[i]},
+                                {vvLoop[iLoop][(i + 1) % vvEdge.size()], vbReversed[(i + 1) % vvEdge.size()]}))
                 return nullptr;
-        }
     }
     std::vector<bool> vbLow;
     for (const std::vector<ST_VEC3>& v : vvEdge) {
@@ -578,6 +612,332 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
     constexpr int kFewPoints = 16, kMorePoints = 64;
     NF_SURFACE* pzSurf = Sweep(kFewPoints);
     return pzSurf != nullptr ? pzSurf : Sweep(kMorePoints);
+}
+
+// The interpolated curve through the edges of a profile as walked, nPoint
+// + 1 points of each, its parameters running with the chord length from 0
+// to 1; a closed profile ends where it starts. Null when the profile has too
+// few points, a closed one does not close within dTol, or the curve library
+// cannot make it.
+NW_CURVE* ProfileCurve(const std::vector<WalkedEdge>& vEdge, bool bClosed, int nPoint, double dTol)
+{
+    const apx::Tol zTol;
+    const ZB_TOL zZb{zTol.ad[0], zTol.ad[1], zTol.ad[2]};
+    std::vector<double> adProfile;
+    for (const WalkedEdge& zEdge : vEdge) {
+        std::vector<ST_VEC3> v = st_EdgePoints(zEdge.first, nPoint);
+        if (zEdge.second)
+            std::reverse(v.begin(), v.end());
+        for (const ST_VEC3& q : v) {
+            const size_t n = adProfile.size();
+            if (n == 0 || apx::Len(apx::Sub(q, {adProfile[n - 3], adProfile[n - 2], adProfile[n - 1]})) > zTol.ad[0])
+                adProfile.insert(adProfile.end(), q.begin(), q.end());
+        }
+    }
+    const size_t nProfile = adProfile.size() / 3;
+    if (nProfile < 4)
+        return nullptr;
+    if (bClosed) {
+        const ST_VEC3 pFirst{adProfile[0], adProfile[1], adProfile[2]};
+        const ST_VEC3 pLast{adProfile[3 * nProfile - 3], adProfile[3 * nProfile - 2], adProfile[3 * nProfile - 1]};
+        if (!(apx::Len(apx::Sub(pLast, pFirst)) <= dTol))
+            return nullptr;
+        std::copy(pFirst.begin(), pFirst.end(), adProfile.end() - 3);
+    }
+    constexpr int32_t kCubic = 4;
+    NW_CURVE* pzCurve = nullptr;
+    const int iRc = nwCvInterp(&zZb, kCubic, static_cast<int32_t>(nProfile), adProfile.data(), &pzCurve);
+    if (iRc != 0) {
+        ax_Warn("RuledOverFaces", iRc, "nwCvInterp");
+        return nullptr;
+    }
+    return pzCurve;
+}
+
+// Faces of one connected set that lie on the straight lines between their
+// boundary at one end and at the other: the sides of a cone, plain or drawn
+// out to an ellipse, part of a turn or a whole one. Their normals stand
+// across no one direction, so no sweep holds them, and a sheet fitted over
+// one frame bends away from them where they turn far. The ends are planar
+// runs of boundary edges across one direction, the axis; it is read off a
+// curved boundary edge that lies in a plane. The low profile is read as the
+// sweep reads it, the high one likewise at the high end, run the same way;
+// both are interpolated, carried on by their end spans past their ends by
+// the same share of their parameter and made compatible, and the surface is
+// ruled between them and carried on along its rulings past both ends, by
+// dMargin or short of the apex.
+// Where the faces close round the axis both profiles close, the high one
+// starting at its vertex nearest the low one's start, and the surface closes
+// round with its seam there. Null when the faces are not so ruled, or any
+// point of the faces or their edges lies farther than dTol from the surface.
+NF_SURFACE* RuledOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, double dMargin)
+{
+    const apx::Tol zTol;
+    const ZB_TOL zZb{zTol.ad[0], zTol.ad[1], zTol.ad[2]};
+    constexpr int kPointsPerFace = 16;
+    std::vector<ST_VEC3> vP, vN;
+    SamplesWithNormals(nFace, apzFace, kPointsPerFace, &vP, &vN);
+    if (vP.empty())
+        return nullptr;
+    std::vector<std::vector<AX_ELEMENT*>> vvLoop;
+    std::vector<std::vector<std::vector<ST_VEC3>>> vvvEdge;
+    std::vector<std::vector<bool>> vvbReversed;
+    if (!WalkBoundaryLoops(nFace, apzFace, &vvLoop, &vvvEdge, &vvbReversed))
+        return nullptr;
+    if (vvLoop.size() > 2 || (vvLoop.size() == 1 && vvLoop[0].size() < 4))
+        return nullptr;
+    const bool bClosed = vvLoop.size() == 2;
+    // Every point of the faces and of their edges, those between the
+    // interpolated ones too, is held to the surface.
+    std::vector<ST_VEC3> vCheck = vP;
+    {
+        constexpr int kCheckPointsPerEdge = 32;
+        std::vector<AX_ELEMENT*> vEdge = st_Collect("ax_CollectAllEdgeInFaces", [&](int* pn, AX_ELEMENT*** papz) {
+            return ax_CollectAllEdgeInFaces(nFace, apzFace, pn, papz);
+        });
+        for (AX_ELEMENT* pzEdge : vEdge)
+            for (const ST_VEC3& p : st_EdgePoints(pzEdge, kCheckPointsPerEdge))
+                vCheck.push_back(p);
+    }
+    // The low and the high profile across the axis a, both run the same
+    // way; false when the boundary does not end in them.
+    const auto Profiles = [&](const ST_VEC3& a, std::vector<WalkedEdge>* pvLow, std::vector<WalkedEdge>* pvHigh) {
+        double h0 = std::numeric_limits<double>::max(), h1 = -h0;
+        for (const std::vector<std::vector<ST_VEC3>>& vvEdge : vvvEdge)
+            for (const std::vector<ST_VEC3>& v : vvEdge)
+                for (const ST_VEC3& p : v) {
+                    h0 = std::min(h0, apx::Dot(p, a));
+                    h1 = std::max(h1, apx::Dot(p, a));
+                }
+        if (!(h1 - h0 > 4 * dTol))
+            return false;
+        const auto At = [&](const std::vector<ST_VEC3>& v, double hAt) {
+            for (const ST_VEC3& p : v)
+                if (!(std::fabs(apx::Dot(p, a) - hAt) < dTol))
+                    return false;
+            return true;
+        };
+        const auto AllAt = [&](size_t iLoop, double hAt) {
+            for (const std::vector<ST_VEC3>& v : vvvEdge[iLoop])
+                if (!At(v, hAt))
+                    return false;
+            return true;
+        };
+        const auto Walked = [&](size_t iLoop, size_t i) { return WalkedEdge{vvLoop[iLoop][i], vvbReversed[iLoop][i]}; };
+        const auto Backward = [](std::vector<WalkedEdge> v) {
+            std::reverse(v.begin(), v.end());
+            for (WalkedEdge& z : v)
+                z.second = !z.second;
+            return v;
+        };
+        pvLow->clear();
+        pvHigh->clear();
+        if (bClosed) {
+            size_t iLow = 0;
+            if (AllAt(1, h0) && AllAt(0, h1))
+                iLow = 1;
+            else if (!AllAt(0, h0) || !AllAt(1, h1))
+                return false;
+            const size_t iHigh = 1 - iLow;
+            for (size_t i = 0; i < vvLoop[iLow].size(); ++i)
+                pvLow->push_back(Walked(iLow, i));
+            // The high loop from its vertex nearest the low start.
+            const ST_VEC3& pStart = vvvEdge[iLow][0].front();
+            const size_t nHigh = vvLoop[iHigh].size();
+            size_t iFirst = 0;
+            for (size_t i = 1; i < nHigh; ++i)
+                if (apx::Len(apx::Sub(vvvEdge[iHigh][i].front(), pStart)) <
+                    apx::Len(apx::Sub(vvvEdge[iHigh][iFirst].front(), pStart)))
+                    iFirst = i;
+            for (size_t k = 0; k < nHigh; ++k)
+                pvHigh->push_back(Walked(iHigh, (iFirst + k) % nHigh));
+            // Both round the axis the same way: a closed walk turned back
+            // still starts at the same vertex.
+            const auto Turn = [&](size_t iLoop) {
+                ST_VEC3 c{};
+                size_t n = 0;
+                for (const std::vector<ST_VEC3>& v : vvvEdge[iLoop])
+                    for (const ST_VEC3& p : v) {
+                        c = apx::Add(c, p);
+                        ++n;
+                    }
+                c = apx::Mul(1.0 / static_cast<double>(n), c);
+                double dTurn = 0;
+                for (const std::vector<ST_VEC3>& v : vvvEdge[iLoop])
+                    for (size_t k = 0; k + 1 < v.size(); ++k)
+                        dTurn += apx::Dot(apx::Cross(apx::Sub(v[k], c), apx::Sub(v[k + 1], c)), a);
+                return dTurn;
+            };
+            if ((Turn(iLow) > 0) != (Turn(iHigh) > 0))
+                *pvHigh = Backward(*pvHigh);
+            return true;
+        }
+        // One loop: a run of low edges and a run of high ones, the loop
+        // running up between them on either side.
+        const size_t nEdge = vvLoop[0].size();
+        std::vector<int> viEnd(nEdge, 0);
+        for (size_t i = 0; i < nEdge; ++i)
+            viEnd[i] = At(vvvEdge[0][i], h0) ? -1 : At(vvvEdge[0][i], h1) ? 1 : 0;
+        size_t iLowStart = nEdge, iHighStart = nEdge;
+        int nLowRun = 0, nHighRun = 0;
+        for (size_t i = 0; i < nEdge; ++i) {
+            const int iBefore = viEnd[(i + nEdge - 1) % nEdge];
+            if (viEnd[i] == -1 && iBefore != -1) {
+                ++nLowRun;
+                iLowStart = i;
+            } else if (viEnd[i] == 1 && iBefore != 1) {
+                ++nHighRun;
+                iHighStart = i;
+            }
+        }
+        if (nLowRun != 1 || nHighRun != 1)
+            return false;
+        for (size_t k = 0, i = iLowStart; k < nEdge && viEnd[i] == -1; ++k, i = (i + 1) % nEdge)
+            pvLow->push_back(Walked(0, i));
+        for (size_t k = 0, i = iHighStart; k < nEdge && viEnd[i] == 1; ++k, i = (i + 1) % nEdge)
+            pvHigh->push_back(Walked(0, i));
+        // The loop runs back along the high end.
+        *pvHigh = Backward(*pvHigh);
+        return true;
+    };
+    // The ruled surface between the profiles interpolated through nPoint + 1
+    // points of each of their edges; null when it strays from the faces.
+    const auto Ruled = [&](const std::vector<WalkedEdge>& vLow, const std::vector<WalkedEdge>& vHigh, double dHeight,
+                           int nPoint) -> NF_SURFACE* {
+        grh::CurveHolder zLow, zHigh;
+        zLow.p = ProfileCurve(vLow, bClosed, nPoint, dTol);
+        zHigh.p = ProfileCurve(vHigh, bClosed, nPoint, dTol);
+        if (zLow.p == nullptr || zHigh.p == nullptr)
+            return nullptr;
+        const auto Made = [](int iRc, const char* acCallee) {
+            if (iRc != 0)
+                ax_Warn("RuledOverFaces", iRc, acCallee);
+            return iRc == 0;
+        };
+        if (!bClosed) {
+            // Both carried on by the same share of their parameter, so that
+            // the rulings still join points that correspond.
+            const ST_VEC3 pFirst = st_EdgePoints(vLow.front().first, 1)[vLow.front().second ? 1 : 0];
+            const ST_VEC3 pLast = st_EdgePoints(vLow.back().first, 1)[vLow.back().second ? 0 : 1];
+            const double dOpen = apx::Len(apx::Sub(pLast, pFirst));
+            if (!(dOpen > 4 * dTol))
+                return nullptr;
+            double dLength = 0;
+            for (const WalkedEdge& z : vLow) {
+                const std::vector<ST_VEC3> v = st_EdgePoints(z.first, nPoint);
+                for (size_t i = 1; i < v.size(); ++i)
+                    dLength += apx::Len(apx::Sub(v[i], v[i - 1]));
+            }
+            // A reach of a quarter of the gap left the stitch with gaps
+            // against neighbours on the same cone; 0.4 of it meets them.
+            constexpr double kReachOfOpen = 0.4;
+            const double x = std::min(dMargin, kReachOfOpen * dOpen) / dLength;
+            for (grh::CurveHolder* pz : {&zLow, &zHigh})
+                for (int iEnd : {1, 2}) {
+                    grh::CurveHolder zLonger;
+                    if (!Made(nwExtNb3(&zZb, iEnd, x, pz->p, &zLonger.p), "nwExtNb3"))
+                        return nullptr;
+                    pz->Take(zLonger);
+                }
+        }
+        grh::CurveHolder zSameLow, zSameHigh;
+        if (!Made(sfMkSameCrv(&zZb, zLow.p, zHigh.p, &zSameLow.p, &zSameHigh.p), "sfMkSameCrv"))
+            return nullptr;
+        // Carried on along the rulings: the poles of each row move away from
+        // the other's by the share m of the ruling, which keeps each ruling
+        // on its line.
+        int32_t iOrder = 0, nPole = 0, nKnot = 0, iOrderHigh = 0, nPoleHigh = 0;
+        Must(nwGetInt(zSameLow.p, &iOrder, &nPole, &nKnot), "nwGetInt");
+        Must(nwGetInt(zSameHigh.p, &iOrderHigh, &nPoleHigh, nullptr), "nwGetInt");
+        if (iOrder != iOrderHigh || nPole != nPoleHigh || nPole < 2)
+            return nullptr;
+        std::vector<double> adLow(4 * static_cast<size_t>(nPole)), adHigh(adLow.size());
+        Must(nwGetDbl(zSameLow.p, adLow.data(), nullptr), "nwGetDbl");
+        Must(nwGetDbl(zSameHigh.p, adHigh.data(), nullptr), "nwGetDbl");
+        // Short of the apex where the rulings close in: the rows stay at
+        // least half as long as the shorter profile.
+        double dLowLength = 0, dHighLength = 0;
+        for (size_t i = 4; i < adLow.size(); i += 4) {
+            dLowLength += std::hypot(adLow[i] - adLow[i - 4], adLow[i + 1] - adLow[i - 3], adLow[i + 2] - adLow[i - 2]);
+            dHighLength +=
+                std::hypot(adHigh[i] - adHigh[i - 4], adHigh[i + 1] - adHigh[i - 3], adHigh[i + 2] - adHigh[i - 2]);
+        }
+        double m = dMargin / dHeight;
+        if (std::fabs(dLowLength - dHighLength) > zTol.ad[0])
+            m = std::min(m, 0.5 * std::min(dLowLength, dHighLength) / std::fabs(dLowLength - dHighLength));
+        for (size_t i = 0; i < adLow.size(); i += 4) {
+            // The profiles are not rational: equal weights keep the rows'
+            // combination a straight line.
+            if (std::fabs(adLow[i + 3] - adHigh[i + 3]) > zTol.ad[1])
+                return nullptr;
+            for (size_t k = i; k < i + 3; ++k) {
+                const double l = adLow[k], u = adHigh[k];
+                adLow[k] = (1 + m) * l - m * u;
+                adHigh[k] = (1 + m) * u - m * l;
+            }
+        }
+        Must(nwSetDbl(zSameLow.p, adLow.data(), nullptr), "nwSetDbl");
+        Must(nwSetDbl(zSameHigh.p, adHigh.data(), nullptr), "nwSetDbl");
+        SurfaceHolder zSurf;
+        if (!Made(xfFitNb2(&zZb, zSameLow.p, zSameHigh.p, &zSurf.p), "xfFitNb2") || zSurf.p == nullptr)
+            return nullptr;
+        // Closed round the axis, its seam along the rulings from the start.
+        if (bClosed)
+            zSurf.p->uclsflg = 1;
+        if (FarthestFromSurface(zSurf.p, vCheck) > dTol)
+            return nullptr;
+        NF_SURFACE* pzSurf = zSurf.p;
+        zSurf.p = nullptr;
+        return pzSurf;
+    };
+    // The axis: across the plane of a curved boundary edge that lies in one.
+    std::vector<ST_VEC3> vTried;
+    for (const std::vector<std::vector<ST_VEC3>>& vvEdge : vvvEdge)
+        for (const std::vector<ST_VEC3>& v : vvEdge) {
+            const size_t n = v.size();
+            if (n < 4)
+                continue;
+            const ST_VEC3 d1 = apx::Sub(v[n / 3], v[0]), d2 = apx::Sub(v[2 * n / 3], v[0]);
+            const ST_VEC3 c = apx::Cross(d1, d2);
+            // A straight edge, or one too little bent to tell its plane.
+            if (!(apx::Len(c) > 4 * dTol * apx::Len(d2)))
+                continue;
+            ST_VEC3 a{};
+            if (!apx::Unit(zTol.Zero(), c, &a))
+                continue;
+            bool bPlanar = true;
+            for (const ST_VEC3& p : v)
+                bPlanar = bPlanar && std::fabs(apx::Dot(apx::Sub(p, v[0]), a)) < dTol;
+            constexpr double kSameAxisCosine = 1 - 1e-9;
+            bool bTried = false;
+            for (const ST_VEC3& b : vTried)
+                bTried = bTried || std::fabs(apx::Dot(a, b)) > kSameAxisCosine;
+            if (!bPlanar || bTried)
+                continue;
+            vTried.push_back(a);
+            std::vector<WalkedEdge> vLow, vHigh;
+            if (!Profiles(a, &vLow, &vHigh))
+                continue;
+            // A profile that turns at a corner is no such end.
+            bool bSmooth = true;
+            for (const std::vector<WalkedEdge>* pv : {&vLow, &vHigh})
+                for (size_t i = 0; i + 1 < pv->size() || (bClosed && i < pv->size()); ++i)
+                    bSmooth = bSmooth && RunsOnSmoothly((*pv)[i], (*pv)[(i + 1) % pv->size()]);
+            if (!bSmooth)
+                continue;
+            double h0 = std::numeric_limits<double>::max(), h1 = -h0;
+            for (const ST_VEC3& p : vCheck) {
+                h0 = std::min(h0, apx::Dot(p, a));
+                h1 = std::max(h1, apx::Dot(p, a));
+            }
+            // Few points keep the surface light for the intersections of the
+            // stitch; more are taken where those stray.
+            constexpr int kFewPoints = 16, kMorePoints = 64;
+            for (int nPoint : {kFewPoints, kMorePoints})
+                if (NF_SURFACE* pzSurf = Ruled(vLow, vHigh, h1 - h0, nPoint))
+                    return pzSurf;
+        }
+    return nullptr;
 }
 
 int ApproximateOneFace(AX_ELEMENT* pzFace, ST_APX_FACES* pvApxFace)
@@ -866,6 +1226,8 @@ int ApproximateFaceSet(const char* acName, SurfaceKind eKind, double dSliverTol,
             zSurface.Reset(PlaneOverFaces(nFace, apzFace, dRoundTol, dDefaultExtension));
         if (eKind == SurfaceKind::kAny && nGroup == 1 && zSurface.p == nullptr)
             zSurface.Reset(SweepOverFaces(nFace, apzFace, dRoundTol, dDefaultExtension));
+        if (eKind == SurfaceKind::kAny && nGroup == 1 && zSurface.p == nullptr)
+            zSurface.Reset(RuledOverFaces(nFace, apzFace, dRoundTol, dDefaultExtension));
         if (zSurface.p != nullptr) {
             vUv = ParametersOnSurface(zSurface.p, vPoint);
         } else if (eKind == SurfaceKind::kExactOnly) {
