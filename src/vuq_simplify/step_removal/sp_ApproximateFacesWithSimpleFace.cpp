@@ -676,9 +676,11 @@ void AddToShell(AX_ELEMENT* pzShell, const std::vector<OutwardSample>& vSample, 
     }
 }
 
-// Faces on one cylinder or one plane, parted by separating edges: each
-// group's own surface would be that surface, and coinciding surfaces meet
-// in no intersection curve to trim them at. One face over the whole set is
+// Faces on one cylinder or one plane, one sweep or one ruled surface,
+// parted by separating edges: each group's own surface would be that
+// surface (or, for a sweep closed round the whole set, no one sheet
+// would close round a band), and coinciding surfaces meet in no
+// intersection curve to trim them at. One face over the whole set is
 // divided along the separating edges instead, and each part of the set
 // between them keeps the piece it lies in; the pieces share the face's
 // record, as the pieces of a trimmed group face do. A separating edge with

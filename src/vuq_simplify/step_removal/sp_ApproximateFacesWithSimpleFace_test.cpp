@@ -1030,6 +1030,28 @@ protected:
         for (AX_ELEMENT* pzVolume : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME))
             EXPECT_EQ(0, ax_TransformVolume(pzVolume, adMatrix.data()));
     }
+    // The wall of n sides in nRow rows from radius r at the bottom to rTop
+    // at the top, over h, drawn out along y by dStretch, with the edges of
+    // the circles between the rows; of the circle above row l only the arcs
+    // k < vnArc[l] where given.
+    OneFaceInput WallInBands(int n, int nRow, double h, double r, double rTop, double dStretch,
+                             const std::vector<size_t>& vnArc = {})
+    {
+        const apxtest::SplitCylinder z = BuildCylinder(n, h, r, nRow, rTop);
+        std::vector<AX_ELEMENT*> vCircle;
+        const std::vector<AX_ELEMENT*> vEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE);
+        for (size_t l = 0; l + 1 < static_cast<size_t>(nRow); ++l)
+            for (size_t k = 0; k < (vnArc.empty() ? static_cast<size_t>(n) : vnArc[l]); ++k)
+                for (AX_ELEMENT* pzEdge : vEdge)
+                    if (FacesOfEdge(pzEdge) == std::set<AX_ELEMENT*>{z.vpzSide[l * n + k], z.vpzSide[(l + 1) * n + k]})
+                        vCircle.push_back(pzEdge);
+        size_t nArc = 0;
+        for (size_t l = 0; l + 1 < static_cast<size_t>(nRow); ++l)
+            nArc += vnArc.empty() ? static_cast<size_t>(n) : vnArc[l];
+        EXPECT_EQ(nArc, vCircle.size());
+        Move({1, 0, 0, 0, 0, dStretch, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+        return OneFaceInput{z.vpzSide, vCircle};
+    }
     static constexpr std::array<double, 16> kZToX = {0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
     // A cylinder about z drawn out to an ellipse, 2% wider along y.
     static constexpr std::array<double, 16> kStretchY = {1, 0, 0, 0, 0, 1.02, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -1212,6 +1234,40 @@ TEST_F(FaceApproximationCone, AWholeTurnOfAConeBecomesOneRuledWall)
     });
 }
 
+// The whole wall of a cone, plain or drawn out to an ellipse, in bands
+// separated at the circles between them or at some of their arcs: every
+// band lies on the ruled surface between the wall's ends, which comes back
+// divided along the separating curves as a drawn wall's sweep does, each
+// band one face, on the cone and the old sides on it. They were refused
+// (99) as the drawn wall's bands were.
+TEST_F(FaceApproximationCone, BandsOfAConeAreItsRuledWallDividedAtTheCircles)
+{
+    // The sides viSide, all where none are given.
+    const auto Bands = [&](const char* acName, int n, int nRow, double rTop, double dStretch,
+                           std::vector<size_t> vnArc, std::vector<size_t> viSide, int nVertex, int nEdge, int nFace) {
+        const auto Build = [=] {
+            OneFaceInput zIn = WallInBands(n, nRow, kHeight, kBottom, rTop, dStretch, vnArc);
+            if (!viSide.empty()) {
+                std::vector<AX_ELEMENT*> vFace;
+                for (size_t i : viSide)
+                    vFace.push_back(zIn.vFace[i]);
+                zIn.vFace = vFace;
+            }
+            return zIn;
+        };
+        return OneFaceCase{acName,    Build, nVertex, nEdge, nFace, Volume(rTop, dStretch), kVolumeTol, 1, false,
+                           OffCone(rTop, dStretch)};
+    };
+    ExpectReplacedByOneFace({
+        Bands("three sides of a cone from 3 to 2 in three bands", 3, 3, 2.0, 1.0, {}, {}, 4, 7, 5),
+        Bands("two sides of a cone from 3 to 2 drawn out by 2% in two bands", 2, 2, 2.0, 1.02, {}, {}, 3, 5, 4),
+        Bands("three sides of a cone from 3 to 2.5 in three bands, one arc of the lower circle", 3, 3, 2.5, 1.0,
+              {1, 3}, {}, 3, 5, 4),
+        Bands("half of four sides of a cone from 3 to 2 drawn out by 2% in two bands", 4, 2, 2.0, 1.02, {2},
+              {0, 1, 4, 5}, 9, 15, 8),
+    });
+}
+
 // A wall bent in its height, two frusta from 3 to 2.5 and on to 2.4, lies
 // on no straight line between its ends: the ruled surface between them
 // stands 0.2 off the bend and is not taken. The faces are refused with the
@@ -1243,6 +1299,18 @@ TEST_F(FaceApproximationCone, AWallBentInItsHeightGetsNoRuledSurface)
         {"half the wall, both rows", Bent({0, 1, 4, 5}), 8, 13, 7, dVolume, kVolumeTol, 1, true, OffWall},
         {"the whole wall, both rows", Bent({0, 1, 2, 3, 4, 5, 6, 7}), 2, 3, 3, dVolume, kVolumeTol, 1, true,
          OffWall},
+        // Each band on its own frustum: no one surface holds both to be
+        // divided at the bend.
+        {"the whole wall in two bands parted at the bend", [&] {
+             OneFaceInput zIn = Bent({0, 1, 2, 3, 4, 5, 6, 7})();
+             for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
+                 for (size_t k = 0; k < 4; ++k)
+                     if (FacesOfEdge(pzEdge) == std::set<AX_ELEMENT*>{zIn.vFace[k], zIn.vFace[4 + k]})
+                         zIn.vEdge.push_back(pzEdge);
+             EXPECT_EQ(4u, zIn.vEdge.size());
+             return zIn;
+         },
+         3, 5, 4, dVolume, kVolumeTol, 1, true, OffWall},
     };
     ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
 }
@@ -1294,49 +1362,60 @@ TEST_F(FaceApproximationMoved, AWholeWallOfADrawnCylinderIsReplacedByTheClosedSw
     ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
 }
 
-// The whole wall of a cylinder drawn out to an ellipse in three bands,
-// separated at the circles between them or at some of their arcs: no one
-// cylinder takes the bands and no sheet closes round the axis, so the
-// replace is refused, and the body comes back as it was with its marks.
-// The refusal had left the T-connection marks of the groups' intersections
-// in the body.
-TEST_F(FaceApproximationMoved, BandsOfADrawnWallAreRefusedWithTheBodyAsItWas)
+// The whole wall of a cylinder drawn out to an ellipse in bands, separated
+// at the circles between them or at some of their arcs: every band lies on
+// the closed sweep of the wall's profile, as the bands of a plain cylinder
+// lie on one cylinder. The wall comes back as that one sweep divided along
+// the separating curves, each band one face (bands that arcs left out
+// join are one face), closed, its faces facing one side, of the drawn
+// volume, the bands on the ellipse and the old sides on them within the
+// model tolerance. They were refused (99): only a cylinder or a plane was
+// divided along the edges, and no band's own sheet closes round the axis.
+TEST_F(FaceApproximationMoved, BandsOfADrawnWallAreTheSweepOfItsProfileDividedAtTheCircles)
 {
-    struct Case {
-        const char* acName;
-        int nSide;
-        std::array<int, 2> anArc; // of the circles above the first and second band
+    const double r = 3.0, h = 1.5;
+    const double dTol = 1.02 * 2 * 0.001 * 2 * M_PI * r * h;
+    const double dVolume = 1.02 * M_PI * r * r * h;
+    const auto OffEllipse = [&](const ST_VEC3& p) { return 1.02 * std::fabs(std::hypot(p[0], p[1] / 1.02) - r); };
+    const auto Drawn = [&](int n, int nRow, std::vector<size_t> vnArc = {}) {
+        return [=] { return WallInBands(n, nRow, h, r, r, 1.02, vnArc); };
     };
-    const Case azCase[] = {
-        {"two sides, one arc of the lower circle and the upper circle", 2, {1, 2}},
-        {"three sides, both circles", 3, {3, 3}},
+    const OneFaceCase azCase[] = {
+        {"two sides in two bands", Drawn(2, 2), 3, 5, 4, dVolume, dTol, 1, false, OffEllipse},
+        {"three sides in three bands", Drawn(3, 3), 4, 7, 5, dVolume, dTol, 1, false, OffEllipse},
+        {"two sides in three bands, one arc of the lower circle", Drawn(2, 3, {1, 2}), 3, 5, 4, dVolume, dTol, 1,
+         false, OffEllipse},
+        {"four sides in three bands, the upper circle in part", Drawn(4, 3, {4, 3}), 3, 5, 4, dVolume, dTol, 1, false,
+         OffEllipse},
+        // Half the wall: the sweep runs on past the profile's ends, and
+        // the separating curve is cut across it.
+        {"half of four sides in two bands", [&] {
+             OneFaceInput zIn = Drawn(4, 2, {2})();
+             zIn.vFace = {zIn.vFace[0], zIn.vFace[1], zIn.vFace[4], zIn.vFace[5]};
+             return zIn;
+         },
+         9, 15, 8, dVolume, dTol, 1, false, OffEllipse},
+        {"three sides in two bands, slanted", [&] {
+             OneFaceInput zIn = Drawn(3, 2)();
+             Move(Slant());
+             return zIn;
+         },
+         3, 5, 4, dVolume, dTol, 1},
+        // The shell turned inside out: the wall faces the axis.
+        {"three sides in three bands round a cavity", [&] {
+             OneFaceInput zIn = Drawn(3, 3)();
+             for (AX_ELEMENT* pzFace : Faces()) {
+                 AX_ELEMENT* pzTFace = nullptr;
+                 int iDir = 0;
+                 EXPECT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
+                 EXPECT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
+                 EXPECT_EQ(0, ax_SetTFaceDirection(pzTFace, -iDir));
+             }
+             return zIn;
+         },
+         4, 7, 5, -dVolume, dTol, 1, false, OffEllipse},
     };
-    for (const Case& c : azCase) {
-        SCOPED_TRACE(c.acName);
-        const apxtest::SplitCylinder z = BuildCylinder(c.nSide, 1.5, 3.0, 3);
-        Move(kStretchY);
-        std::vector<AX_ELEMENT*> vArc;
-        for (size_t l = 0; l < 2; ++l)
-            for (size_t k = 0; k < static_cast<size_t>(c.anArc[l]); ++k)
-                for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
-                    if (FacesOfEdge(pzEdge) == std::set<AX_ELEMENT*>{z.vpzSide[l * c.nSide + k],
-                                                                      z.vpzSide[(l + 1) * c.nSide + k]})
-                        vArc.push_back(pzEdge);
-        ASSERT_EQ(static_cast<size_t>(c.anArc[0] + c.anArc[1]), vArc.size());
-        const std::set<int32_t> setBefore = FaceIds();
-        const size_t nEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
-        const std::map<int, int> mAttrBefore = AttributeTypes();
-        std::vector<AX_ELEMENT*> vFace = z.vpzSide;
-        QrvErrorLogScope zLog;
-        EXPECT_EQ(99, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(),
-                                                        static_cast<int>(vArc.size()), vArc.data(), 1, 1.0));
-        EXPECT_EQ(z.vpzSide, vFace);
-        EXPECT_EQ(setBefore, FaceIds());
-        EXPECT_EQ(nEdge, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
-        EXPECT_EQ(mAttrBefore, AttributeTypes());
-        EXPECT_EQ(1u, Shells());
-        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-    }
+    ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
 }
 
 // A slanted block's top in three strips across it, and two of the strips

@@ -1164,7 +1164,10 @@ bool st_IsNewFace2Remove(AX_ELEMENT* pzFace, const ST_APX_FACES& vApxFace, doubl
 namespace {
 
 // Which surfaces a face set may get: a fitted sheet or any exact one, a
-// fitted sheet or the full turn of a cylinder, or only an exact one.
+// fitted sheet or the full turn of a cylinder, or only an exact one. Exact
+// are those that hold every point of the faces within model tolerance 0:
+// a cylinder, a plane, the sweep of the faces' profile and the ruled
+// surface between their ends.
 enum class SurfaceKind { kAny, kFullTurnOrFit, kExactOnly };
 
 int ApproximateFaceSet(const char* acName, SurfaceKind eKind, double dSliverTol, int nFace,
@@ -1180,18 +1183,8 @@ int ApproximateFaceSet(const char* acName, SurfaceKind eKind, double dSliverTol,
         double dRoundTol = 0;
         Must(ax_GetTolByIndex(kRoundTolIndex, &dRoundTol), "ax_GetTolByIndex");
         const int nGroup = nFace == 1 ? 1 : CountConnectedGroups(nFace, apzFace);
-        // Faces on no one cylinder or plane are left untouched.
-        if (eKind == SurfaceKind::kExactOnly) {
-            if (nFace < 2 || nGroup != 1)
-                return -1;
-            ST_CYLINDER_FIT zCylinder;
-            SurfaceHolder zPlane;
-            if (!st_FitCylinderToFaces(nFace, apzFace, dRoundTol, &zCylinder)) {
-                zPlane.Reset(PlaneOverFaces(nFace, apzFace, dRoundTol, 0.0));
-                if (zPlane.p == nullptr)
-                    return -1;
-            }
-        }
+        if (eKind == SurfaceKind::kExactOnly && (nFace < 2 || nGroup != 1))
+            return -1;
         if (nFace == 1)
             return ApproximateOneFace(apzFace[0], pvApxFace);
         // 1. Free-edge runs of one connected set become single edges.
@@ -1224,9 +1217,9 @@ int ApproximateFaceSet(const char* acName, SurfaceKind eKind, double dSliverTol,
         // whose pieces the effective area takes away again.
         if (bPartSurfaces && zSurface.p == nullptr)
             zSurface.Reset(PlaneOverFaces(nFace, apzFace, dRoundTol, dDefaultExtension));
-        if (eKind == SurfaceKind::kAny && nGroup == 1 && zSurface.p == nullptr)
+        if (bPartSurfaces && nGroup == 1 && zSurface.p == nullptr)
             zSurface.Reset(SweepOverFaces(nFace, apzFace, dRoundTol, dDefaultExtension));
-        if (eKind == SurfaceKind::kAny && nGroup == 1 && zSurface.p == nullptr)
+        if (bPartSurfaces && nGroup == 1 && zSurface.p == nullptr)
             zSurface.Reset(RuledOverFaces(nFace, apzFace, dRoundTol, dDefaultExtension));
         if (zSurface.p != nullptr) {
             vUv = ParametersOnSurface(zSurface.p, vPoint);

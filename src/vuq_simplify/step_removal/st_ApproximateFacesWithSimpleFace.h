@@ -22,10 +22,11 @@ int st_ApproximateFacesWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* 
                                       double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace,
                                       double* pdProximity);
 
-// The same when the faces lie on one cylinder or one plane within model
-// tolerance 0 and are connected: they get that surface. -1, with no face
-// made, when they lie on no such surface (their runs of free edges may be
-// joined by then, as the fit joins them).
+// The same when the faces are connected and lie within model tolerance 0
+// on one cylinder or one plane, on the sweep of their profile or on the
+// ruled surface between their ends: they get that surface. -1, with no
+// face made, when they lie on no such surface (their runs of free edges
+// may be joined by then, as the fit joins them).
 int st_ApproximateFacesWithExactSurface(double dSliverTol, int nFace, AX_ELEMENT* const* apzFace, int bReplace,
                                         double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace,
                                         double* pdProximity);
