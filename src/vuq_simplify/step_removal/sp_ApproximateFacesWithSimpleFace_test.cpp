@@ -1401,6 +1401,18 @@ TEST_F(FaceApproximationMoved, BandsOfADrawnWallAreTheSweepOfItsProfileDividedAt
              return zIn;
          },
          3, 5, 4, dVolume, dTol, 1},
+        // Sides parted at generators: the sweep is divided along them as
+        // well, but the faces at its ends are extended to its pieces at one
+        // end only, and the stitch is refused, the body as it was.
+        {"two sides parted at their generators", [&] {
+             OneFaceInput zIn = Drawn(2, 1)();
+             for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
+                 if (FacesOfEdge(pzEdge) == std::set<AX_ELEMENT*>{zIn.vFace[0], zIn.vFace[1]})
+                     zIn.vEdge.push_back(pzEdge);
+             EXPECT_EQ(2u, zIn.vEdge.size());
+             return zIn;
+         },
+         4, 6, 4, dVolume, dTol, 1, true, OffEllipse},
         // The shell turned inside out: the wall faces the axis.
         {"three sides in three bands round a cavity", [&] {
              OneFaceInput zIn = Drawn(3, 3)();
