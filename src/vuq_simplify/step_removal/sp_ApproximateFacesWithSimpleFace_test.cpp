@@ -68,6 +68,17 @@ protected:
         return z;
     }
     std::vector<AX_ELEMENT*> Faces() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE); }
+    // Every face turned to face the other way: the shell round a cavity.
+    void TurnInsideOut() const
+    {
+        for (AX_ELEMENT* pzFace : Faces()) {
+            AX_ELEMENT* pzTFace = nullptr;
+            int iDir = 0;
+            ASSERT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
+            ASSERT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
+            ASSERT_EQ(0, ax_SetTFaceDirection(pzTFace, -iDir));
+        }
+    }
     // The faces whose uv-curves use the edge.
     static std::set<AX_ELEMENT*> FacesOfEdge(AX_ELEMENT* pzEdge)
     {
@@ -843,13 +854,7 @@ TEST_F(FaceApproximation, AWholeWallOfSidesIsReplacedByOneCylinder)
         SCOPED_TRACE(c.acName);
         const apxtest::SplitCylinder z = BuildCylinder(c.nSide, c.h, c.r, c.nRow);
         if (c.bCavity)
-            for (AX_ELEMENT* pzFace : Faces()) {
-                AX_ELEMENT* pzTFace = nullptr;
-                int iDir = 0;
-                ASSERT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
-                ASSERT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
-                ASSERT_EQ(0, ax_SetTFaceDirection(pzTFace, -iDir));
-            }
+            TurnInsideOut();
         std::vector<AX_ELEMENT*> vFace = z.vpzSide;
         EXPECT_EQ(0, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr, 1,
                                                        1.0));
@@ -1348,13 +1353,7 @@ TEST_F(FaceApproximationMoved, AWholeWallOfADrawnCylinderIsReplacedByTheClosedSw
         // The shell turned inside out: the wall faces the axis.
         {"two halves round a cavity", [&] {
              OneFaceInput zIn = Wall(2, 1)();
-             for (AX_ELEMENT* pzFace : Faces()) {
-                 AX_ELEMENT* pzTFace = nullptr;
-                 int iDir = 0;
-                 EXPECT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
-                 EXPECT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
-                 EXPECT_EQ(0, ax_SetTFaceDirection(pzTFace, -iDir));
-             }
+             TurnInsideOut();
              return zIn;
          },
          2, 3, 3, -1.02 * M_PI * r * r * h, dTol, 1, false, OffEllipse},
@@ -1416,13 +1415,7 @@ TEST_F(FaceApproximationMoved, BandsOfADrawnWallAreTheSweepOfItsProfileDividedAt
         // The shell turned inside out: the wall faces the axis.
         {"three sides in three bands round a cavity", [&] {
              OneFaceInput zIn = Drawn(3, 3)();
-             for (AX_ELEMENT* pzFace : Faces()) {
-                 AX_ELEMENT* pzTFace = nullptr;
-                 int iDir = 0;
-                 EXPECT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
-                 EXPECT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
-                 EXPECT_EQ(0, ax_SetTFaceDirection(pzTFace, -iDir));
-             }
+             TurnInsideOut();
              return zIn;
          },
          4, 7, 5, -dVolume, dTol, 1, false, OffEllipse},

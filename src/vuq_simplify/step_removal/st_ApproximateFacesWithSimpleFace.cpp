@@ -394,6 +394,30 @@ bool WalkBoundaryLoops(int nFace, AX_ELEMENT* const* apzFace, std::vector<std::v
     return true;
 }
 
+// The least and the most height along a of the walked loops' points.
+void HeightRange(const std::vector<std::vector<std::vector<ST_VEC3>>>& vvvEdge, const ST_VEC3& a, double* ph0,
+                 double* ph1)
+{
+    *ph0 = std::numeric_limits<double>::max();
+    *ph1 = -*ph0;
+    for (const std::vector<std::vector<ST_VEC3>>& vvEdge : vvvEdge)
+        for (const std::vector<ST_VEC3>& v : vvEdge)
+            for (const ST_VEC3& p : v) {
+                *ph0 = std::min(*ph0, apx::Dot(p, a));
+                *ph1 = std::max(*ph1, apx::Dot(p, a));
+            }
+}
+
+// Whether every point of the edges lies within dTol of the height h along a.
+bool AllAtHeight(const std::vector<std::vector<ST_VEC3>>& vvEdge, const ST_VEC3& a, double h, double dTol)
+{
+    for (const std::vector<ST_VEC3>& v : vvEdge)
+        for (const ST_VEC3& p : v)
+            if (!(std::fabs(apx::Dot(p, a) - h) < dTol))
+                return false;
+    return true;
+}
+
 // An edge as walked along a profile: the edge, and whether the walk runs
 // against its curve.
 using WalkedEdge = std::pair<AX_ELEMENT*, bool>;
@@ -479,19 +503,10 @@ NF_SURFACE* SweepOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
     if (vvLoop.size() > 2 || (vvLoop.size() == 1 && vvLoop[0].size() < 3))
         return nullptr;
     const bool bClosed = vvLoop.size() == 2;
-    double h0 = std::numeric_limits<double>::max(), h1 = -h0;
-    for (const std::vector<std::vector<ST_VEC3>>& vvEdge : vvvEdge)
-        for (const std::vector<ST_VEC3>& v : vvEdge)
-            for (const ST_VEC3& p : v) {
-                h0 = std::min(h0, apx::Dot(p, a));
-                h1 = std::max(h1, apx::Dot(p, a));
-            }
+    double h0 = 0, h1 = 0;
+    HeightRange(vvvEdge, a, &h0, &h1);
     const auto AllAt = [&](const std::vector<std::vector<ST_VEC3>>& vvEdge, double hAt) {
-        for (const std::vector<ST_VEC3>& v : vvEdge)
-            for (const ST_VEC3& p : v)
-                if (!(std::fabs(apx::Dot(p, a) - hAt) < dTol))
-                    return false;
-        return true;
+        return AllAtHeight(vvEdge, a, hAt, dTol);
     };
     size_t iLoop = 0;
     if (bClosed) {
@@ -702,27 +717,12 @@ NF_SURFACE* RuledOverFaces(int nFace, AX_ELEMENT* const* apzFace, double dTol, d
     // The low and the high profile across the axis a, both run the same
     // way; false when the boundary does not end in them.
     const auto Profiles = [&](const ST_VEC3& a, std::vector<WalkedEdge>* pvLow, std::vector<WalkedEdge>* pvHigh) {
-        double h0 = std::numeric_limits<double>::max(), h1 = -h0;
-        for (const std::vector<std::vector<ST_VEC3>>& vvEdge : vvvEdge)
-            for (const std::vector<ST_VEC3>& v : vvEdge)
-                for (const ST_VEC3& p : v) {
-                    h0 = std::min(h0, apx::Dot(p, a));
-                    h1 = std::max(h1, apx::Dot(p, a));
-                }
+        double h0 = 0, h1 = 0;
+        HeightRange(vvvEdge, a, &h0, &h1);
         if (!(h1 - h0 > 4 * dTol))
             return false;
-        const auto At = [&](const std::vector<ST_VEC3>& v, double hAt) {
-            for (const ST_VEC3& p : v)
-                if (!(std::fabs(apx::Dot(p, a) - hAt) < dTol))
-                    return false;
-            return true;
-        };
-        const auto AllAt = [&](size_t iLoop, double hAt) {
-            for (const std::vector<ST_VEC3>& v : vvvEdge[iLoop])
-                if (!At(v, hAt))
-                    return false;
-            return true;
-        };
+        const auto At = [&](const std::vector<ST_VEC3>& v, double hAt) { return AllAtHeight({v}, a, hAt, dTol); };
+        const auto AllAt = [&](size_t iLoop, double hAt) { return AllAtHeight(vvvEdge[iLoop], a, hAt, dTol); };
         const auto Walked = [&](size_t iLoop, size_t i) { return WalkedEdge{vvLoop[iLoop][i], vvbReversed[iLoop][i]}; };
         const auto Backward = [](std::vector<WalkedEdge> v) {
             std::reverse(v.begin(), v.end());
