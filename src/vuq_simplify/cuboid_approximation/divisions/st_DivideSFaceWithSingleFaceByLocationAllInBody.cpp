@@ -24,7 +24,9 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -58,6 +60,25 @@ ST_PLANE_VALIDATION_DATA_SFACE* AsSFaceItem(ST_PLANE_VALIDATION_DATA* p)
 
 // The in-plane coordinate of the k-th set of dividing positions.
 int InPlaneAxis(int eAxis, int k) { return k == 0 ? st_PlaneUAxis(eAxis) : st_PlaneVAxis(eAxis); }
+
+// The slopes of an S-face along its in-plane axes from its two lean
+// angles. A lean is measured against one in-plane axis, its sine the
+// normal's part along that axis; a face leaning both ways rises along one
+// axis by that part over the normal's part on the S-face's own axis, more
+// than the tangent of the lean alone gives. Leans that leave the own axis
+// no part stand the face on edge.
+std::array<double, 2> SlopesFromLeans(const double adAngle[2])
+{
+    const double adSin[2] = {std::sin(adAngle[0]), std::sin(adAngle[1])};
+    const double dOwn2 = 1.0 - adSin[0] * adSin[0] - adSin[1] * adSin[1];
+    std::array<double, 2> adSlope{};
+    for (int i = 0; i < 2; ++i) {
+        const double dSin = std::fabs(adSin[i]);
+        adSlope[static_cast<size_t>(i)] =
+            dSin == 0.0 ? 0.0 : dOwn2 > 0.0 ? dSin / std::sqrt(dOwn2) : std::numeric_limits<double>::infinity();
+    }
+    return adSlope;
+}
 
 void Destroy(StPlaneItems& z)
 {
@@ -196,10 +217,18 @@ int st_StoreInitialDividingPosByLocation(ST_PLANE_VALIDATION_DATA* pzPlaneData, 
         double dZero = 0.0;
         Must(ax_GetTolByIndex(1, &dZero), "ax_GetTolByIndex");
         const double dTol = pzOpt->m_dTolDeviation;
+        // One plane serves an S-face it stands within the tolerance of over
+        // the whole depth (its point lies in the middle of the box unless the
+        // run puts it at a side): cut, such an S-face only gains steps whose
+        // corners crowd the neighbours' planes.
+        const double dPos = q->m_adPnt[q->m_eAxis];
+        if (std::max(dPos - q->m_aadBndBox[0][q->m_eAxis], q->m_aadBndBox[1][q->m_eAxis] - dPos) <= dTol)
+            return 0;
+        const std::array<double, 2> adSlope = SlopesFromLeans(adAngle);
         for (int i = 0; i < 2; ++i) {
             const int k = InPlaneAxis(q->m_eAxis, i);
             const double dMin = q->m_aadBndBox[0][k], dMax = q->m_aadBndBox[1][k];
-            const double dSlope = std::tan(adAngle[i]);
+            const double dSlope = adSlope[static_cast<size_t>(i)];
             const double dRise = dSlope * (dMax - dMin);
             if (!(dRise >= dTol) || dSlope < dZero)
                 continue;

@@ -45,12 +45,18 @@ TEST(SimplifyDividingParameterTest, RunsWithinTheToleranceOfTheirFirstValueBecom
 class InitialDividingPosTest : public steptest::StepFixture {};
 
 // The tilted box's top S-face with the slopes given: positions every
-// tolerance / slope (rounded to the minimum step, at least the tolerance)
-// on a grid from the box's start, none where the rise stays below the
-// tolerance, and a failure instead of millions of positions. The slope is
-// the steepest lean of the S-face: a curved face leaning 0.5 at its
-// steepest and 0.25 on average is cut every 2, as its steep end needs,
-// not every 4, where a strip there would be 2 deep.
+// tolerance / slope (rounded down to the minimum step, at least the
+// tolerance) on a grid from the box's start, none where the rise stays
+// below the tolerance, and a failure instead of millions of positions. The
+// slopes are those of a plane over x and y, handed over as its lean angles;
+// a plane leaning both ways rises along each axis by its own slope, more
+// than the tangent of its lean there (0.257 for the slope 0.3 beside 0.6,
+// which cut every 3.5 where a strip rose 1.05). The slope is the steepest
+// lean of the S-face: a curved face leaning 0.5 at its steepest and 0.25 on
+// average is cut every 2, as its steep end needs, not every 4, where a
+// strip there would be 2 deep. Its depth is what the mean slopes give over
+// the box, its plane in the middle or at the bottom of it: an S-face whose
+// plane stays within the tolerance of its whole depth is not cut.
 TEST_F(InitialDividingPosTest, PositionsFollowTheSlopeOfEachInPlaneAxis)
 {
     struct Case {
@@ -59,17 +65,30 @@ TEST_F(InitialDividingPosTest, PositionsFollowTheSlopeOfEachInPlaneAxis)
         double adMeanSlope[2]; // mean lean
         double dTol, dMinStep;
         double adBoxMax[2]; // on x and y; both start at 0
+        double dPlaneAt;    // the plane's place in the depth, 0 at the bottom
         int iRc;
         std::set<double> asetWant[2];
     };
     const Case aCase[] = {
-        {"slope 0.25 over 10", {0.25, 0.0}, {0.25, 0.0}, 1.0, 1.0, {10, 10}, 0, {{4, 8}, {}}},
-        {"both axes", {0.25, 0.5}, {0.25, 0.5}, 1.0, 1.0, {10, 5}, 0, {{4, 8}, {2, 4}}},
-        {"rise below the tolerance", {0.05, 0.05}, {0.05, 0.05}, 1.0, 1.0, {10, 10}, 0, {{}, {}}},
-        {"steep: the step is at least the tolerance", {4.0, 0.0}, {4.0, 0.0}, 1.0, 0.5, {3, 3}, 0, {{1, 2}, {}}},
-        {"step rounded to the minimum step", {0.3, 0.0}, {0.3, 0.0}, 1.0, 1.0, {10, 10}, 0, {{3, 6, 9}, {}}},
-        {"curved: the steepest lean sets the step", {0.5, 0.0}, {0.25, 0.0}, 1.0, 1.0, {10, 10}, 0, {{2, 4, 6, 8}, {}}},
-        {"a huge box over a fine tolerance fails", {0.25, 0.0}, {0.25, 0.0}, 1e-3, 1e-3, {1e9, 1}, 99, {{}, {}}},
+        {"slope 0.25 over 10", {0.25, 0.0}, {0.25, 0.0}, 1.0, 1.0, {10, 10}, 0.5, 0, {{4, 8}, {}}},
+        {"both axes", {0.24, 0.45}, {0.24, 0.45}, 1.0, 1.0, {10, 5}, 0.5, 0, {{4, 8}, {2, 4}}},
+        {"leaning both ways: the slope, not the lean", {0.3, 0.6}, {0.3, 0.6}, 1.0, 0.5, {10, 5}, 0.5, 0,
+         {{3, 6, 9}, {1.5, 3, 4.5}}},
+        {"rise below the tolerance", {0.09, 0.09}, {0.09, 0.09}, 1.0, 1.0, {10, 10}, 0.0, 0, {{}, {}}},
+        {"one plane in the middle serves", {0.15, 0.0}, {0.15, 0.0}, 1.0, 1.0, {10, 10}, 0.5, 0, {{}, {}}},
+        {"the same plane at the bottom does not", {0.15, 0.0}, {0.15, 0.0}, 1.0, 1.0, {10, 10}, 0.0, 0, {{6}, {}}},
+        {"steep: the step is at least the tolerance", {4.0, 0.0}, {4.0, 0.0}, 1.0, 0.5, {3, 3}, 0.5, 0, {{1, 2}, {}}},
+        {"step rounded to the minimum step", {0.3, 0.0}, {0.3, 0.0}, 1.0, 1.0, {10, 10}, 0.5, 0, {{3, 6, 9}, {}}},
+        {"curved: the steepest lean sets the step", {0.5, 0.0}, {0.25, 0.0}, 1.0, 1.0, {10, 10}, 0.5, 0,
+         {{2, 4, 6, 8}, {}}},
+        {"a huge box over a fine tolerance fails", {0.25, 0.0}, {0.25, 0.0}, 1e-3, 1e-3, {1e9, 1}, 0.5, 99, {{}, {}}},
+    };
+    // The lean of a plane z = s0 x + s1 y against each in-plane axis: the
+    // normal's part along that axis.
+    const auto Leans = [](const double adS[2], double adAngle[2]) {
+        const double dNorm = std::sqrt(1.0 + adS[0] * adS[0] + adS[1] * adS[1]);
+        for (int k = 0; k < 2; ++k)
+            adAngle[k] = std::asin(adS[k] / dNorm);
     };
     for (const Case& z : aCase) {
         SCOPED_TRACE(z.acName);
@@ -79,14 +98,19 @@ TEST_F(InitialDividingPosTest, PositionsFollowTheSlopeOfEachInPlaneAxis)
         AX_ELEMENT* pzTop = divisiontest::TopSFace(b.Body());
         ASSERT_NE(nullptr, pzTop);
         const double ad2D[4] = {0, 0, 1, 1};
-        const double adAngle[2] = {std::atan(z.adSlope[0]), std::atan(z.adSlope[1])};
-        const double adMean[2] = {std::atan(z.adMeanSlope[0]), std::atan(z.adMeanSlope[1])};
+        double adAngle[2] = {0, 0}, adMean[2] = {0, 0};
+        Leans(z.adSlope, adAngle);
+        Leans(z.adMeanSlope, adMean);
         ASSERT_EQ(0, st_SetSFaceData4InterferenceCheck(pzTop, ad2D, adAngle, adMean));
         auto pItem = divisiontest::ItemOf(pzTop, 2);
         for (int k = 0; k < 2; ++k) {
             pItem->m_aadBndBox[0][k] = 0.0;
             pItem->m_aadBndBox[1][k] = z.adBoxMax[k];
         }
+        const double dDepth = z.adMeanSlope[0] * z.adBoxMax[0] + z.adMeanSlope[1] * z.adBoxMax[1];
+        pItem->m_aadBndBox[0][2] = 0.0;
+        pItem->m_aadBndBox[1][2] = dDepth;
+        pItem->m_adPnt[2] = z.dPlaneAt * dDepth;
         SP_APPROXIMATE_CUBOID_OPTION zOpt{};
         zOpt.m_dTolDeviation = z.dTol;
         zOpt.m_dParamB = z.dMinStep;

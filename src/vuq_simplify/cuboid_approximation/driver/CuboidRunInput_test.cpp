@@ -263,6 +263,11 @@ const InputCase aInputCase[] = {
     {"rod of radius 0.1 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, false, 0.05, true},
     {"rod of radius 0.1 at 0.05, sheet metal", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, true,
      0.05, true},
+    // Its quarter walls stand within 0.015 of a plane through their
+    // middles: cut into strips, they were refused by both drivers.
+    {"rod of radius 0.1 at 0.02", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, false, 0.02, true},
+    {"rod of radius 0.1 at 0.02, sheet metal", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, true,
+     0.02, true},
     {"rod of radius 0.15 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.15, 2.0); }, false, 0.05, true},
     {"rod of radius 0.2 at 0.05", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.2, 2.0); }, false, 0.05, true},
     {"disc with a hole of radius 0.1 at 0.1",
@@ -347,7 +352,8 @@ TEST_F(CuboidRunInputTest, ARefusedRunKeepsTheInputsAttributes)
     const InputCase aRefused[] = {
         {"Z-bracket sheet, general", [](axtest::BrepBodyBuilder& b) { ZBracketBuilder(b.Body()).Build(0.3, 0.6); },
          false, 0.3},
-        {"rod of radius 0.1 at 0.02, sheet metal", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, true, 0.02},
+        {"rod of radius 0.1 at 0.015, sheet metal", [](axtest::BrepBodyBuilder& b) { AddRod(b, 0.1, 2.0); }, true,
+         0.015},
     };
     for (const InputCase& c : aRefused) {
         SCOPED_TRACE(c.acName);

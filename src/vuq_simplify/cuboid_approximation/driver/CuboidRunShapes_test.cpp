@@ -62,6 +62,8 @@ SP_APPROXIMATE_CUBOID_OPTION Options(double dTolDeviation, double dSize = 1.0)
 
 const double kTiltX = 10.0 * M_PI / 180.0;
 const double kTiltY = 5.0 * M_PI / 180.0;
+const double kSteepX = 40.0 * M_PI / 180.0;
+const double kSteepY = 20.0 * M_PI / 180.0;
 
 // The box [0, L] x [0, d] x [0, H] turned by a about x, then by c about y.
 void AddTiltedBox(axtest::BrepBodyBuilder& b, double L, double d, double H, double a, double c)
@@ -226,6 +228,20 @@ const ShapeCase kSound[] = {
     // rational flag with all weights equal: planes all the same.
     {"TiltedBoxInFineSteps", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, kTiltY); }, 0.1, 6.0,
      [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); }, 0.0, {}},
+    // Turned 40 degrees about x and 20 about y, its large faces lean both
+    // ways: they rise 0.36 along x and 0.89 along y, where the tangents of
+    // their leans give 0.27 and 0.84. At 0.9 they were cut along y only and
+    // a piece 1.81 deep stood 0.907 off: refused. Cut by their slopes, at
+    // 0.7 an end face whose middle plane lies within 0.36 of all of it was
+    // cut too, and its step crowded a corner left open. At 1.2 each face is
+    // one plane through its middle, as for the box above.
+    {"SteeplyTiltedBoxAt07", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kSteepX, kSteepY); }, 0.7, 6.0,
+     [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); }, 0.0, {}},
+    {"SteeplyTiltedBoxAt09", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kSteepX, kSteepY); }, 0.9, 6.0,
+     [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); }, 0.0, {}},
+    {"SteeplyTiltedBoxAt12", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kSteepX, kSteepY); }, 1.2, 6.0,
+     [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); },
+     6.0 * std::pow(std::cos(kSteepX) * std::cos(kSteepY), 2), {2, 2, 2}},
     // A cone steeper than 45 degrees becomes rings stepping along its
     // axis, each a staircase of walls round it as a cylinder's wall. At 0.5
     // the whole height had been one ring, its walls on the chords of its
