@@ -33,6 +33,7 @@
 #include "vuq_topology/face_extension/loop_face_tools/ax_CreateTConnectionEdgesAttr.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_list/KliListType.h"
@@ -1109,6 +1110,12 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
         }
         _AX_BODY* pzBody = nullptr;
         Must(ax_GetElementBody(apzFace[0], &pzBody), "ax_GetElementBody");
+        // The copies and the new faces are made in the current body and
+        // found again by id in the faces' body: that body is current until
+        // the last of them has gone, the caller's current again after.
+        const StBodyCurrent zCurrent(reinterpret_cast<AX_ELEMENT*>(pzBody));
+        if (!zCurrent.Ok())
+            return ax_Fail(acName, 99, "ax_SetCurrentBody");
         // 3.-4. Work copies, deleted by id however the driver ends.
         WorkElements zWork(acName);
         zWork.m_pzBody = pzBody;
