@@ -118,7 +118,9 @@ std::vector<double> AxisPlaneCrossings(const double adTol[3], NW_CURVE* pzCurve,
         double ta = t0, fa = at(ta, c);
         for (int k = 1; k <= nStep; ++k) {
             const double tb = t0 + (t1 - t0) * k / nStep, fb = at(tb, c);
-            if ((fa < 0.0) != (fb < 0.0) && fa != 0.0) {
+            // A crossing at a step's end (an arc through the plane at a
+            // knot) is taken by the step that ends there, from either side.
+            if (fa != 0.0 && ((fa < 0.0) != (fb < 0.0) || fb == 0.0)) {
                 double lo = ta, hi = tb, flo = fa;
                 for (int i = 0; i < 60; ++i) {
                     const double m = 0.5 * (lo + hi), fm = at(m, c);
