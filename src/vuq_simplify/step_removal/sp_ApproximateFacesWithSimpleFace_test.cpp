@@ -643,6 +643,7 @@ TEST_F(FaceApproximation, FacesAreReplacedInTheirBodyWhicheverBodyIsCurrent)
         ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
         m_pzBody = pzFaces;
         const size_t nBefore = Faces().size();
+        std::map<int, int> mAttrBefore = AttributeTypes();
         std::vector<AX_ELEMENT*> vFace(z.vpzSide.begin(), z.vpzSide.begin() + 2);
         EXPECT_EQ(0, sp_ApproximateFacesWithSimpleFace(2, vFace.data(), 0, nullptr, bReplace, 1.0));
         EXPECT_EQ(bReplace != 0 ? nBefore - 1 : nBefore + 1, Faces().size());
@@ -650,6 +651,13 @@ TEST_F(FaceApproximation, FacesAreReplacedInTheirBodyWhicheverBodyIsCurrent)
         if (bReplace != 0) {
             EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         }
+        // The new face's identification is the only new mark.
+        std::map<int, int> mAttr = AttributeTypes();
+        EXPECT_EQ(1, mAttr[mox::AX_NOTE] - mAttrBefore[mox::AX_NOTE]);
+        for (const auto& e : mAttr)
+            if (e.first != mox::AX_NOTE) {
+                EXPECT_LE(e.second, mAttrBefore[e.first]) << e.first;
+            }
         EXPECT_EQ(anOther[0], axtest::BrepCount(pzOther, AX_LIST_BODY_FACE));
         EXPECT_EQ(anOther[1], axtest::BrepCount(pzOther, AX_LIST_BODY_EDGE));
         EXPECT_EQ(anOther[2], axtest::BrepCount(pzOther, AX_LIST_BODY_VERTEX));
