@@ -33,6 +33,7 @@
 #include "vuq_topology/face_extension/loop_face_tools/ax_CreateTConnectionEdgesAttr.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_list/KliListType.h"
@@ -1111,6 +1112,12 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
         }
         _AX_BODY* pzBody = nullptr;
         Must(ax_GetElementBody(apzFace[0], &pzBody), "ax_GetElementBody");
+        // The copies and the new faces are made in the current body and
+        // found again by id in the faces' body: that body is current until
+        // the last of them has gone, the caller's current again after.
+        const StBodyCurrent zCurrent(reinterpret_cast<AX_ELEMENT*>(pzBody));
+        if (!zCurrent.Ok())
+            return ax_Fail(acName, 99, "ax_SetCurrentBody");
         // 3.-4. Work copies, deleted by id however the driver ends.
         WorkElements zWork(acName);
         zWork.m_pzBody = pzBody;
@@ -1139,12 +1146,12 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
         int32_t iMaxAttrId = 0;
         Must(ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_ATTRIBUTE, &iMaxAttrId), "ax_GetBodyMaxElementIndex");
         // What replaces the input faces is measured against them after the
-        // stitch, when they are gone: copies keep them. Made before the
-        // largest face id is read, the stitch takes them for none of its
-        // own.
+        // stitch, when they are gone: copies keep them. The copies are also
+        // what is sampled, as the sampling builds the uv-curves of a face
+        // again, which the input faces are spared. Made before the largest
+        // face id is read, the stitch takes them for none of its own.
         InputSnapshot zInput(acName);
-        if (bReplace != 0)
-            zInput.Take(pzBody, nFace, apzFace);
+        zInput.Take(pzBody, nFace, apzFace);
         const int32_t iMaxFaceId = MaxFaceId(pzBody);
         // 5. The separating edges' copies.
         std::vector<AX_ELEMENT*> vWorkEdge;
@@ -1223,16 +1230,23 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
         // it does. Every point of the input faces and their edges lies that
         // near a new face's surface before anything is joined.
         double dApxTol = 0;
-        Must(ax_GetTolByIndex(0, &dApxTol), "ax_GetTolByIndex");
-        const std::vector<ST_VEC3> vInputPoint = PointsOfFaces(std::vector<AX_ELEMENT*>(apzFace, apzFace + nFace));
-        {
+        std::vector<ST_VEC3> vInputPoint;
+        bool bNearSurfaces = false;
+        try {
+            Must(ax_GetTolByIndex(0, &dApxTol), "ax_GetTolByIndex");
+            vInputPoint = PointsOfFaces(zInput.Faces());
             std::vector<AX_ELEMENT*> vNewFace;
             for (const ST_APX_FACE& z : vApxFace)
                 vNewFace.push_back(z.pzFace);
-            if (!AllWithin(vInputPoint, vNewFace, true, dApxTol)) {
-                TakeBackNewFaces({});
-                return ax_Fail(acName, 99, "the new faces stray from the input faces");
-            }
+            bNearSurfaces = AllWithin(vInputPoint, vNewFace, true, dApxTol);
+        } catch (...) {
+            // The new faces stand in no shell yet: they go on this way out too.
+            TakeBackNewFaces({});
+            throw;
+        }
+        if (!bNearSurfaces) {
+            TakeBackNewFaces({});
+            return ax_Fail(acName, 99, "the new faces stray from the input faces");
         }
         // 8. The work faces go before the stitching looks at the boundary,
         // then the work shell.

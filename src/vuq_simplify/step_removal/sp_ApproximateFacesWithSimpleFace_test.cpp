@@ -633,6 +633,52 @@ TEST_F(FaceApproximation, ReplacedCylinderSidesCloseTheShellAgain)
     }
 }
 
+// The faces are replaced in their own body whichever body is current: the
+// work copies and the copies the result is measured against are made in
+// that body and go from it. With another body current (a second cylinder
+// of the same ids), two sides of eight still become one face of a closed
+// shell, the other body keeps its faces, edges and vertices, and it is
+// current again afterwards. The copies had gone into the current body,
+// stayed there, and the replace was refused (99).
+TEST_F(FaceApproximation, FacesAreReplacedInTheirBodyWhicheverBodyIsCurrent)
+{
+    for (const int bReplace : {1, 0}) {
+        SCOPED_TRACE(bReplace);
+        apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
+        _AX_BODY* const pzFaces = m_pzBody;
+        BuildCylinder(8, 2.0);
+        _AX_BODY* const pzOther = m_pzBody;
+        const int anOther[3] = {axtest::BrepCount(pzOther, AX_LIST_BODY_FACE),
+                                axtest::BrepCount(pzOther, AX_LIST_BODY_EDGE),
+                                axtest::BrepCount(pzOther, AX_LIST_BODY_VERTEX)};
+        ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+        m_pzBody = pzFaces;
+        const size_t nBefore = Faces().size();
+        std::map<int, int> mAttrBefore = AttributeTypes();
+        std::vector<AX_ELEMENT*> vFace(z.vpzSide.begin(), z.vpzSide.begin() + 2);
+        EXPECT_EQ(0, sp_ApproximateFacesWithSimpleFace(2, vFace.data(), 0, nullptr, bReplace, 1.0));
+        EXPECT_EQ(bReplace != 0 ? nBefore - 1 : nBefore + 1, Faces().size());
+        EXPECT_EQ(1u, Shells());
+        if (bReplace != 0) {
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        }
+        // The new face's identification is the only new mark.
+        std::map<int, int> mAttr = AttributeTypes();
+        EXPECT_EQ(1, mAttr[mox::AX_NOTE] - mAttrBefore[mox::AX_NOTE]);
+        for (const auto& e : mAttr)
+            if (e.first != mox::AX_NOTE) {
+                EXPECT_LE(e.second, mAttrBefore[e.first]) << e.first;
+            }
+        EXPECT_EQ(anOther[0], axtest::BrepCount(pzOther, AX_LIST_BODY_FACE));
+        EXPECT_EQ(anOther[1], axtest::BrepCount(pzOther, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(anOther[2], axtest::BrepCount(pzOther, AX_LIST_BODY_VERTEX));
+        EXPECT_TRUE(axtest::CheckClosedShell(pzOther));
+        _AX_BODY* pzCurrent = nullptr;
+        EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+        EXPECT_EQ(pzOther, pzCurrent);
+    }
+}
+
 // A separating edge whose id cannot be read ends the driver after the
 // copies were made (the copied neighbours too): they go all the same.
 TEST_F(FaceApproximation, AFailedDriverStepLeavesNoWorkCopy)

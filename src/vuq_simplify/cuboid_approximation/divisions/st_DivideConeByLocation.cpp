@@ -118,7 +118,9 @@ std::vector<double> AxisPlaneCrossings(const double adTol[3], NW_CURVE* pzCurve,
         double ta = t0, fa = at(ta, c);
         for (int k = 1; k <= nStep; ++k) {
             const double tb = t0 + (t1 - t0) * k / nStep, fb = at(tb, c);
-            if ((fa < 0.0) != (fb < 0.0) && fa != 0.0) {
+            // A crossing at a step's end (an arc through the plane at a
+            // knot) is taken by the step that ends there, from either side.
+            if (fa != 0.0 && ((fa < 0.0) != (fb < 0.0) || fb == 0.0)) {
                 double lo = ta, hi = tb, flo = fa;
                 for (int i = 0; i < 60; ++i) {
                     const double m = 0.5 * (lo + hi), fm = at(m, c);
@@ -174,9 +176,31 @@ void BreakEdgesRoundTheAxis(const double adTol[3], const std::vector<AX_ELEMENT*
         if (!(m >= 2.0))
             continue;
         const int nPiece = static_cast<int>(std::min(m, static_cast<double>(ST_MAX_CONE_DIV_COUNT)));
+        // Equal lengths, not equal steps of the parameter: an arc's
+        // parameter runs faster in its middle, where equal steps would give
+        // pieces longer than the length asked for.
+        constexpr int kSamplesPerPiece = 32;
+        const int nSample = kSamplesPerPiece * nPiece;
+        std::vector<double> vS(static_cast<size_t>(nSample) + 1, 0.0);
+        double adPrev[3] = {adA[0], adA[1], adA[2]};
+        for (int i = 1; i <= nSample; ++i) {
+            double adP[3];
+            Must(ax_gtptvc(adTol2, 0, t0 + (t1 - t0) * i / nSample, pzCurve, adP, nullptr, nullptr), "ax_gtptvc");
+            vS[static_cast<size_t>(i)] = vS[static_cast<size_t>(i) - 1] +
+                                          std::sqrt((adP[0] - adPrev[0]) * (adP[0] - adPrev[0]) +
+                                                    (adP[1] - adPrev[1]) * (adP[1] - adPrev[1]) +
+                                                    (adP[2] - adPrev[2]) * (adP[2] - adPrev[2]));
+            std::copy(adP, adP + 3, adPrev);
+        }
         std::vector<double> vT;
-        for (int k = 1; k < nPiece; ++k)
-            vT.push_back(t0 + (t1 - t0) * k / nPiece);
+        size_t i = 1;
+        for (int k = 1; k < nPiece; ++k) {
+            const double s = vS.back() * k / nPiece;
+            while (i < vS.size() - 1 && vS[i] < s)
+                ++i;
+            const double ds = vS[i] - vS[i - 1], f = ds > 0.0 ? (s - vS[i - 1]) / ds : 0.0;
+            vT.push_back(t0 + (t1 - t0) * (static_cast<double>(i - 1) + f) / nSample);
+        }
         AX_ELEMENT* pz = pzEdge;
         Must(ax_brkedg2(&pz, static_cast<int>(vT.size()), vT.data(), -1.0, nullptr, nullptr), "ax_brkedg2");
     }

@@ -89,6 +89,8 @@ protected:
         EXPECT_EQ(0, st_SetSFacePlaneData(pzSFace, adPnt, adBox, eAxis, 1));
         return pzCone;
     }
+    // The flat cone's division into treads at the tolerance dTol.
+    void ExpectTreads(double dTol);
     double Volume()
     {
         const double adMeshTol[2] = {0.001, 1.0};
@@ -160,6 +162,19 @@ TEST_F(ConeDivisionTest, ConeBossIsCutIntoStripsOfTheTolerance)
 // same volume.
 TEST_F(ConeDivisionTest, AFlatConeIsCutIntoRingsOfTreadsWithShortEdgesRoundItsAxis)
 {
+    // At 0.48 the quarter rim of 2.83 goes in six pieces of 0.471 on
+    // average: in equal steps of its parameter the middle ones came out
+    // 0.494, longer than the tolerance.
+    for (const double dTol : {0.5, 0.48}) {
+        SCOPED_TRACE(dTol);
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        ASSERT_NO_FATAL_FAILURE(ExpectTreads(dTol));
+    }
+}
+
+void ConeDivisionTest::ExpectTreads(double dTol)
+{
     const bosstower::Tier zFlat = {1.8, 0.5, 0.5};
     AX_ELEMENT* const pzCone = BuildCone(2, zFlat);
     NF_SURFACE* pzSurface = nullptr;
@@ -168,7 +183,7 @@ TEST_F(ConeDivisionTest, AFlatConeIsCutIntoRingsOfTreadsWithShortEdgesRoundItsAx
     const size_t nBefore = cuboidtest::FacesOf(m_pzBody).size();
     const double dVolume = Volume();
     SP_APPROXIMATE_CUBOID_OPTION zOpt{};
-    zOpt.m_dTolDeviation = 0.5;
+    zOpt.m_dTolDeviation = dTol;
     zOpt.m_nParamD = 2;
     QrvErrorLogScope zLog;
     ASSERT_EQ(0, st_DivideSFaceByLocationSpecialCaseAllInBody(m_pzBody, &zOpt));

@@ -292,6 +292,10 @@ const ShapeCase kSound[] = {
      FrustumVolume(3, 2, 0.5, 0), [](double g) { return FrustumVolume(3, 2, 0.5, g); }, 0.0, {}},
     {"FlatterFrustumWideningUpwards", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 3.0, 0.5); }, 0.5,
      FrustumVolume(2, 3, 0.5, 0), [](double g) { return FrustumVolume(2, 3, 0.5, g); }, 0.0, {}},
+    // Wider still, its radius falling by twice its height: as a ring of
+    // quarters its walls bowed 0.71 off at 0.5 and the run was refused.
+    {"WideFlatCone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 4.0, 2.0, 1.0); }, 0.5,
+     FrustumVolume(4, 2, 1, 0), [](double g) { return FrustumVolume(4, 2, 1, g); }, 0.0, {}},
     {"Ring",
      [](axtest::BrepBodyBuilder& b) {
          rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(b.Body()), rhdisc::Kind::Through, 1.0, 0.0);

@@ -158,7 +158,7 @@ AX_ELEMENT* st_NewPlaneFace(AX_ELEMENT* pzShellFace, int32_t iTSurId, int32_t iF
     // the new face is then made the same way.
     AX_ELEMENT *pzTFace = nullptr, *pzShell = nullptr;
     if (ax_GetFaceFirstTFace(pzShellFace, &pzTFace) != 0)
-        pzTFace = nullptr;
+        AX_RAISE("ax_GetFaceFirstTFace");
     if (pzTFace != nullptr && (ax_GetTFaceShell(pzTFace, &pzShell) != 0 || pzShell == nullptr))
         AX_RAISE("ax_GetTFaceShell");
     AX_ELEMENT* pzFace = nullptr;
