@@ -9,6 +9,7 @@
 #include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "gr_geometry/routines/intersection/GrgGeometryRoutines.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/zb/zb_tolerance.h"
 #include "ts_utility/ts_runtime.h"
 
 #include <gtest/gtest.h>
@@ -404,8 +405,10 @@ TEST_F(MkApNb39Model, NetsOnceMissedAreApproximatedWithinTolerance)
 }
 
 // The first two nets handed over in other ways and through every entry
-// form and context a caller may use: each call gives a surface within the
-// tolerance it was asked for, or a failure with nothing handed out.
+// form and context a caller may use, also on a thread whose NURBS
+// tolerances a caller set to the model's defaults (the library's own are
+// all 0, as elsewhere here): each call gives a surface within the tolerance
+// it was asked for, or a failure with nothing handed out.
 TEST_F(MkApNb39Model, NetsInEveryFormAndEntryAreWithinToleranceOrRefused)
 {
     const GrgGeometryRoutines zModel(ax_GetModel());
@@ -419,18 +422,29 @@ TEST_F(MkApNb39Model, NetsInEveryFormAndEntryAreWithinToleranceOrRefused)
         const GrgGeometryRoutines* pzCtx;
         const double* adTol;
         Entry eEntry;
-        double dTol; // what the result is held to
+        double dTol;       // what the result is held to
+        bool bModelThread; // the thread's tolerances at the model's defaults
     };
     const Case aCase[] = {
-        {"poles as given, u reversed", 0, NET_AS_GIVEN | NET_REVERSE_U, &zModel, adTol, SHORT, 1e-3},
-        {"swapped and reversed on [0, 1]", 1, NET_SWAP_UV | NET_REVERSE_V | NET_UNIT_RANGE, &zModel, adTol, SHORT, 1e-3},
-        {"no context, finer point tolerances", 0, 0, nullptr, adFine, SHORT, 1e-3},
-        {"no self-intersection check, straightness angle", 0, 0, &zNoSelfIntCheck, adTol, STRAIGHT_ANGLE, 1e-3},
-        {"explicit tolerance, boundary check", 1, 0, &zModel, adTol, EXPLICIT_TOL_BOUNDARY_CHECK, 3e-4},
+        {"poles as given, u reversed", 0, NET_AS_GIVEN | NET_REVERSE_U, &zModel, adTol, SHORT, 1e-3, false},
+        {"swapped and reversed on [0, 1]", 1, NET_SWAP_UV | NET_REVERSE_V | NET_UNIT_RANGE, &zModel, adTol, SHORT, 1e-3,
+         false},
+        {"no context, finer point tolerances", 0, 0, nullptr, adFine, SHORT, 1e-3, false},
+        {"no self-intersection check, straightness angle", 0, 0, &zNoSelfIntCheck, adTol, STRAIGHT_ANGLE, 1e-3,
+         false},
+        {"explicit tolerance, boundary check", 1, 0, &zModel, adTol, EXPLICIT_TOL_BOUNDARY_CHECK, 3e-4, false},
+        {"thread at the model's defaults", 0, 0, &zModel, adTol, SHORT, 1e-3, true},
+        {"thread at the model's defaults", 1, 0, &zModel, adTol, SHORT, 1e-3, true},
+        {"thread at the model's defaults, poles as given", 1, NET_AS_GIVEN, &zModel, adTol, SHORT, 1e-3, true},
     };
     for (const Case& c : aCase) {
         const size_t k = c.iNet;
         SCOPED_TRACE(testing::Message() << "net " << k << ", " << c.acWhat);
+        NfThreadTolGuard zKeep;
+        if (c.bModelThread) {
+            const double adPair[2] = {1e-4, 1e-12};
+            ASSERT_EQ(0, nfSetTol(adPair, 0.005));
+        }
         Range2 r{};
         grh::SurfaceHolder zSrc, zApx;
         zSrc.p = st_FromNet(c_aNet[k], &r, c.uForm);
@@ -449,6 +463,9 @@ TEST_F(MkApNb39Model, NetsInEveryFormAndEntryAreWithinToleranceOrRefused)
             break;
         }
         if (iRc != 0) {
+            // Both nets are approximable: a caller's thread tolerances
+            // must not turn that into a refusal.
+            EXPECT_FALSE(c.bModelThread) << "refused with " << iRc;
             EXPECT_GT(iRc, 0);
             EXPECT_EQ(nullptr, zApx.p);
             continue;
