@@ -15,6 +15,7 @@
 #include "gr_geometry/routines/intersection/gr_IsSelfIntersectingCurve.h"
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/ap/ap_flags.h"
 #include "nurbs/analysis/na_surface_projection.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/zb_construct.h"
@@ -453,6 +454,30 @@ int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double 
     const double f = t >= 0.0025 ? 0.75 : (t >= 0.0001 ? 0.2 : 0.15);
     const double adDiv[3] = {adTol[0], adTol[1], t * f};
     const double s = dDistTol < adTol[1] ? adTol[0] : dDistTol;
+
+    // A surface marked polynomial in a direction whose weights are not all
+    // 1 (a net of equal weights 0.95, say, which is polynomial in fact):
+    // the steps that trust the flags would drop the weights the evaluator
+    // keeps, and fit another surface than the one the result is measured
+    // against, which then stays out of tolerance. The source is taken with
+    // flags that follow its weights.
+    grh::SurfaceHolder zSource;
+    if (pzSurface->uratflg == 0 || pzSurface->vratflg == 0) {
+        int iRational = 0;
+        if (ap_CheckRatGeneral(adTol[1], pzSurface, &iRational) != 0) {
+            erClear();
+        } else if (iRational != 0) {
+            if (nfCpyNbf(pzSurface, &zSource.p) != 0) {
+                zSource.p = nullptr;
+                return GR_FAIL(NAME, 12, "nfCpyNbf");
+            }
+            for (int d = 0; d < 2; ++d)
+                if ((d == 0 ? zSource.p->uratflg : zSource.p->vratflg) == 0 &&
+                    ac_SetNbfRationalFlag(zSource.p, d, 1) != 0)
+                    return GR_FAIL(NAME, 12, "ac_SetNbfRationalFlag");
+            pzSurface = zSource.p;
+        }
+    }
 
     grh::SurfaceHolder zWork;
     {

@@ -9,6 +9,7 @@
 #include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "gr_geometry/routines/intersection/GrgGeometryRoutines.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/zb/zb_tolerance.h"
 #include "ts_utility/ts_runtime.h"
 
 #include <gtest/gtest.h>
@@ -322,6 +323,9 @@ enum st_NetForm : unsigned {
     NET_REVERSE_V = 4,
     NET_SWAP_UV = 8,
     NET_UNIT_RANGE = 16,
+    // Both rational flags 0 whatever the weights, as a caller may mark a
+    // net of equal weights (polynomial in fact).
+    NET_MARKED_POLYNOMIAL = 32,
 };
 
 NF_SURFACE* st_FromNet(const st_Net& n, Range2* pr, unsigned uForm = 0)
@@ -368,6 +372,10 @@ NF_SURFACE* st_FromNet(const st_Net& n, Range2* pr, unsigned uForm = 0)
     *pr = {vU.front(), vU.back(), vV.front(), vV.back()};
     NF_SURFACE* pz = nullptr;
     EXPECT_EQ(0, nfStNURB(iOrdU, iOrdV, nU, nV, vCpt.data(), vU.data(), vV.data(), &pz));
+    if (pz != nullptr && (uForm & NET_MARKED_POLYNOMIAL) != 0) {
+        EXPECT_EQ(0, ac_SetNbfRationalFlag(pz, 0, 0));
+        EXPECT_EQ(0, ac_SetNbfRationalFlag(pz, 1, 0));
+    }
     return pz;
 }
 
@@ -404,8 +412,13 @@ TEST_F(MkApNb39Model, NetsOnceMissedAreApproximatedWithinTolerance)
 }
 
 // The first two nets handed over in other ways and through every entry
-// form and context a caller may use: each call gives a surface within the
-// tolerance it was asked for, or a failure with nothing handed out.
+// form and context a caller may use, also on a thread whose NURBS
+// tolerances a caller set to the model's defaults (the library's own are
+// all 0, as elsewhere here): each call gives a surface within the tolerance
+// it was asked for, or a failure with nothing handed out. Where the net is
+// known to be approximable (the second, of equal weights, also when marked
+// polynomial, which once dropped its weights in the fit and refused it with
+// 31), it must not be refused.
 TEST_F(MkApNb39Model, NetsInEveryFormAndEntryAreWithinToleranceOrRefused)
 {
     const GrgGeometryRoutines zModel(ax_GetModel());
@@ -419,18 +432,36 @@ TEST_F(MkApNb39Model, NetsInEveryFormAndEntryAreWithinToleranceOrRefused)
         const GrgGeometryRoutines* pzCtx;
         const double* adTol;
         Entry eEntry;
-        double dTol; // what the result is held to
+        double dTol;       // what the result is held to
+        bool bModelThread; // the thread's tolerances at the model's defaults
+        bool bApproximable;
     };
     const Case aCase[] = {
-        {"poles as given, u reversed", 0, NET_AS_GIVEN | NET_REVERSE_U, &zModel, adTol, SHORT, 1e-3},
-        {"swapped and reversed on [0, 1]", 1, NET_SWAP_UV | NET_REVERSE_V | NET_UNIT_RANGE, &zModel, adTol, SHORT, 1e-3},
-        {"no context, finer point tolerances", 0, 0, nullptr, adFine, SHORT, 1e-3},
-        {"no self-intersection check, straightness angle", 0, 0, &zNoSelfIntCheck, adTol, STRAIGHT_ANGLE, 1e-3},
-        {"explicit tolerance, boundary check", 1, 0, &zModel, adTol, EXPLICIT_TOL_BOUNDARY_CHECK, 3e-4},
+        {"poles as given, u reversed", 0, NET_AS_GIVEN | NET_REVERSE_U, &zModel, adTol, SHORT, 1e-3, false, false},
+        {"swapped and reversed on [0, 1]", 1, NET_SWAP_UV | NET_REVERSE_V | NET_UNIT_RANGE, &zModel, adTol, SHORT, 1e-3,
+         false, false},
+        {"no context, finer point tolerances", 0, 0, nullptr, adFine, SHORT, 1e-3, false, false},
+        {"no self-intersection check, straightness angle", 0, 0, &zNoSelfIntCheck, adTol, STRAIGHT_ANGLE, 1e-3,
+         false, false},
+        {"explicit tolerance, boundary check", 1, 0, &zModel, adTol, EXPLICIT_TOL_BOUNDARY_CHECK, 3e-4, false, false},
+        {"thread at the model's defaults", 0, 0, &zModel, adTol, SHORT, 1e-3, true, true},
+        {"thread at the model's defaults", 1, 0, &zModel, adTol, SHORT, 1e-3, true, true},
+        {"thread at the model's defaults, poles as given", 1, NET_AS_GIVEN, &zModel, adTol, SHORT, 1e-3, true, true},
+        {"equal weights marked polynomial", 1, NET_MARKED_POLYNOMIAL, &zModel, adTol, SHORT, 1e-3, false, true},
+        {"equal weights marked polynomial, on [0, 1], thread at the model's defaults", 1,
+         NET_MARKED_POLYNOMIAL | NET_UNIT_RANGE, &zModel, adTol, SHORT, 1e-3, true, true},
+        // Its weights differ: a record at odds with itself, held to the
+        // surface its weights make, or refused.
+        {"rational marked polynomial", 0, NET_MARKED_POLYNOMIAL, &zModel, adTol, SHORT, 1e-3, false, false},
     };
     for (const Case& c : aCase) {
         const size_t k = c.iNet;
         SCOPED_TRACE(testing::Message() << "net " << k << ", " << c.acWhat);
+        NfThreadTolGuard zKeep;
+        if (c.bModelThread) {
+            const double adPair[2] = {1e-4, 1e-12};
+            ASSERT_EQ(0, nfSetTol(adPair, 0.005));
+        }
         Range2 r{};
         grh::SurfaceHolder zSrc, zApx;
         zSrc.p = st_FromNet(c_aNet[k], &r, c.uForm);
@@ -449,6 +480,7 @@ TEST_F(MkApNb39Model, NetsInEveryFormAndEntryAreWithinToleranceOrRefused)
             break;
         }
         if (iRc != 0) {
+            EXPECT_FALSE(c.bApproximable) << "refused with " << iRc;
             EXPECT_GT(iRc, 0);
             EXPECT_EQ(nullptr, zApx.p);
             continue;

@@ -17,8 +17,10 @@
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_curve_projection_global.h"
 #include "nurbs/nf/nf_eval.h"
+#include "nurbs/nw/nw_conic.h"
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_tolerance.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -619,14 +621,16 @@ TEST_F(SurfSurfIntersect, IllegalInputIsRefused)
 
 // Radius 1 about z and 0.5 about x at right angles, made by each of the
 // kernel's cylinder constructors (the geometry layer's with either sweep
-// direction and normal flag, and the model-tolerance entry), in placements
-// where the curves cross the seams or end exactly on the other cylinder's
-// boundary, with other point tolerances: every curve lies on both
-// cylinders within the intersection tolerance, by their implicit
-// equations.
+// direction and normal flag, the model-tolerance entry, and a circle swept
+// along the axis as a tabulated cylinder, whose arc leaves its rational
+// flag undecided), in placements where the curves cross the seams or end
+// exactly on the other cylinder's boundary, with other point tolerances,
+// with the thread's tolerances unset and set to the model's defaults:
+// every curve lies on both cylinders within the intersection tolerance, by
+// their implicit equations.
 TEST_F(SurfSurfIntersect, CylindersAtRightAnglesByEveryConstructorLieOnBoth)
 {
-    enum Maker { GR_U, GR_V_FLIPPED, GM_MODEL };
+    enum Maker { GR_U, GR_V_FLIPPED, GM_MODEL, SWEPT_ARC };
     struct Case {
         const char* acWhat;
         Maker eMaker;
@@ -663,31 +667,81 @@ TEST_F(SurfSurfIntersect, CylindersAtRightAnglesByEveryConstructorLieOnBoth)
         {"thin one ends on the big one", GM_MODEL, {0, 0, -2}, kX, 0, 4, {-1, 0, 0}, kY, 0, 2, 0, 2 * M_PI, adCoarse,
          kSsiTol},
         {"coarse tolerance", GR_U, {0, 0, 0}, kX, -1, 1, {0, 0, 0}, kY, -2, 2, 0, 2 * M_PI, kTol, 1e-2},
+        // Marked polynomial, the swept arcs were taken for a surface a
+        // quarter of the radius inside: curves 0.25 and 0.125 off.
+        {"swept arcs, seams facing", SWEPT_ARC, {0, 0, 0}, {-1, 0, 0}, -2, 2, {0, 0, 0}, {0, 0, -1}, -2, 2, 0,
+         2 * M_PI, kTol, kSsiTol},
+        {"swept arcs, centred", SWEPT_ARC, {0, 0, 0}, kX, -1, 1, {0, 0, 0}, kY, -2, 2, 0, 2 * M_PI, adCoarse,
+         kSsiTol},
+        {"swept arcs, through", SWEPT_ARC, {0, 0, -2}, kX, 0, 4, {-2, 0, 0}, kY, 0, 4, 0, 2 * M_PI, kTol, kSsiTol},
     };
-    for (const Case& c : aCase) {
-        SCOPED_TRACE(c.acWhat);
-        const NF_CYLINDER zA = aptest::Cylinder(c.oA, kZ, c.uA, 1.0, c.a0, c.a1, c.g0, c.g1);
-        const NF_CYLINDER zB = aptest::Cylinder(c.oB, kX, c.uB, 0.5, c.b0, c.b1, c.g0, c.g1);
-        NF_SURFACE *pzA = nullptr, *pzB = nullptr;
-        if (c.eMaker == GM_MODEL) {
-            ASSERT_EQ(0, gm_CnvCylinderToNURB(0, 1, &zA, &pzA));
-            ASSERT_EQ(0, gm_CnvCylinderToNURB(0, 1, &zB, &pzB));
-        } else {
-            const int iRot = c.eMaker == GR_V_FLIPPED ? 1 : 0, iNrm = iRot;
-            ASSERT_EQ(0, gr_CnvCylinderToNURB(kTol, kTol[0], iRot, iNrm, &zA, &pzA));
-            ASSERT_EQ(0, gr_CnvCylinderToNURB(kTol, kTol[0], iRot, iNrm, &zB, &pzB));
+    // A circle of the cylinder's radius about its origin, swept along its
+    // axis between its heights.
+    const auto Swept = [](const NF_CYLINDER& z, NF_SURFACE** ppz) {
+        const ZB_TOL zTol{kTol[0], kTol[1], kTol[2]};
+        double adU[3], adV[3];
+        for (int k = 0; k < 3; ++k) {
+            adU[k] = z.rad * z.u_vec[k];
+            adV[k] = z.rad * z.v_vec[k];
         }
-        Surface sA(pzA), sB(pzB);
-        Result r;
-        r.iRc = int_SurfSurfIntersect(c.adTol, c.dTol, sA.get(), sB.get(), &r.ap, &r.n, &r.zStatus);
-        ASSERT_EQ(0, r.iRc);
-        EXPECT_GE(r.n, 2);
-        for (int k = 0; k < r.n; ++k)
-            for (const P3& p : Samples(r.ap[k], 200)) {
-                EXPECT_LT(std::fabs(std::hypot(p[0], p[1]) - 1.0), c.dTol) << "curve " << k;
-                EXPECT_LT(std::fabs(std::hypot(p[1], p[2]) - 0.5), c.dTol) << "curve " << k;
+        NW_CURVE* pzArc = nullptr;
+        ASSERT_EQ(0, nwCvCrNb(&zTol, z.origin, adU, adV, z.bgnang, z.endang, &pzArc));
+        NF_TABCYL zTab{};
+        zTab.type = NF_TYPE_TABCYL;
+        std::copy(z.n_vec, z.n_vec + 3, zTab.swpvec);
+        zTab.prfcrv = pzArc;
+        zTab.bgnheight = z.botheight;
+        zTab.endheight = z.topheight;
+        EXPECT_EQ(0, gr_CnvTabCylToNURB(kTol, kTol[0], 0, &zTab, ppz));
+        nwFreNbs(&pzArc);
+    };
+    struct ThreadTol {
+        const char* acWhat;
+        double adPair[2], dFit;
+    };
+    const ThreadTol aThread[] = {{"thread tolerances unset", {0, 0}, 0}, {"model's defaults", {1e-4, 1e-12}, 0.005}};
+    for (const ThreadTol& t : aThread)
+        for (const Case& c : aCase) {
+            SCOPED_TRACE(testing::Message() << c.acWhat << ", " << t.acWhat);
+            NfThreadTolGuard zKeep;
+            if (t.dFit > 0) {
+                ASSERT_EQ(0, nfSetTol(t.adPair, t.dFit));
             }
-    }
+            const NF_CYLINDER zA = aptest::Cylinder(c.oA, kZ, c.uA, 1.0, c.a0, c.a1, c.g0, c.g1);
+            const NF_CYLINDER zB = aptest::Cylinder(c.oB, kX, c.uB, 0.5, c.b0, c.b1, c.g0, c.g1);
+            NF_SURFACE *pzA = nullptr, *pzB = nullptr;
+            if (c.eMaker == GM_MODEL) {
+                ASSERT_EQ(0, gm_CnvCylinderToNURB(0, 1, &zA, &pzA));
+                ASSERT_EQ(0, gm_CnvCylinderToNURB(0, 1, &zB, &pzB));
+            } else if (c.eMaker == SWEPT_ARC) {
+                Swept(zA, &pzA);
+                Swept(zB, &pzB);
+            } else {
+                const int iRot = c.eMaker == GR_V_FLIPPED ? 1 : 0, iNrm = iRot;
+                ASSERT_EQ(0, gr_CnvCylinderToNURB(kTol, kTol[0], iRot, iNrm, &zA, &pzA));
+                ASSERT_EQ(0, gr_CnvCylinderToNURB(kTol, kTol[0], iRot, iNrm, &zB, &pzB));
+            }
+            Surface sA(pzA), sB(pzB);
+            Result r;
+            r.iRc = int_SurfSurfIntersect(c.adTol, c.dTol, sA.get(), sB.get(), &r.ap, &r.n, &r.zStatus);
+            // A thread whose fitting tolerance is far coarser than the
+            // curves are asked to lie (0.005 against 1e-4) may leave a trace
+            // short of them: then a failure with nothing handed out.
+            if (r.iRc != 0 && t.dFit > 10.0 * c.dTol) {
+                EXPECT_GT(r.iRc, 0);
+                EXPECT_EQ(0, r.n);
+                EXPECT_EQ(nullptr, r.ap);
+                erClear();
+                continue;
+            }
+            ASSERT_EQ(0, r.iRc);
+            EXPECT_GE(r.n, 2);
+            for (int k = 0; k < r.n; ++k)
+                for (const P3& p : Samples(r.ap[k], 200)) {
+                    EXPECT_LT(std::fabs(std::hypot(p[0], p[1]) - 1.0), c.dTol) << "curve " << k;
+                    EXPECT_LT(std::fabs(std::hypot(p[1], p[2]) - 0.5), c.dTol) << "curve " << k;
+                }
+        }
 }
 
 // Asked for curves closer than it can fit them, the intersection answers a

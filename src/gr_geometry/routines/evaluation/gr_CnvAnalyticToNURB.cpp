@@ -10,6 +10,7 @@
 #include "nurbs/nf/nf_split.h"
 #include "nurbs/nf/nf_sweep.h"
 #include "nurbs/nw/nw_conic.h"
+#include "nurbs/nw/nw_ratflag.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_forms.h"
@@ -40,6 +41,21 @@ struct FormHolder {
 ZB_TOL Zb(const double adTol[3])
 {
     return ZB_TOL{adTol[0], adTol[1], adTol[2]};
+}
+
+// The rational flag of a profile, settled from its weights when the curve
+// leaves it undecided (as new arcs do): taken for 0, the weights of a
+// rational arc would be dropped by every reader that trusts the surface's
+// flags, while the evaluator keeps them, and the two would see different
+// surfaces. 0 or 1; -1 when the flag cannot be settled.
+int ProfileRational(const ZB_TOL& z, const NW_CURVE* pzProfile)
+{
+    if (pzProfile->ratflg == 0 || pzProfile->ratflg == 1)
+        return pzProfile->ratflg;
+    CurveHolder zCopy;
+    if (nwCpyNbs(pzProfile, &zCopy.p) != 0 || zCopy.p == nullptr || nwStRatF(&z, zCopy.p) != 0)
+        return -1;
+    return zCopy.p->ratflg == 1 ? 1 : 0;
 }
 
 // The frame every rotational form shares.
@@ -192,7 +208,9 @@ int ap_CreateRevolution(const double adTol[3], int iRot, const double adOrigin[3
     if (adTol == nullptr || adOrigin == nullptr || adAxis == nullptr || pzProfile == nullptr || ppzSurface == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
     const ZB_TOL z = Zb(adTol);
-    const int iProfileRational = pzProfile->ratflg == 1 ? 1 : 0;
+    const int iProfileRational = ProfileRational(z, pzProfile);
+    if (iProfileRational < 0)
+        return ax_Fail(NAME, 1, "nwStRatF");
     int iCptType = 0;
     nfGetRevCptType(&iCptType);
     const int iRotationRational = iCptType == CPT_TYPE_POLYNOMIAL ? 0 : 1;
@@ -458,8 +476,8 @@ int gr_CnvTabCylToNURB(const double adTol[3], double dOpnClsTol, int iRot, const
         zOut.p = zSwept.Release();
     }
     const int iAlong = iRot == 0 ? 0 : 1;
-    const int iProfileRational = pzForm->prfcrv->ratflg == 1 ? 1 : 0;
-    if (ac_SetNbfRationalFlag(zOut.p, 1 - iAlong, iProfileRational) != 0)
+    const int iProfileRational = ProfileRational(z, pzForm->prfcrv);
+    if (iProfileRational < 0 || ac_SetNbfRationalFlag(zOut.p, 1 - iAlong, iProfileRational) != 0)
         return ax_Fail(NAME, 60, "ac_SetNbfRationalFlag");
     if (ac_SetNbfRationalFlag(zOut.p, iAlong, 0) != 0)
         return ax_Fail(NAME, 61, "ac_SetNbfRationalFlag");

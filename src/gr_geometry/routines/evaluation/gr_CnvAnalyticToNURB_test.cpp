@@ -8,6 +8,7 @@
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_eval.h"
+#include "nurbs/nf/nf_project.h"
 #include "nurbs/nf/nf_sweep.h"
 #include "nurbs/nw/nw_conic.h"
 #include "nurbs/nw/nw_eval.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -543,6 +545,81 @@ TEST(GrCnvAnalyticToNURBTest, ATabulatedCylinderSweepsItsProfileBetweenItsHeight
         nfFreNbf(&pz);
     }
     nwFreNbs(&z.prfcrv);
+}
+
+// A profile that leaves its rational flag undecided (a new arc does) is
+// marked by its weights: an arc rational, a parabola with unit weights
+// polynomial. Marked polynomial, an arc's weights were dropped by every
+// reader that trusts the flags, which saw a surface up to a quarter of the
+// radius inside the one evaluated. The nearest point of a point off the
+// surface is checked against the distance worked by hand: 0.25 inside the
+// unit cylinder swept from the unit circle about the world's z axis, 0.2
+// from the tube of the torus (radius 2, tube 0.5) turned from a circle
+// about (2, 0, 0).
+TEST(GrCnvAnalyticToNURBTest, AProfileOfUndecidedRationalityIsMarkedByItsWeights)
+{
+    const double adZ[3] = {0, 0, 1}, adO[3] = {0, 0, 0};
+    const double adUnitU[3] = {1, 0, 0}, adUnitV[3] = {0, 1, 0};
+    const double adTube[3] = {2, 0, 0}, adTubeU[3] = {0.5, 0, 0}, adTubeV[3] = {0, 0, 0.5};
+    struct Case {
+        const char* acWhat;
+        bool bSwept; // tabulated cylinder, else revolution about z
+        bool bArc;   // circle profile, else the unit-weight parabola
+        double adOff[3], dDist;
+    };
+    const Case aCase[] = {
+        {"swept circle", true, true, {0.75, 0.0, 1.0}, 0.25},
+        {"swept circle, off the seam", true, true, {0.0, -0.75, 0.5}, 0.25},
+        {"turned circle", false, true, {2.3, 0.0, 0.0}, 0.2},
+        {"swept parabola", true, false, {0, 0, 0}, -1.0},
+        {"turned parabola", false, false, {0, 0, 0}, -1.0},
+    };
+    for (const Case& c : aCase)
+        for (int iRot : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.acWhat << ", rotation parameter " << iRot);
+            NW_CURVE* pzProfile = nullptr;
+            if (!c.bArc)
+                pzProfile = Profile();
+            else if (c.bSwept)
+                ASSERT_EQ(0, nwCvCrNb(&kZb, adO, adUnitU, adUnitV, 0.0, 2.0 * M_PI, &pzProfile));
+            else
+                ASSERT_EQ(0, nwCvCrNb(&kZb, adTube, adTubeU, adTubeV, 0.0, 2.0 * M_PI, &pzProfile));
+            ASSERT_NE(nullptr, pzProfile);
+            ASSERT_EQ(-1, pzProfile->ratflg);
+            NF_SURFACE* pz = nullptr;
+            if (c.bSwept) {
+                NF_TABCYL z{};
+                z.type = NF_TYPE_TABCYL;
+                std::copy(adZ, adZ + 3, z.swpvec);
+                z.prfcrv = pzProfile;
+                z.bgnheight = 0.0, z.endheight = 2.0;
+                ASSERT_EQ(0, gr_CnvTabCylToNURB(kTol, 1e-4, iRot, &z, &pz));
+            } else {
+                NF_REVOLUTION z{};
+                z.type = NF_TYPE_REVOLUTION;
+                std::copy(adO, adO + 3, z.origin);
+                std::copy(adUnitU, adUnitU + 3, z.u_vec);
+                std::copy(adUnitV, adUnitV + 3, z.v_vec);
+                std::copy(adZ, adZ + 3, z.n_vec);
+                z.prfcrv = pzProfile;
+                z.bgnang = 0.0, z.endang = 2.0 * M_PI;
+                ASSERT_EQ(0, gr_CnvRevolutionToNURB(kTol, 1e-4, iRot, &z, &pz));
+            }
+            ASSERT_NE(nullptr, pz);
+            EXPECT_EQ(c.bArc ? 1 : 0, iRot == 0 ? pz->vratflg : pz->uratflg);
+            if (c.dDist > 0.0) {
+                double adFoot[3], u = 0, v = 0, d = 0, adAt[3];
+                int iStatus = 0;
+                EXPECT_LE(nfSfPrp0(pz, c.adOff, adFoot, &u, &v, &d, &iStatus), 0);
+                EXPECT_NEAR(c.dDist, d, 1e-6);
+                // The foot is the surface's own point at its parameters.
+                Eval(pz, u, v, adAt);
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_NEAR(adAt[k], adFoot[k], 1e-6);
+            }
+            nfFreNbf(&pz);
+            nwFreNbs(&pzProfile);
+        }
 }
 
 TEST(GrCnvAnalyticToNURBTest, MissingArgumentsWriteNoSurface)
