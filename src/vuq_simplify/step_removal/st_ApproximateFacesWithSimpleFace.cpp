@@ -422,32 +422,33 @@ bool AllAtHeight(const std::vector<std::vector<ST_VEC3>>& vvEdge, const ST_VEC3&
 // against its curve.
 using WalkedEdge = std::pair<AX_ELEMENT*, bool>;
 
-// The unit tangent at the start or the end of the edge as walked.
-ST_VEC3 WalkTangent(const WalkedEdge& zEdge, bool bEnd)
+// The unit tangent at the start or the end of the edge as walked; false
+// where the edge has no curve or no tangent there.
+bool WalkTangent(const WalkedEdge& zEdge, bool bEnd, ST_VEC3* pu)
 {
     const apx::Tol zTol;
     NW_CURVE* pzCurve = nullptr;
     Must(ax_GetEdgeGeometryPtr(zEdge.first, &pzCurve), "ax_GetEdgeGeometryPtr");
-    AX_CHECK(pzCurve != nullptr);
+    if (pzCurve == nullptr)
+        return false;
     double t0 = 0, t1 = 0;
     Must(gm_GetCurveParamRange(pzCurve, &t0, &t1), "gm_GetCurveParamRange");
-    ST_VEC3 q{}, d{}, u{};
+    ST_VEC3 q{}, d{};
     Must(ax_gtptvc(zTol.ad, 1, bEnd != zEdge.second ? t1 : t0, pzCurve, q.data(), d.data(), nullptr), "ax_gtptvc");
-    if (!apx::Unit(zTol.Zero(), zEdge.second ? apx::Neg(d) : d, &u))
-        AX_RAISE("hxVecUnt");
-    return u;
+    return apx::Unit(zTol.Zero(), zEdge.second ? apx::Neg(d) : d, pu);
 }
 
 // Whether the walk runs on from the first edge into the second without a
 // corner: an interpolated profile rounds a corner off, and faces meeting at
-// one keep it.
+// one keep it. An end with no tangent counts as a corner.
 bool RunsOnSmoothly(const WalkedEdge& zFrom, const WalkedEdge& zTo)
 {
     const apx::Tol zTol;
     constexpr double kMostKink = 1e-3;
+    ST_VEC3 uFrom{}, uTo{};
     double dAngle = 0;
-    return apx::Angle(zTol.Zero(), WalkTangent(zFrom, true), WalkTangent(zTo, false), &dAngle) &&
-           dAngle <= kMostKink;
+    return WalkTangent(zFrom, true, &uFrom) && WalkTangent(zTo, false, &uTo) &&
+           apx::Angle(zTol.Zero(), uFrom, uTo, &dAngle) && dAngle <= kMostKink;
 }
 
 // Faces of one connected set whose normals all stand across one direction
