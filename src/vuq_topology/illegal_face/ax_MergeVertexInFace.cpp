@@ -190,11 +190,15 @@ int st_CheckAndMergeVertexOfUvcPair(const double adTol[3], double dTol, const Uv
     AX_ELEMENT* pzGone = b.pzVertex;
     if (int iRc = ax_mrrkdx(pzKept, &pzGone); iRc != 0)
         return ax_Fail(NAME, 13, "ax_mrrkdx");
+    // A vertex without an id is only not placed later; the caller's
+    // error records stay.
     int32_t iKept = 0;
+    int32_t nErr = 0;
+    erGetNum(&nErr);
     if (ax_getidx(pzKept, &iKept) == 0)
         psetKept->insert(iKept);
     else
-        erClear();
+        erClearTo(nErr);
     // Every record that named either vertex reads its vertex again, so that
     // none goes on naming the one that went.
     AX_ELEMENT* const apzTouched[2] = {a.pzVertex, b.pzVertex};
