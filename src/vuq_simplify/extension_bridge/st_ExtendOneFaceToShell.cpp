@@ -15,6 +15,7 @@
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/query/analytic/gm_ApNfAn.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
+#include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -35,10 +36,12 @@
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/nw/nw_join.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -202,6 +205,59 @@ void st_CurvesFromEdges(const double adTol[3], double dTol0, const std::vector<A
     }
 }
 
+// The intersection may come in pieces, cut at the spans of a surface,
+// that follow one another end to end. They are handed on as one curve: the
+// cut against the target faces drops a piece shorter than tol0, and one
+// such piece at a corner of a target face leaves a gap there that the
+// intersection edges cannot close, so the face is not divided and the
+// extending face not trimmed.
+void st_JoinChainedCurves(const double adTol[3], double dTol0, CurveList* pzPieces, CurveList* pzCurves)
+{
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    const double adEndTol[2] = {adTol[0], adTol[1]};
+    // The join reads the thread's tolerances, which may never have been
+    // set; without a zero tolerance it refuses every pair.
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    const grh::SavedTolerances zSaved;
+    if (grh::SetTolerances(adTol) != 0) {
+        erClearTo(nKeep);
+        for (NW_CURVE*& pzPiece : pzPieces->v) {
+            grh::CurveHolder z;
+            z.p = pzPiece;
+            pzPiece = nullptr;
+            pzCurves->Add(z);
+        }
+        return;
+    }
+    const auto Ends = [&](NW_CURVE* pz, double adStart[3], double adEnd[3]) {
+        return gm_GetNbcTerminals(adEndTol, pz, 0, adStart, adEnd, nullptr, nullptr) == 0;
+    };
+    grh::CurveHolder zRun;
+    for (NW_CURVE*& pzPiece : pzPieces->v) {
+        grh::CurveHolder zNext;
+        zNext.p = pzPiece;
+        pzPiece = nullptr;
+        double adRunStart[3], adRunEnd[3], adNextStart[3], adNextEnd[3];
+        if (zRun.p != nullptr) {
+            grh::CurveHolder zJoined;
+            if (Ends(zRun.p, adRunStart, adRunEnd) && Ends(zNext.p, adNextStart, adNextEnd) &&
+                hx::Dist(adRunEnd, adNextStart) <= dTol0 && nwConNb1(&zTol, zRun.p, zNext.p, &zJoined.p) == 0 &&
+                zJoined.p != nullptr) {
+                zRun.Take(zJoined);
+                continue;
+            }
+            // Pieces that do not join go on as they came.
+            erClearTo(nKeep);
+        }
+        if (zRun.p != nullptr)
+            pzCurves->Add(zRun);
+        zRun.p = zNext.Release();
+    }
+    if (zRun.p != nullptr)
+        pzCurves->Add(zRun);
+}
+
 // The intersection curves of S with the target surface of one group.
 void st_GroupCurves(const double adTol[3], double dTol0, double dTol2, KtpExtendingFace* pzExFace,
                     NF_SURFACE* pzS, const TargetGroup& zGroup, CurveList* pzCurves)
@@ -309,6 +365,7 @@ void st_GroupCurves(const double adTol[3], double dTol0, double dTol2, KtpExtend
         SsiCurves zSsi;
         if (int_SurfSurfIntersect2(adTol, dTol0, -1.0, pzS, pzT, nGuess, 0, adStart, adUv, &zSsi.apz, &zSsi.n) != 0)
             AX_RAISE("int_SurfSurfIntersect2");
+        CurveList zPieces;
         for (int i = 0; zSsi.apz != nullptr && i < zSsi.n; ++i) {
             grh::CurveHolder zCurve;
             zCurve.p = zSsi.apz[i];
@@ -317,8 +374,9 @@ void st_GroupCurves(const double adTol[3], double dTol0, double dTol2, KtpExtend
             if (rc != 0)
                 ax_ErrorClearHere(NAME, rc, "st_RemoveSelfIntCurve");
             if (zCurve.p != nullptr)
-                pzCurves->Add(zCurve);
+                zPieces.Add(zCurve);
         }
+        st_JoinChainedCurves(adTol, dTol0, &zPieces, pzCurves);
     } else {
         StEdgeTerminalFlagMap mapFlags;
         st_MakeEdgeTerminalData(adTol, dTol0, mapTerm, &mapFlags);

@@ -1058,6 +1058,17 @@ TEST_F(FaceApproximation, AHalfTurnOrACutTopIsReplacedByOneFace)
          M_PI * r * r * h, dCylTol, 1},
         {"a whole wall of four sides in three bands, the upper circle in part", [&] { return Bands(4, 3, {4, 3}); },
          3, 5, 4, M_PI * r * r * h, dCylTol, 1},
+        // Two faces, met by both discs and by each other at the generators.
+        {"a whole wall of two sides parted at its generators", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(2, h, r);
+             OneFaceInput zIn{z.vpzSide, {}};
+             for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
+                 if (FacesOfEdge(pzEdge) == std::set<AX_ELEMENT*>{z.vpzSide[0], z.vpzSide[1]})
+                     zIn.vEdge.push_back(pzEdge);
+             EXPECT_EQ(2u, zIn.vEdge.size());
+             return zIn;
+         },
+         4, 6, 4, M_PI * r * r * h, dCylTol, 1},
         {"a block's top in four, kept in two halves", [&] {
              OneFaceInput z = BlockTopInFour();
              // The edges from the front middle to the inner corner and on to
@@ -1447,8 +1458,10 @@ TEST_F(FaceApproximationMoved, BandsOfADrawnWallAreTheSweepOfItsProfileDividedAt
          },
          3, 5, 4, dVolume, dTol, 1},
         // Sides parted at generators: the sweep is divided along them as
-        // well, but the faces at its ends are extended to its pieces at one
-        // end only, and the stitch is refused, the body as it was.
+        // well, and the faces at both its ends meet its pieces. The top
+        // had not: its cut with the pieces came in fragments, one shorter
+        // than the tolerance at a generator, which fell out and left the
+        // cut open there, and the stitch was refused.
         {"two sides parted at their generators", [&] {
              OneFaceInput zIn = Drawn(2, 1)();
              for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
@@ -1457,7 +1470,7 @@ TEST_F(FaceApproximationMoved, BandsOfADrawnWallAreTheSweepOfItsProfileDividedAt
              EXPECT_EQ(2u, zIn.vEdge.size());
              return zIn;
          },
-         4, 6, 4, dVolume, dTol, 1, true, OffEllipse},
+         4, 6, 4, dVolume, dTol, 1, false, OffEllipse},
         // The shell turned inside out: the wall faces the axis.
         {"three sides in three bands round a cavity", [&] {
              OneFaceInput zIn = Drawn(3, 3)();
