@@ -7,9 +7,12 @@
 
 #include "vuq_file/record_file/RecordReadFixtureTestSupport.h"
 
+#include "gr_geometry/routines/evaluation/gr_CnvAnalyticToNURB.h"
 #include "vuq_element/brep_edit/add_copy/ax_cretsr.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 
 #include "mox_model/brep/KxmBrepSurface.h"
 #include "mox_model/rep/KxmBrepTSurface.h"
@@ -390,6 +393,84 @@ TEST_F(SurfaceFormRecordTest, EveryKindReadsBackAndWritesTheSameBytes)
         const std::string strSecond = Write(pzRead, &iRc);
         ASSERT_EQ(0, iRc) << z.acName;
         EXPECT_EQ(strFirst, strSecond) << z.acName;
+    }
+}
+
+// Circle arcs, which leave their rational flag undecided, swept and turned
+// by the geometry routines: the surfaces are marked rational along the
+// arc, so the profile is written with its weights (flag 1 on its head
+// line) and reads back on the shape worked by hand, the unit cylinder
+// about z and the tube of radius 0.5 about the circle of radius 2. Marked
+// polynomial, the weights were left out of the record and the profile
+// read back off the circle.
+TEST_F(SurfaceFormRecordTest, ArcProfilesOfTheGeometryRoutinesAreWrittenWithTheirWeights)
+{
+    const double adTol[3] = {1e-6, 1e-12, 1e-6};
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    struct Case {
+        const char* acName;
+        bool bSwept; // tabulated cylinder, else revolution about z
+        const char* acCode;
+        std::function<double(const double*)> fnOff; // distance from the shape
+    };
+    const Case azCase[] = {
+        {"swept quarter circle", true, "     408",
+         [](const double* p) { return std::fabs(std::hypot(p[0], p[1]) - 1.0); }},
+        {"turned half circle", false, "     407",
+         [](const double* p) { return std::fabs(std::hypot(std::hypot(p[0], p[1]) - 2.0, p[2]) - 0.5); }},
+    };
+    for (const Case& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        ReadBody();
+        NW_CURVE* pzArc = nullptr;
+        NF_SURFACE* p = nullptr;
+        if (z.bSwept) {
+            const double adO[3] = {0, 0, 0}, adU[3] = {1, 0, 0}, adV[3] = {0, 1, 0};
+            ASSERT_EQ(0, nwCvCrNb(&zTol, adO, adU, adV, 0.0, 0.5 * PI, &pzArc));
+            NF_TABCYL zForm{};
+            zForm.type = NF_TYPE_TABCYL;
+            Set3(zForm.swpvec, 0, 0, 1);
+            zForm.prfcrv = pzArc;
+            zForm.bgnheight = 0;
+            zForm.endheight = 2;
+            EXPECT_EQ(0, gr_CnvTabCylToNURB(adTol, adTol[0], 1, &zForm, &p));
+        } else {
+            const double adC[3] = {2, 0, 0}, adU[3] = {0.5, 0, 0}, adV[3] = {0, 0, 0.5};
+            ASSERT_EQ(0, nwCvCrNb(&zTol, adC, adU, adV, -0.5 * PI, 0.5 * PI, &pzArc));
+            NF_REVOLUTION zForm{};
+            zForm.type = NF_TYPE_REVOLUTION;
+            Set3(zForm.u_vec, 1, 0, 0);
+            Set3(zForm.v_vec, 0, 1, 0);
+            Set3(zForm.n_vec, 0, 0, 1);
+            zForm.prfcrv = pzArc;
+            zForm.bgnang = 0;
+            zForm.endang = 0.5 * PI;
+            EXPECT_EQ(0, gr_CnvRevolutionToNURB(adTol, adTol[0], 1, &zForm, &p));
+        }
+        const int iArcFlag = pzArc->ratflg;
+        nwFreNbs(&pzArc);
+        ASSERT_EQ(-1, iArcFlag);
+        ASSERT_NE(nullptr, p);
+        m_vpzOwn.push_back(p);
+        int iRc = -1;
+        const std::string str = Write(SurfaceElement(p), &iRc);
+        ASSERT_EQ(0, iRc);
+        const std::vector<std::string> v = rectest::Lines(str);
+        ASSERT_GE(v.size(), 3u) << str;
+        EXPECT_EQ(z.acCode, v[0].substr(8, 8)) << str;
+        EXPECT_EQ("       1", v[2].substr(8, 8)) << "the profile's rational flag\n" << str;
+        AX_ELEMENT* pzRead = ReadBack(str);
+        ASSERT_NE(nullptr, pzRead) << str;
+        NF_SURFACE* pzGot = GeometryOf(pzRead);
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        ASSERT_EQ(0, gm_GetSurfParamRange(pzGot, &u0, &u1, &v0, &v1));
+        for (int i = 0; i <= 8; ++i)
+            for (int j = 0; j <= 2; ++j) {
+                const double adUv[2] = {u0 + (u1 - u0) * i / 8, v0 + (v1 - v0) * j / 2};
+                double adP[3] = {0, 0, 0};
+                ASSERT_EQ(0, gm_GetVectorsOnSrf(adTol, pzGot, adUv, adP, nullptr, nullptr, nullptr));
+                EXPECT_LT(z.fnOff(adP), 1e-9) << "at u " << adUv[0] << ", v " << adUv[1];
+            }
     }
 }
 
