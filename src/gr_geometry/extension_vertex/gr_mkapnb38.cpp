@@ -464,8 +464,10 @@ int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double 
     grh::SurfaceHolder zSource;
     if (pzSurface->uratflg == 0 || pzSurface->vratflg == 0) {
         int iRational = 0;
+        int32_t nKeep = 0;
+        erGetNum(&nKeep);
         if (ap_CheckRatGeneral(adTol[1], pzSurface, &iRational) != 0) {
-            erClear();
+            erClearTo(nKeep);
         } else if (iRational != 0) {
             if (nfCpyNbf(pzSurface, &zSource.p) != 0) {
                 zSource.p = nullptr;

@@ -928,9 +928,16 @@ int st_ApproximateFacesSeparatedByEdges(double dSliverTol, _AX_BODY* pzBody, int
         AX_CHECK(pdMaxProximity);
         *pdMaxProximity = -1;
         AX_CHECK(pzBody != nullptr && pvApxFace != nullptr);
-        if (nEdge > 0 && DivideOneSurfaceAlongEdges(acName, dSliverTol, pzBody, nFace, apzFace, nEdge, apzEdge,
-                                                    bReplace, dOffset, dDiagonal, pvApxFace, pdMaxProximity) == 0)
-            return 0;
+        if (nEdge > 0) {
+            int32_t nKeep = 0;
+            erGetNum(&nKeep);
+            if (DivideOneSurfaceAlongEdges(acName, dSliverTol, pzBody, nFace, apzFace, nEdge, apzEdge, bReplace,
+                                           dOffset, dDiagonal, pvApxFace, pdMaxProximity) == 0)
+                return 0;
+            // Refused, the per-group way runs on: its records are no error of
+            // the run's.
+            erClearTo(nKeep);
+        }
         // 2.-3. One simple face per face group.
         std::vector<ST_FACE_GROUP> vFaceGroup;
         std::vector<ST_SEPARATING_EDGE_GROUP> vEdgeGroup;
