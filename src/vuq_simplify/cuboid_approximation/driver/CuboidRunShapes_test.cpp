@@ -208,6 +208,15 @@ TEST_P(CuboidShapeRun, GivesAClosedBodyOfAxisPlanesWithinTheDeviation)
     RunAndJudge(b, GetParam());
 }
 
+// The 3 x 2 x 1 box turned by the angles (degrees) about x and y, at the
+// tolerance.
+ShapeCase TiltedRow(const char* acName, double dDegX, double dDegY, double dTol)
+{
+    const double a = dDegX * M_PI / 180.0, c = dDegY * M_PI / 180.0;
+    return {acName, [a, c](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, a, c); }, dTol, 6.0,
+            [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); }, 0.0, {}};
+}
+
 // No face of a tilted box leaves its mid-plane by more than 0.31, so each
 // becomes one plane, through the middle of the face: the box between them
 // has the sides L cos c, d cos a and H cos a cos c.
@@ -242,6 +251,19 @@ const ShapeCase kSound[] = {
     {"SteeplyTiltedBoxAt12", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kSteepX, kSteepY); }, 1.2, 6.0,
      [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); },
      6.0 * std::pow(std::cos(kSteepX) * std::cos(kSteepY), 2), {2, 2, 2}},
+    // Turned steeply about both axes, at tolerances finer than above: each
+    // large face is cut into steps whose risers leave rectangular holes
+    // between four step faces, none in the hole's plane. The filling, which
+    // extends the faces round a hole, cannot close such a hole, and the
+    // plane made along it to close it came to nothing: it asked for the
+    // shell of a face before the faces belonged to one. The salvage then
+    // took small faces away and filled again, with edges off the axes, and
+    // the run was refused with free edges.
+    TiltedRow("BoxTurned40And20At035", 40, 20, 0.35),
+    TiltedRow("BoxTurned45And10At03", 45, 10, 0.3),
+    TiltedRow("BoxTurned30And30At045", 30, 30, 0.45),
+    TiltedRow("BoxTurned25And35At045", 25, 35, 0.45),
+    TiltedRow("BoxTurned25And35At05", 25, 35, 0.5),
     // A cone steeper than 45 degrees becomes rings stepping along its
     // axis, each a staircase of walls round it as a cylinder's wall. At 0.5
     // the whole height had been one ring, its walls on the chords of its
@@ -324,6 +346,31 @@ TEST_F(CuboidRunShapesTest, RunsInOneModelAreAsRunsAlone)
         axtest::BrepBodyBuilder b = NewBuilder();
         RunAndJudge(b, c);
     }
+}
+
+// The 3 x 2 x 1 box turned 30 degrees about both axes closes at 0.4 round
+// faces whose loops cross themselves (their division at the crossings was
+// refused): a body that the check items fault is no result, and the run
+// refuses it, leaving no body behind, or hands back a sound one.
+TEST_F(CuboidRunShapesTest, ARunNeverHandsBackALoopThatCrossesItself)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    AddTiltedBox(b, 3, 2, 1, 30.0 * M_PI / 180.0, 30.0 * M_PI / 180.0);
+    const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+    QrvErrorLogScope zLog;
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(0.4);
+    _AX_BODY* pzOut = nullptr;
+    const int iRc = sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut);
+    if (iRc != 0) {
+        EXPECT_EQ(99, iRc);
+        EXPECT_TRUE(QrvErrorLogScope::Has("st_ApproximateGeneralBodyIntoCuboi", "the approximated body "));
+        EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+        EXPECT_EQ(0, cuboidrun::FreeEdgeCount(b.Body()));
+        return;
+    }
+    ASSERT_NE(nullptr, pzOut);
+    EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzOut));
+    EXPECT_EQ((std::map<int, int>{}), cuboidrun::CheckFindings(pzOut, 0.01));
 }
 
 // A run either gives a body with faces and no free edge or refuses with 99,
