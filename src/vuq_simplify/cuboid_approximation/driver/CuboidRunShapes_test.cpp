@@ -264,6 +264,14 @@ const ShapeCase kSound[] = {
     TiltedRow("BoxTurned30And30At045", 30, 30, 0.45),
     TiltedRow("BoxTurned25And35At045", 25, 35, 0.45),
     TiltedRow("BoxTurned25And35At05", 25, 35, 0.5),
+    // Here step faces close round a face whose loop touches itself at a
+    // vertex, a lobe running the other way. In a model without UV
+    // tolerances its division there was refused (the on-loop test took the
+    // touching vertex, off by the last bit, for a point inside the other
+    // lobe): at 0.4 the box turned 45 and 10 degrees came back with that
+    // loop, the one turned 30 and 30 degrees was refused.
+    TiltedRow("BoxTurned45And10At04", 45, 10, 0.4),
+    TiltedRow("BoxTurned30And30At04", 30, 30, 0.4),
     // A cone steeper than 45 degrees becomes rings stepping along its
     // axis, each a staircase of walls round it as a cylinder's wall. At 0.5
     // the whole height had been one ring, its walls on the chords of its
@@ -346,31 +354,6 @@ TEST_F(CuboidRunShapesTest, RunsInOneModelAreAsRunsAlone)
         axtest::BrepBodyBuilder b = NewBuilder();
         RunAndJudge(b, c);
     }
-}
-
-// The 3 x 2 x 1 box turned 30 degrees about both axes closes at 0.4 round
-// faces whose loops cross themselves (their division at the crossings was
-// refused): a body that the check items fault is no result, and the run
-// refuses it, leaving no body behind, or hands back a sound one.
-TEST_F(CuboidRunShapesTest, ARunNeverHandsBackALoopThatCrossesItself)
-{
-    axtest::BrepBodyBuilder b = NewBuilder();
-    AddTiltedBox(b, 3, 2, 1, 30.0 * M_PI / 180.0, 30.0 * M_PI / 180.0);
-    const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
-    QrvErrorLogScope zLog;
-    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(0.4);
-    _AX_BODY* pzOut = nullptr;
-    const int iRc = sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut);
-    if (iRc != 0) {
-        EXPECT_EQ(99, iRc);
-        EXPECT_TRUE(QrvErrorLogScope::Has("st_ApproximateGeneralBodyIntoCuboi", "the approximated body "));
-        EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
-        EXPECT_EQ(0, cuboidrun::FreeEdgeCount(b.Body()));
-        return;
-    }
-    ASSERT_NE(nullptr, pzOut);
-    EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzOut));
-    EXPECT_EQ((std::map<int, int>{}), cuboidrun::CheckFindings(pzOut, 0.01));
 }
 
 // A run either gives a body with faces and no free edge or refuses with 99,

@@ -211,11 +211,32 @@ public:
         ax_SetTargetSystem(100);
         ax_SetDefaultSwitch();
         ax_ApplyDefaultSwitchOption();
+        SetUnsetUvTolerances();
     }
     CommonFrame(const CommonFrame&) = delete;
     CommonFrame& operator=(const CommonFrame&) = delete;
 
 private:
+    // A model whose UV tolerances were never set leaves the closing's
+    // on-loop tests exact: a point on the vertex where a loop touches
+    // itself, off by the last bit, counts as inside the other lobe, and the
+    // division of the loop there is refused. The run takes the model's
+    // initial ones then; the saved tolerances come back after it.
+    static void SetUnsetUvTolerances()
+    {
+        _AX_MODEL* pzModel = ax_GetModel();
+        if (pzModel == nullptr)
+            return;
+        const double adInitial[2] = {1e-5, 1e-12};
+        for (int i = 0; i < 2; ++i) {
+            double d = 0.0;
+            if (ax_GetModelUVTolerance(pzModel, i, &d) != 0)
+                throw KxuRuntimeErrorWithMsg("ax_GetModelUVTolerance", __FILE__, __LINE__);
+            if (!(d > 0.0) && ax_SetModelUVTolerance(pzModel, i, adInitial[i]) != 0)
+                throw KxuRuntimeErrorWithMsg("ax_SetModelUVTolerance", __FILE__, __LINE__);
+        }
+    }
+
     vuq::KevAutoRestoreTolerance m_zTolerance{true};
     SavedSwitches m_zSwitches;
     vuq::KspACUtil::AutoRestoreTargetSystem m_zTarget{100};
