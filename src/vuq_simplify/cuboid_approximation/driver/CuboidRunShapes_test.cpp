@@ -208,6 +208,15 @@ TEST_P(CuboidShapeRun, GivesAClosedBodyOfAxisPlanesWithinTheDeviation)
     RunAndJudge(b, GetParam());
 }
 
+// The 3 x 2 x 1 box turned by the angles (degrees) about x and y, at the
+// tolerance.
+ShapeCase TiltedRow(const char* acName, double dDegX, double dDegY, double dTol)
+{
+    const double a = dDegX * M_PI / 180.0, c = dDegY * M_PI / 180.0;
+    return {acName, [a, c](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, a, c); }, dTol, 6.0,
+            [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); }, 0.0, {}};
+}
+
 // No face of a tilted box leaves its mid-plane by more than 0.31, so each
 // becomes one plane, through the middle of the face: the box between them
 // has the sides L cos c, d cos a and H cos a cos c.
@@ -242,6 +251,27 @@ const ShapeCase kSound[] = {
     {"SteeplyTiltedBoxAt12", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kSteepX, kSteepY); }, 1.2, 6.0,
      [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); },
      6.0 * std::pow(std::cos(kSteepX) * std::cos(kSteepY), 2), {2, 2, 2}},
+    // Turned steeply about both axes, at tolerances finer than above: each
+    // large face is cut into steps whose risers leave rectangular holes
+    // between four step faces, none in the hole's plane. The filling, which
+    // extends the faces round a hole, cannot close such a hole, and the
+    // plane made along it to close it came to nothing: it asked for the
+    // shell of a face before the faces belonged to one. The salvage then
+    // took small faces away and filled again, with edges off the axes, and
+    // the run was refused with free edges.
+    TiltedRow("BoxTurned40And20At035", 40, 20, 0.35),
+    TiltedRow("BoxTurned45And10At03", 45, 10, 0.3),
+    TiltedRow("BoxTurned30And30At045", 30, 30, 0.45),
+    TiltedRow("BoxTurned25And35At045", 25, 35, 0.45),
+    TiltedRow("BoxTurned25And35At05", 25, 35, 0.5),
+    // Here step faces close round a face whose loop touches itself at a
+    // vertex, a lobe running the other way. In a model without UV
+    // tolerances its division there was refused (the on-loop test took the
+    // touching vertex, off by the last bit, for a point inside the other
+    // lobe): at 0.4 the box turned 45 and 10 degrees came back with that
+    // loop, the one turned 30 and 30 degrees was refused.
+    TiltedRow("BoxTurned45And10At04", 45, 10, 0.4),
+    TiltedRow("BoxTurned30And30At04", 30, 30, 0.4),
     // A cone steeper than 45 degrees becomes rings stepping along its
     // axis, each a staircase of walls round it as a cylinder's wall. At 0.5
     // the whole height had been one ring, its walls on the chords of its

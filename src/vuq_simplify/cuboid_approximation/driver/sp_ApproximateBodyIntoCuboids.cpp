@@ -111,6 +111,10 @@
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
 #include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/items/ck_CheckLoopSelfIntersect.h"
+#include "vuq_cleaner/healing_driver/check_repair/ax_CleanErrorInBody.h"
 
 #include <algorithm>
 #include <array>
@@ -207,11 +211,32 @@ public:
         ax_SetTargetSystem(100);
         ax_SetDefaultSwitch();
         ax_ApplyDefaultSwitchOption();
+        SetUnsetUvTolerances();
     }
     CommonFrame(const CommonFrame&) = delete;
     CommonFrame& operator=(const CommonFrame&) = delete;
 
 private:
+    // A model whose UV tolerances were never set leaves the closing's
+    // on-loop tests exact: a point on the vertex where a loop touches
+    // itself, off by the last bit, counts as inside the other lobe, and the
+    // division of the loop there is refused. The run takes the model's
+    // initial ones then; the saved tolerances come back after it.
+    static void SetUnsetUvTolerances()
+    {
+        _AX_MODEL* pzModel = ax_GetModel();
+        if (pzModel == nullptr)
+            return;
+        const double adInitial[2] = {1e-5, 1e-12};
+        for (int i = 0; i < 2; ++i) {
+            double d = 0.0;
+            if (ax_GetModelUVTolerance(pzModel, i, &d) != 0)
+                throw KxuRuntimeErrorWithMsg("ax_GetModelUVTolerance", __FILE__, __LINE__);
+            if (!(d > 0.0) && ax_SetModelUVTolerance(pzModel, i, adInitial[i]) != 0)
+                throw KxuRuntimeErrorWithMsg("ax_SetModelUVTolerance", __FILE__, __LINE__);
+        }
+    }
+
     vuq::KevAutoRestoreTolerance m_zTolerance{true};
     SavedSwitches m_zSwitches;
     vuq::KspACUtil::AutoRestoreTargetSystem m_zTarget{100};
@@ -717,6 +742,43 @@ AX_ELEMENT* st_FirstElementOffTheMainAxes(AX_ELEMENT* pzApx)
     return nullptr;
 }
 
+// Whether a loop of a face crosses itself. The check leaves its records
+// on the body: they go again before the answer.
+bool st_HasSelfIntersectingLoop(AX_ELEMENT* pzApx)
+{
+    double dTol = 0.0;
+    if (ax_GetTolByIndex(0, &dTol) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetTolByIndex", __FILE__, __LINE__);
+    int nFace = 0;
+    KernelArray<AX_ELEMENT*> zFace;
+    if (ax_GetAllElement(pzApx, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    bool bFound = false;
+    int iFailure = 0;
+    for (int i = 0; i < nFace && !bFound && iFailure == 0; ++i) {
+        int nLoop = 0;
+        KernelArray<AX_ELEMENT*> zLoop;
+        if (ax_GetFaceAllLoop(zFace.Get()[i], &nLoop, zLoop.Address()) != 0) {
+            iFailure = 1;
+            break;
+        }
+        for (int k = 0; k < nLoop && !bFound; ++k) {
+            unsigned bCrossing = 0;
+            if (ck_CheckLoopSelfIntersect2(zLoop.Get()[k], dTol, dTol, &bCrossing) > 0) {
+                iFailure = 2;
+                break;
+            }
+            bFound = bCrossing != 0;
+        }
+    }
+    if (ax_CleanErrorInBody(pzApx, AX_CHECK_LOOP_SELF_INTERSECT) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_CleanErrorInBody", __FILE__, __LINE__);
+    if (iFailure != 0)
+        throw KxuRuntimeErrorWithMsg(iFailure == 1 ? "ax_GetFaceAllLoop" : "ck_CheckLoopSelfIntersect2", __FILE__,
+                                     __LINE__);
+    return bFound;
+}
+
 void Status(const char* acText)
 {
     if (ax_GetDebugLevel() > 1)
@@ -1047,6 +1109,10 @@ public:
             Fatal(kBrokenResult, "the approximated body has a face or edge off the main axes", __LINE__);
         if (sp_CountEdgeUses(Elem(Apx())).nSameWay != 0)
             Fatal(kBrokenResult, "the approximated body is not consistently oriented", __LINE__);
+        // A loop that crosses itself bounds no region: the face is broken
+        // even where the shell closes round it.
+        if (st_HasSelfIntersectingLoop(Elem(Apx())))
+            Fatal(kBrokenResult, "the approximated body has a loop that crosses itself", __LINE__);
         // A result beyond the deviation tolerance is not the approximation
         // asked for. Rounded plane positions may stand off by half the last
         // digit on each axis.

@@ -294,6 +294,12 @@ int st_AddNewSupplementalPlaneAlongLoop(AX_ELEMENT* pzBody, const SP_APPROXIMATE
             for (const P3& p : vP)
                 dPos = std::max(dPos, p[static_cast<size_t>(b)]);
         }
+        // The loop's corners lie on faces within the deviation of the body:
+        // a plane that carries one farther than that along its normal moves
+        // the face off the body, and the loop is left to the filling.
+        for (const P3& p : vP)
+            if (std::fabs(p[static_cast<size_t>(b)] - dPos) > pzOpt->m_dTolDeviation)
+                return 0;
         for (P3& p : vP)
             p[static_cast<size_t>(b)] = dPos;
         adCentre[static_cast<size_t>(b)] = dPos;
@@ -326,9 +332,13 @@ int st_AddNewSupplementalPlaneAlongLoop(AX_ELEMENT* pzBody, const SP_APPROXIMATE
         AX_ELEMENT* pzTSur = nullptr;
         if (ax_cretsr(iTSurId + 1, pzSurf, &pzTSur) != 0 || pzTSur == nullptr)
             AX_RAISE("ax_cretsr");
+        // Before the closing the faces of the approximated body belong to no
+        // shell yet: the new face is then made without one, as they were.
         AX_ELEMENT *pzFirstUvc = nullptr, *pzFirstFace = nullptr, *pzTFace = nullptr, *pzShell = nullptr;
         if (ax_GetEdgeFirstUvc(apzEdge[0], &pzFirstUvc) != 0 || ax_GetUvcFace(pzFirstUvc, &pzFirstFace) != 0 ||
-            ax_GetFaceFirstTFace(pzFirstFace, &pzTFace) != 0 || ax_GetTFaceShell(pzTFace, &pzShell) != 0)
+            ax_GetFaceFirstTFace(pzFirstFace, &pzTFace) != 0)
+            AX_RAISE("ax_GetFaceFirstTFace");
+        if (pzTFace != nullptr && (ax_GetTFaceShell(pzTFace, &pzShell) != 0 || pzShell == nullptr))
             AX_RAISE("ax_GetTFaceShell");
         AX_ELEMENT* pzNewFace = nullptr;
         StNewFaceUndo zUndo;

@@ -10,6 +10,7 @@
 #include "testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/create_delete/ax_deltfc.h"
 #include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
@@ -129,12 +130,22 @@ protected:
 
 // Whichever face is missing, the loop's neighbours use the two other axes
 // and the new plane closes the box: no free edge, six faces, Euler's
-// count of a closed box and the volume of the box.
+// count of a closed box and the volume of the box. So also when the faces
+// belong to no shell, as the approximated body's faces before its closing
+// (the plane asked for the shell of a neighbour and was never made).
 TEST_F(SupplementalPlaneTest, AnOpenBoxIsClosedAgain)
 {
-    for (int eAxis = 0; eAxis < 3; ++eAxis) {
+    for (int iCase = 0; iCase < 6; ++iCase) {
+        const int eAxis = iCase % 3;
+        const bool bInShell = iCase < 3;
         SCOPED_TRACE(eAxis);
+        SCOPED_TRACE(bInShell ? "in a shell" : "in no shell");
         BuildOpenBox(eAxis);
+        if (!bInShell) {
+            for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_zBox.pzBody, AX_LIST_BODY_FACE))
+                for (AX_ELEMENT* pzTFace : axtest::BrepListOf(pzFace, AX_LIST_FACE_TFACE))
+                    ASSERT_EQ(0, ax_deltfc(pzTFace));
+        }
         ASSERT_EQ(4u, FreeEdges().size());
         ASSERT_EQ(5u, Count(AX_LIST_BODY_FACE));
         SP_APPROXIMATE_CUBOID_OPTION zOpt{};
@@ -146,7 +157,10 @@ TEST_F(SupplementalPlaneTest, AnOpenBoxIsClosedAgain)
         EXPECT_EQ(6u, Count(AX_LIST_BODY_FACE));
         EXPECT_EQ(12u, Count(AX_LIST_BODY_EDGE));
         EXPECT_EQ(8u, Count(AX_LIST_BODY_VERTEX));
-        EXPECT_NEAR(m_zBox.dVolume, steptest::PlanarBodyVolume(m_zBox.pzBody), 1e-9);
+        // The volume is summed over the faces' uses in their shell.
+        if (bInShell) {
+            EXPECT_NEAR(m_zBox.dVolume, steptest::PlanarBodyVolume(m_zBox.pzBody), 1e-9);
+        }
         // The new face is a plane normal to the missing face's axis.
         int nAxis = 0;
         for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_zBox.pzBody, AX_LIST_BODY_FACE)) {
@@ -160,32 +174,29 @@ TEST_F(SupplementalPlaneTest, AnOpenBoxIsClosedAgain)
 
 // Two neighbouring faces gone: the loop's neighbours use all three axes.
 // Without force nothing happens. With force the axis of the shortest
-// neighbour edges (x, on a tie with z) gets one new plane. Where it stands
-// is not checked: the faces at the loop's corners put it on the far side
-// x = 0, over the face already there, which closes nothing (a known
-// shortcoming of the position rule for such loops).
+// neighbour edges (x, on a tie with z) is chosen, but the faces at the
+// loop's corners put the plane on the far side x = 0, over the face
+// already there and 3 from the corners at x = 3: farther than the
+// deviation tolerance allows, so it is not made (such a plane closed
+// nothing and moved the faces rerouted to it off the body).
 TEST_F(SupplementalPlaneTest, ALoopAroundThreeAxesNeedsForce)
 {
     BuildOpenBox(2, true, 0);
     ASSERT_EQ(6u, FreeEdges().size());
     ASSERT_EQ(4u, Count(AX_LIST_BODY_FACE));
-    SP_APPROXIMATE_CUBOID_OPTION zOpt{};
-    QrvErrorLogScope zLog;
-    std::vector<AX_ELEMENT*> vFree = FreeEdges();
-    ASSERT_EQ(0, st_AddNewSupplementalPlaneAlongLoopAllInBody(BodyElement(m_zBox), &zOpt, false));
-    EXPECT_EQ(6u, FreeEdges().size());
-    EXPECT_EQ(4u, Count(AX_LIST_BODY_FACE));
-    EXPECT_EQ(0, QrvErrorLogScope::Count());
-
-    ASSERT_EQ(0, st_AddNewSupplementalPlaneAlongLoopAllInBody(BodyElement(m_zBox), &zOpt, true));
-    EXPECT_EQ(5u, Count(AX_LIST_BODY_FACE));
-    int nX = 0;
-    for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_zBox.pzBody, AX_LIST_BODY_FACE)) {
-        int eFaceAxis = -1;
-        ASSERT_EQ(0, GetFacePlaneDataFromNbf(pzFace, &eFaceAxis, nullptr, nullptr));
-        nX += eFaceAxis == 0;
+    for (const double dTol : {0.0, 1.0, 2.9}) {
+        SCOPED_TRACE(dTol);
+        SP_APPROXIMATE_CUBOID_OPTION zOpt{};
+        zOpt.m_dTolDeviation = dTol;
+        QrvErrorLogScope zLog;
+        for (const bool bForce : {false, true}) {
+            ASSERT_EQ(0, st_AddNewSupplementalPlaneAlongLoopAllInBody(BodyElement(m_zBox), &zOpt, bForce));
+            EXPECT_EQ(6u, FreeEdges().size());
+            EXPECT_EQ(4u, Count(AX_LIST_BODY_FACE));
+            EXPECT_EQ(8u, Count(AX_LIST_BODY_VERTEX));
+            EXPECT_EQ(0, QrvErrorLogScope::Count());
+        }
     }
-    EXPECT_EQ(2, nX) << "the old side and the new plane";
 }
 
 // A neighbour face without plane form gives no axis: the loop is refused
