@@ -710,27 +710,39 @@ bool st_KeepsCoordinates(const double* adCpnt, int n, int nStride, double dTol, 
     return nMoving <= nFree;
 }
 
-// The elements of a cuboid body: every face on a plane across a main axis,
-// every edge a straight line along one. The first element that is not.
-AX_ELEMENT* st_FirstElementOffTheMainAxes(AX_ELEMENT* pzApx)
+// Model tolerance 0.
+double st_ModelTol0()
 {
     double dTol = 0.0;
     if (ax_GetTolByIndex(0, &dTol) != 0)
         throw KxuRuntimeErrorWithMsg("ax_GetTolByIndex", __FILE__, __LINE__);
-    int nFace = 0;
-    KernelArray<AX_ELEMENT*> zFace;
-    if (ax_GetAllElement(pzApx, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
+    return dTol;
+}
+
+// The faces or edges of a body, by their list.
+int st_BodyElements(AX_ELEMENT* pzBody, int iList, KernelArray<AX_ELEMENT*>* pz)
+{
+    int n = 0;
+    if (ax_GetAllElement(pzBody, iList, &n, pz->Address()) != 0)
         throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    return n;
+}
+
+// The elements of a cuboid body: every face on a plane across a main axis,
+// every edge a straight line along one. The first element that is not.
+AX_ELEMENT* st_FirstElementOffTheMainAxes(AX_ELEMENT* pzApx)
+{
+    const double dTol = st_ModelTol0();
+    KernelArray<AX_ELEMENT*> zFace;
+    const int nFace = st_BodyElements(pzApx, AX_LIST_BODY_FACE, &zFace);
     for (int i = 0; i < nFace; ++i) {
         NF_SURFACE* pzSurf = nullptr;
         if (ax_GetFaceSurfGeometryPtr(zFace.Get()[i], &pzSurf) != 0 || pzSurf == nullptr ||
             !st_KeepsCoordinates(pzSurf->cpnt, pzSurf->ucpnt * pzSurf->vcpnt, 4, dTol, 2))
             return zFace.Get()[i];
     }
-    int nEdge = 0;
     KernelArray<AX_ELEMENT*> zEdge;
-    if (ax_GetAllElement(pzApx, AX_LIST_BODY_EDGE, &nEdge, zEdge.Address()) != 0)
-        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    const int nEdge = st_BodyElements(pzApx, AX_LIST_BODY_EDGE, &zEdge);
     for (int i = 0; i < nEdge; ++i) {
         AX_ELEMENT* pzCurve = nullptr;
         NW_CURVE* pzGeometry = nullptr;
@@ -746,13 +758,9 @@ AX_ELEMENT* st_FirstElementOffTheMainAxes(AX_ELEMENT* pzApx)
 // on the body: they go again before the answer.
 bool st_HasSelfIntersectingLoop(AX_ELEMENT* pzApx)
 {
-    double dTol = 0.0;
-    if (ax_GetTolByIndex(0, &dTol) != 0)
-        throw KxuRuntimeErrorWithMsg("ax_GetTolByIndex", __FILE__, __LINE__);
-    int nFace = 0;
+    const double dTol = st_ModelTol0();
     KernelArray<AX_ELEMENT*> zFace;
-    if (ax_GetAllElement(pzApx, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
-        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    const int nFace = st_BodyElements(pzApx, AX_LIST_BODY_FACE, &zFace);
     bool bFound = false;
     int iFailure = 0;
     for (int i = 0; i < nFace && !bFound && iFailure == 0; ++i) {
