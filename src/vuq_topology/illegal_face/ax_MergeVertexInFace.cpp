@@ -257,11 +257,8 @@ int st_PlaceKeptVertexOnItsFaces(const double adTol[3], AX_ELEMENT* pzVertex)
         const bool bGo = iStep == 0 ? dStoredMax > adTol[2] && dNewMax <= adTol[2] : dNewMax < dStoredMax;
         if (!bGo || gm_CalcPointDistance(adStart, adPoint) > dMaxMove)
             return 0;
-        AX_ELEMENT* pzPoint = nullptr;
-        if (ax_GetVertexPoint(pzVertex, &pzPoint) != 0 || pzPoint == nullptr)
-            return ax_Fail(NAME, 14, "ax_GetVertexPoint");
-        if (ax_ReplacePointGeometry(pzPoint, adPoint) != 0)
-            return ax_Fail(NAME, 15, "ax_ReplacePointGeometry");
+        if (ax_ReplaceVertexGeometry(pzVertex, adPoint) != 0)
+            return ax_Fail(NAME, 15, "ax_ReplaceVertexGeometry");
         if (ax_SetVertexStatus(pzVertex, 2) != 0)
             return ax_Fail(NAME, 16, "ax_SetVertexStatus");
     }
