@@ -1264,6 +1264,30 @@ protected:
         return {acName,    Cone(n, rTop, dStretch, viSide), nVertex, nEdge, nFace, Volume(rTop, dStretch),
                 kVolumeTol, 1, false, OffCone(rTop, dStretch)};
     }
+    // The same, turned about (1, 1, 1) by 40 degrees and shifted off the
+    // origin: the axis read off the edges is then no coordinate axis, and
+    // the heights along it do not start at 0.
+    OneFaceCase OnMovedCone(const char* acName, int n, double rTop, double dStretch, std::vector<size_t> viSide,
+                            int nVertex, int nEdge, int nFace)
+    {
+        OneFaceCase c = OnCone(acName, n, rTop, dStretch, viSide, nVertex, nEdge, nFace);
+        std::array<double, 16> m = Slant();
+        m[3] = 5.0;
+        m[7] = -2.0;
+        m[11] = 3.0;
+        c.Build = [this, m, Build = c.Build] {
+            OneFaceInput zIn = Build();
+            Move(m);
+            return zIn;
+        };
+        // Back by the turn's transpose after the shift.
+        c.OffInput = [m, Off = c.OffInput](const ST_VEC3& p) {
+            const double d[3] = {p[0] - m[3], p[1] - m[7], p[2] - m[11]};
+            return Off({m[0] * d[0] + m[4] * d[1] + m[8] * d[2], m[1] * d[0] + m[5] * d[1] + m[9] * d[2],
+                        m[2] * d[0] + m[6] * d[1] + m[10] * d[2]});
+        };
+        return c;
+    }
 };
 
 TEST_F(FaceApproximationCone, PartOfATurnOfADrawnConeBecomesOneRuledFace)
@@ -1274,6 +1298,7 @@ TEST_F(FaceApproximationCone, PartOfATurnOfADrawnConeBecomesOneRuledFace)
         OnCone("half a cone from 3 to 2 drawn out by 2%, in two sides", 4, 2.0, 1.02, {0, 1}, 6, 9, 5),
         OnCone("half a cone from 3 to 2.5 drawn out by 2%, in two sides", 4, 2.5, 1.02, {0, 1}, 6, 9, 5),
         OnCone("half a cone from 3 to 2.9 drawn out by 2%, in three sides", 6, 2.9, 1.02, {0, 1, 2}, 8, 12, 6),
+        OnMovedCone("half a cone from 3 to 2.5 drawn out by 2%, turned and shifted", 4, 2.5, 1.02, {0, 1}, 6, 9, 5),
     });
 }
 
@@ -1284,6 +1309,9 @@ TEST_F(FaceApproximationCone, PartOfATurnOfAPlainConeBecomesOneRuledFace)
         OnCone("half a cone from 3 to 2, in two sides", 4, 2.0, 1.0, {0, 1}, 6, 9, 5),
         OnCone("a third of a cone from 3 to 2, in two sides", 6, 2.0, 1.0, {0, 1}, 10, 15, 7),
         OnCone("a third of a cone from 3 to 2, in three sides", 9, 2.0, 1.0, {0, 1, 2}, 14, 21, 9),
+        OnMovedCone("half a cone from 3 to 2, in two sides, turned and shifted", 4, 2.0, 1.0, {0, 1}, 6, 9, 5),
+        OnMovedCone("a third of a cone from 3 to 2, in two sides, turned and shifted", 6, 2.0, 1.0, {0, 1}, 10, 15,
+                    7),
     });
 }
 
@@ -1293,6 +1321,7 @@ TEST_F(FaceApproximationCone, AWholeTurnOfAConeBecomesOneRuledWall)
         OnCone("a whole cone from 3 to 2, in two sides", 2, 2.0, 1.0, {0, 1}, 2, 3, 3),
         OnCone("a whole cone from 3 to 2, in three sides", 3, 2.0, 1.0, {0, 1, 2}, 2, 3, 3),
         OnCone("a whole cone from 3 to 2 drawn out by 2%, in three sides", 3, 2.0, 1.02, {0, 1, 2}, 2, 3, 3),
+        OnMovedCone("a whole cone from 3 to 2, in three sides, turned and shifted", 3, 2.0, 1.0, {0, 1, 2}, 2, 3, 3),
     });
 }
 
@@ -1521,3 +1550,4 @@ TEST_F(FaceApproximationMoved, StripsOfASlantedTopTogetherOrApartAreReplacedByOn
 }
 
 } // namespace
+
