@@ -929,8 +929,7 @@ int st_ApproximateFacesSeparatedByEdges(double dSliverTol, _AX_BODY* pzBody, int
         *pdMaxProximity = -1;
         AX_CHECK(pzBody != nullptr && pvApxFace != nullptr);
         if (nEdge > 0) {
-            int32_t nKeep = 0;
-            erGetNum(&nKeep);
+            const int32_t nKeep = ErrorCount();
             if (DivideOneSurfaceAlongEdges(acName, dSliverTol, pzBody, nFace, apzFace, nEdge, apzEdge, bReplace,
                                            dOffset, dDiagonal, pvApxFace, pdMaxProximity) == 0)
                 return 0;
