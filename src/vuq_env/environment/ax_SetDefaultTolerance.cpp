@@ -216,8 +216,8 @@ int ax_SetInitialModelTolerance(_AX_MODEL* pzModel)
         ax_SetModelTolerance(pzModel, 6, 0.01);
         const double adPair[2] = {1e-4, 1e-12};
         nfSetTol(adPair, 0.005);
-        ax_SetModelUVTolerance(pzModel, 0, 1e-5);
-        ax_SetModelUVTolerance(pzModel, 1, 1e-12);
+        ax_SetModelUVTolerance(pzModel, 0, kAxInitialUvTolerance[0]);
+        ax_SetModelUVTolerance(pzModel, 1, kAxInitialUvTolerance[1]);
         return 0;
     });
 }

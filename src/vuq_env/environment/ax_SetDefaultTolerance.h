@@ -8,6 +8,9 @@
 
 struct _AX_MODEL;
 
+// The UV tolerances 0 and 1 of the initial set.
+inline constexpr double kAxInitialUvTolerance[2] = {1e-5, 1e-12};
+
 // Tolerances 0 := 0.01, 1 := 1e-12, 2 := 0.005, 3 := 3, 5 := 0.01, 6 := 0.01
 // (the others are left alone), UV tolerances 0 := 1e-5, 1 := 1e-12, and the
 // calling thread's NURBS tolerances (1e-4, 1e-12; fitting 0.005). Returns 0.

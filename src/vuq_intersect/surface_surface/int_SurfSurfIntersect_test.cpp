@@ -153,6 +153,13 @@ TEST_F(SurfSurfIntersect, PlaneCasesGiveTheConicsWorkedByHand)
          aptest::Plane({0, 0, 0}, {0, -std::sin(a), std::cos(a)}, kX, 3.0), true, 1, -1.0,
          [](const P3& p) { return std::hypot(p[0], p[1]) - 1.0; },
          [a](const P3& p) { return -std::sin(a) * p[1] + std::cos(a) * p[2]; }},
+        // Radius 2 about (1, 2, -1), the plane tilted by a at 1.2 from the
+        // centre: a circle of radius sqrt(4 - 1.44) = 1.6.
+        {"CircleOnSphere", [] { return FromSphere(aptest::Sphere({1, 2, -1}, kZ, kX, 2.0)); },
+         aptest::Plane({1, 2 - 1.2 * std::sin(a), -1 + 1.2 * std::cos(a)}, {0, -std::sin(a), std::cos(a)}, kX, 3.0),
+         false, 1, 2 * M_PI * 1.6,
+         [](const P3& p) { return Dist(p, {1, 2, -1}) - 2.0; },
+         [a](const P3& p) { return -std::sin(a) * (p[1] - 2) + std::cos(a) * (p[2] + 1) - 1.2; }},
     };
     for (const auto& c : azCase) {
         SCOPED_TRACE(c.acName);

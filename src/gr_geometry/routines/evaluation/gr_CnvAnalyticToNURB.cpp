@@ -10,7 +10,6 @@
 #include "nurbs/nf/nf_split.h"
 #include "nurbs/nf/nf_sweep.h"
 #include "nurbs/nw/nw_conic.h"
-#include "nurbs/nw/nw_ratflag.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_forms.h"
@@ -50,12 +49,14 @@ ZB_TOL Zb(const double adTol[3])
 // surfaces. 0 or 1; -1 when the flag cannot be settled.
 int ProfileRational(const ZB_TOL& z, const NW_CURVE* pzProfile)
 {
-    if (pzProfile->ratflg == 0 || pzProfile->ratflg == 1)
-        return pzProfile->ratflg;
-    CurveHolder zCopy;
-    if (nwCpyNbs(pzProfile, &zCopy.p) != 0 || zCopy.p == nullptr || nwStRatF(&z, zCopy.p) != 0)
+    if (pzProfile->ratflg != -1)
+        return pzProfile->ratflg == 1 ? 1 : 0;
+    // Read from the weights as the flag's setter would, without settling it
+    // on a copy.
+    int iRational = 0;
+    if (pzProfile->cpnt == nullptr || pzProfile->ncpnt <= 0 || ap_CheckRatCrv(z.undflw, pzProfile, &iRational) != 0)
         return -1;
-    return zCopy.p->ratflg == 1 ? 1 : 0;
+    return iRational;
 }
 
 // The frame every rotational form shares.
@@ -210,7 +211,7 @@ int ap_CreateRevolution(const double adTol[3], int iRot, const double adOrigin[3
     const ZB_TOL z = Zb(adTol);
     const int iProfileRational = ProfileRational(z, pzProfile);
     if (iProfileRational < 0)
-        return ax_Fail(NAME, 1, "nwStRatF");
+        return ax_Fail(NAME, 1, "ap_CheckRatCrv");
     int iCptType = 0;
     nfGetRevCptType(&iCptType);
     const int iRotationRational = iCptType == CPT_TYPE_POLYNOMIAL ? 0 : 1;

@@ -88,6 +88,16 @@ void AddFrustum(axtest::BrepBodyBuilder& b, double r0, double r1, double h)
     AddPlaneFace(f, pzShell, h, S, true, CircleUse(zWall.apzCircle[1], -zWall.aiSense[1], r1, S, true), nullptr);
 }
 
+// The L profile (legs 3 along x and 2 along z, 1 thick) swept 1.5 along y,
+// moved to (5, -7, 3).
+void AddShiftedLBlock(axtest::BrepBodyBuilder& b)
+{
+    steptest::Polyhedron z = steptest::Prism({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 2}, {0, 2}}, 1.5);
+    for (P3& p : z.vCorner)
+        p = {p[0] + 5.0, p[1] - 7.0, p[2] + 3.0};
+    steptest::AddPolyhedron(b, z);
+}
+
 double BoxVolume(double L, double d, double H) { return std::max(0.0, L) * std::max(0.0, d) * std::max(0.0, H); }
 
 // The frustum's volume offset by g (inwards for g < 0): its wall moved by
@@ -231,6 +241,16 @@ const ShapeCase kSound[] = {
     // made as wide as the tolerance over the slope rounded to the nearest
     // minimum step, here up, so each rose more than the tolerance and a
     // corner came out 0.203 off.
+    // Turned about x alone, no face leaves its mid-plane by more than
+    // sin 10 degrees = 0.17: sides L, d cos a and H cos a.
+    {"BoxTurnedAboutXOnlyAt025", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, 0.0); }, 0.25, 6.0,
+     [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); }, 6.0 * std::pow(std::cos(kTiltX), 2),
+     {2, 2, 2}},
+    // Already of axis planes, away from the origin: the body itself, its
+    // three faces across x and z and two across y.
+    {"ShiftedLBlock", AddShiftedLBlock, 0.3, 6.0,
+     [](double g) { return BoxVolume(3 + 2 * g, 1.5 + 2 * g, 1 + 2 * g) + BoxVolume(1 + 2 * g, 1.5 + 2 * g, 1); },
+     6.0, {3, 2, 3}},
     {"TiltedBoxInSteps", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, kTiltY); }, 0.2, 6.0,
      [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); }, 0.0, {}},
     // At 0.1 some of its step faces lie on planes whose surfaces carry a

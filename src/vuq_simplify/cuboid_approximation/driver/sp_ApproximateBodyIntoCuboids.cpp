@@ -32,6 +32,7 @@
 #include "vuq_env/environment/ax_ApplyDefaultSwitchOption.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SetDefaultSwitch.h"
+#include "vuq_env/environment/ax_SetDefaultTolerance.h"
 #include "vuq_env/environment/ax_SetSourceSystem.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_env/environment/ax_switch_table.h"
@@ -227,12 +228,11 @@ private:
         _AX_MODEL* pzModel = ax_GetModel();
         if (pzModel == nullptr)
             return;
-        const double adInitial[2] = {1e-5, 1e-12};
         for (int i = 0; i < 2; ++i) {
             double d = 0.0;
             if (ax_GetModelUVTolerance(pzModel, i, &d) != 0)
                 throw KxuRuntimeErrorWithMsg("ax_GetModelUVTolerance", __FILE__, __LINE__);
-            if (!(d > 0.0) && ax_SetModelUVTolerance(pzModel, i, adInitial[i]) != 0)
+            if (!(d > 0.0) && ax_SetModelUVTolerance(pzModel, i, kAxInitialUvTolerance[i]) != 0)
                 throw KxuRuntimeErrorWithMsg("ax_SetModelUVTolerance", __FILE__, __LINE__);
         }
     }
