@@ -190,8 +190,11 @@ void st_SpanAxisOverHole(const std::vector<AX_ELEMENT*>& vpzFace, double dTol, d
     const double adAxis[3] = {adTerminal[0] - adTerminal[3], adTerminal[1] - adTerminal[4],
                               adTerminal[2] - adTerminal[5]};
     double adU[3] = {0, 0, 0};
-    if (hxVecUnt(dLineTol, adAxis, adU) != 0)
-        AX_RAISE("hxVecUnt");
+    // Ends that give no line (one circle) are left as they are.
+    if (hxVecUnt(dLineTol, adAxis, adU) != 0) {
+        erClear();
+        return;
+    }
     const auto Height = [&](const double* adP) {
         return (adP[0] - adTerminal[0]) * adU[0] + (adP[1] - adTerminal[1]) * adU[1] +
                (adP[2] - adTerminal[2]) * adU[2];

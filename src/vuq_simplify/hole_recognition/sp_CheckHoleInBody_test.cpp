@@ -1138,9 +1138,10 @@ protected:
 
 // The axis of a stepped hole runs its whole length, from the block's top
 // to the through hole's exit or the floor of its last step, whichever
-// step the hole is found from: a counterbore over a through or a blind
-// hole, three steps, counterbores of other depths, the block turned onto
-// x or y, each wall one face with a seam or two halves.
+// step the hole is found from and however the hole grows (a face set at
+// once, or one face at a time on analytic surfaces): a counterbore over a
+// through or a blind hole, three steps, counterbores of other depths, the
+// block turned onto x or y, each wall one face with a seam or two halves.
 TEST_F(SteppedHoleBlockTest, TheAxisSpansTheWholeHole)
 {
     using shblock::Axis;
@@ -1164,34 +1165,36 @@ TEST_F(SteppedHoleBlockTest, TheAxisSpansTheWholeHole)
         {"blind along x, halves", {{1.0, 2.0}, {0.5, 1.0}}, false, Axis::X, Wall::Halves},
         {"three steps along y", {{1.5, 3.5}, {1.0, 2.0}, {0.5, 0.0}}, true, Axis::Y, Wall::Seam},
     };
-    for (const Case& c : aCase) {
-        for (bool bReverse : {false, true}) {
-            SCOPED_TRACE(std::string(c.acName) + (bReverse ? ", faces walked backwards" : ""));
-            shblock::Size s;
-            s.vStep = c.vStep;
-            s.bThrough = c.bThrough;
-            s.eAxis = c.eAxis;
-            s.eWall = c.eWall;
-            const shblock::Block z = Build(s, bReverse);
-            ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
-            EXPECT_NEAR(z.dVolume, bosstower::MeshVolume(Body()), 0.002 * z.dVolume);
-            ASSERT_EQ(0, Check());
-            const std::vector<Hole> v = Holes();
-            ASSERT_EQ(1u, v.size());
-            EXPECT_EQ(std::set<AX_ELEMENT*>(z.vHole.begin(), z.vHole.end()), v[0].sFace);
-            EXPECT_NEAR(2 * c.vStep.back().r, v[0].adD[0], 1e-6);
-            EXPECT_NEAR(2 * c.vStep.front().r, v[0].adD[1], 1e-6);
-            EXPECT_EQ(c.bThrough ? SP_HOLE_TYPE_THROUGH : SP_HOLE_TYPE_BLIND, v[0].iType);
-            // Both ends on the axis, one at the top, one at the lowest point.
-            const double* adT = v[0].adT;
-            const auto Dist = [&](const double* a, const shblock::P3& p) {
-                return std::sqrt(std::pow(a[0] - p[0], 2) + std::pow(a[1] - p[1], 2) + std::pow(a[2] - p[2], 2));
-            };
-            const bool bTopFirst = Dist(adT, z.zTop) < Dist(adT + 3, z.zTop);
-            EXPECT_NEAR(0.0, Dist(bTopFirst ? adT : adT + 3, z.zTop), 1e-6);
-            EXPECT_NEAR(0.0, Dist(bTopFirst ? adT + 3 : adT, z.zBottom), 1e-6);
-        }
-    }
+    for (const Case& c : aCase)
+        for (const int iAddition : {1, 0})
+            for (bool bReverse : {false, true}) {
+                SCOPED_TRACE(std::string(c.acName) + (bReverse ? ", faces walked backwards" : "") +
+                             (iAddition == 0 ? ", one face at a time" : ""));
+                ASSERT_EQ(0, sp_SetHoleFaceAddition(iAddition));
+                shblock::Size s;
+                s.vStep = c.vStep;
+                s.bThrough = c.bThrough;
+                s.eAxis = c.eAxis;
+                s.eWall = c.eWall;
+                const shblock::Block z = Build(s, bReverse);
+                ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                EXPECT_NEAR(z.dVolume, bosstower::MeshVolume(Body()), 0.002 * z.dVolume);
+                ASSERT_EQ(0, sp_CheckHoleInBody(Body(), ST_TOL, ST_MAX_DIAMETER, 1, iAddition == 0 ? 1 : 0));
+                const std::vector<Hole> v = Holes();
+                ASSERT_EQ(1u, v.size());
+                EXPECT_EQ(std::set<AX_ELEMENT*>(z.vHole.begin(), z.vHole.end()), v[0].sFace);
+                EXPECT_NEAR(2 * c.vStep.back().r, v[0].adD[0], 1e-6);
+                EXPECT_NEAR(2 * c.vStep.front().r, v[0].adD[1], 1e-6);
+                EXPECT_EQ(c.bThrough ? SP_HOLE_TYPE_THROUGH : SP_HOLE_TYPE_BLIND, v[0].iType);
+                // Both ends on the axis, one at the top, one at the lowest point.
+                const double* adT = v[0].adT;
+                const auto Dist = [&](const double* a, const shblock::P3& p) {
+                    return std::sqrt(std::pow(a[0] - p[0], 2) + std::pow(a[1] - p[1], 2) + std::pow(a[2] - p[2], 2));
+                };
+                const bool bTopFirst = Dist(adT, z.zTop) < Dist(adT + 3, z.zTop);
+                EXPECT_NEAR(0.0, Dist(bTopFirst ? adT : adT + 3, z.zTop), 1e-6);
+                EXPECT_NEAR(0.0, Dist(bTopFirst ? adT + 3 : adT, z.zBottom), 1e-6);
+            }
 }
 
 } // namespace
