@@ -151,9 +151,11 @@ std::vector<double> st_CurveSamples(const double adMesh[2], AX_ELEMENT* pzEdge)
 }
 
 // Whether the face is a circular hole face whose axis lies on the line
-// T0-T1 within dTol; *adDiameter gets its diameters then.
+// T0-T1 within dTol; *adDiameter gets its diameters then, and adEndOut,
+// when given, the face's own axis end points.
 bool st_IsCircularHoleFaceSharingCenterLine(AX_ELEMENT* pzFace, double dTol, double dMaxDiameter,
-                                            double dLineTol, const double adTerminal[6], double adDiameter[2])
+                                            double dLineTol, const double adTerminal[6], double adDiameter[2],
+                                            double* adEndOut = nullptr)
 {
     static const char* const acName = "st_IsCircularHoleFaceSharingCenterLine";
     int bCircular = 0;
@@ -173,7 +175,47 @@ bool st_IsCircularHoleFaceSharingCenterLine(AX_ELEMENT* pzFace, double dTol, dou
         return false;
     adDiameter[0] = adD[0];
     adDiameter[1] = adD[1];
+    if (adEndOut != nullptr)
+        std::copy(adEnd, adEnd + 6, adEndOut);
     return true;
+}
+
+// The hole's axis runs its whole length: the face it was found from gives
+// the line and the direction T1 -> T0, and the ends move out along that
+// line to the farthest axis end of every coaxial circular face of the hole
+// (a counterbore found from either step reaches through both).
+void st_SpanAxisOverHole(const std::vector<AX_ELEMENT*>& vpzFace, double dTol, double dMaxDiameter, double dLineTol,
+                         double adTerminal[6])
+{
+    const double adAxis[3] = {adTerminal[0] - adTerminal[3], adTerminal[1] - adTerminal[4],
+                              adTerminal[2] - adTerminal[5]};
+    double adU[3] = {0, 0, 0};
+    // Ends that give no line (one circle) are left as they are.
+    if (hxVecUnt(dLineTol, adAxis, adU) != 0) {
+        erClear();
+        return;
+    }
+    const auto Height = [&](const double* adP) {
+        return (adP[0] - adTerminal[0]) * adU[0] + (adP[1] - adTerminal[1]) * adU[1] +
+               (adP[2] - adTerminal[2]) * adU[2];
+    };
+    double dHigh = 0.0, dLow = Height(adTerminal + 3);
+    for (AX_ELEMENT* pzFace : vpzFace) {
+        double adD[2] = {}, adEnd[6] = {};
+        if (!st_IsCircularHoleFaceSharingCenterLine(pzFace, dTol, dMaxDiameter, dLineTol, adTerminal, adD, adEnd))
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            const double h = Height(adEnd + 3 * k);
+            dHigh = std::max(dHigh, h);
+            dLow = std::min(dLow, h);
+        }
+    }
+    double adT[6] = {};
+    for (int k = 0; k < 3; ++k) {
+        adT[k] = adTerminal[k] + dHigh * adU[k];
+        adT[3 + k] = adTerminal[k] + dLow * adU[k];
+    }
+    std::copy(adT, adT + 6, adTerminal);
 }
 
 // The diameters {smallest, largest} of the coaxial circular faces of a group.
@@ -711,12 +753,19 @@ int st_AddFacesToHole(double dTol, double dMaxDiameter, AX_ELEMENT** ppzHole)
                 if (st_SearchNewFaceToAdd(*ppzHole, dTol, dMaxDiameter, vpzFace, adT, &pzNew, &bPlanar, adNew) != 0)
                     AX_RAISE("st_SearchNewFaceToAdd");
                 if (pzNew == nullptr)
-                    return 0;
+                    break;
                 vpzFace.push_back(pzNew);
                 if (!bPlanar)
                     st_Widen(adD, adNew);
                 st_ReplaceHole(ppzHole, vpzFace, adD, adT);
             }
+            // The search ran along the first face's axis; the hole keeps
+            // that line, over the length of all its faces.
+            if (vpzFace.size() > 1) {
+                st_SpanAxisOverHole(vpzFace, dTol, dMaxDiameter, zTol.adTol[1], adT);
+                st_ReplaceHole(ppzHole, vpzFace, adD, adT);
+            }
+            return 0;
         }
         st_ElementIdSet sAdd;
         st_CollectFaceToAdd(zTol, dTol, dMaxDiameter, vpzFace, adT, &sAdd, adD);
@@ -729,6 +778,7 @@ int st_AddFacesToHole(double dTol, double dMaxDiameter, AX_ELEMENT** ppzHole)
         }
         const std::vector<std::vector<AX_ELEMENT*>> vvGroup = sphole::ConnectedGroups(vpzFace);
         if (vvGroup.size() <= 1) {
+            st_SpanAxisOverHole(vpzFace, dTol, dMaxDiameter, zTol.adTol[1], adT);
             st_ReplaceHole(ppzHole, vpzFace, adD, adT);
             return 0;
         }
@@ -737,6 +787,7 @@ int st_AddFacesToHole(double dTol, double dMaxDiameter, AX_ELEMENT** ppzHole)
                 continue;
             double adGroupD[2] = {};
             st_GetHoleFaceMinMaxDiameter(vpzGroup, dTol, dMaxDiameter, zTol.adTol[1], adT, adGroupD);
+            st_SpanAxisOverHole(vpzGroup, dTol, dMaxDiameter, zTol.adTol[1], adT);
             st_ReplaceHole(ppzHole, vpzGroup, adGroupD, adT);
             return 0;
         }
@@ -894,8 +945,15 @@ int st_CheckCircularHoleType(int nFace, AX_ELEMENT* const* apzFace, int* piType)
             AX_ELEMENT* pzFace = nullptr;
             if (ax_GetTFaceFace(pzUse, &pzFace) != 0 || pzFace == nullptr)
                 AX_RAISE("ax_GetTFaceFace");
-            if (std::find(vpzHole.begin(), vpzHole.end(), pzFace) == vpzHole.end() &&
-                std::find(vpzRest.begin(), vpzRest.end(), pzFace) == vpzRest.end())
+            if (std::find(vpzHole.begin(), vpzHole.end(), pzFace) != vpzHole.end() ||
+                std::find(vpzRest.begin(), vpzRest.end(), pzFace) != vpzRest.end())
+                continue;
+            // A step of the hole found apart from this one (a counterbore
+            // found from its lower step) is hole, not the part it opens in.
+            AX_ELEMENT* pzOther = nullptr;
+            if (sp_GetRelatedHoleAttr(pzFace, &pzOther) != 0)
+                AX_RAISE("sp_GetRelatedHoleAttr");
+            if (pzOther == nullptr)
                 vpzRest.push_back(pzFace);
         }
         if (!vpzRest.empty() && sphole::ConnectedGroups(vpzRest).size() == 1)

@@ -11,6 +11,7 @@
 #include "vuq_simplify/hole_recognition/RadialRodTestSupport.h"
 #include "vuq_simplify/boss_rib/recognition/BossTowerTestSupport.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
+#include "vuq_simplify/hole_recognition/SteppedHoleBlockTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_GetAllGeneralThroughSlotAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoGeneralPocketHoleAttr.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
@@ -158,13 +159,13 @@ TEST_F(CheckHoleTest, EachHoleIsRecordedWithItsFacesDiametersAxisAndType)
         double r, d, r2;
         double dSmallest, dLargest;
         int iType;
-        // The axis ends: those of the first wall found.
+        // The axis ends: the hole's whole length.
         double zLow, zHigh;
     };
     const Case acCase[] = {
         {"through hole", rhdisc::Kind::Through, 0.5, 0, 0, 1.0, 1.0, SP_HOLE_TYPE_THROUGH, 0.0, rhdisc::H},
         {"blind hole", rhdisc::Kind::Blind, 0.5, 1.0, 0, 1.0, 1.0, SP_HOLE_TYPE_BLIND, 1.0, rhdisc::H},
-        {"counterbored hole", rhdisc::Kind::Counterbore, 0.8, 0.5, 0.4, 0.8, 1.6, SP_HOLE_TYPE_THROUGH, 1.5,
+        {"counterbored hole", rhdisc::Kind::Counterbore, 0.8, 0.5, 0.4, 0.8, 1.6, SP_HOLE_TYPE_THROUGH, 0.0,
          rhdisc::H},
     };
     for (const Case& c : acCase) {
@@ -178,10 +179,7 @@ TEST_F(CheckHoleTest, EachHoleIsRecordedWithItsFacesDiametersAxisAndType)
             EXPECT_NEAR(c.dSmallest, v[0].adD[0], 1e-6);
             EXPECT_NEAR(c.dLargest, v[0].adD[1], 1e-6);
             EXPECT_EQ(c.iType, v[0].iType);
-            if (c.eKind != rhdisc::Kind::Counterbore || !bReverse)
-                st_ExpectAxis(v[0], c.zLow, c.zHigh);
-            else // found from the lower wall first, whose ends the hole keeps
-                st_ExpectAxis(v[0], 0.0, 1.5);
+            st_ExpectAxis(v[0], c.zLow, c.zHigh);
         }
     }
 }
@@ -411,8 +409,11 @@ TEST_F(CheckHoleTest, CombinedTypeFollowsBothHoles)
         EXPECT_EQ(std::set<AX_ELEMENT*>(zDisc.vHole.begin(), zDisc.vHole.end()), v[0].sFace);
         EXPECT_DOUBLE_EQ(0.8, v[0].adD[0]);
         EXPECT_DOUBLE_EQ(1.6, v[0].adD[1]);
+        // The two steps share their axis: it runs from A's top down
+        // through B.
+        const double adT[6] = {0, 0, 2, 0, 0, 0};
         for (int i = 0; i < 6; ++i)
-            EXPECT_DOUBLE_EQ(adTa[i], v[0].adT[i]);
+            EXPECT_NEAR(adT[i], v[0].adT[i], 1e-12);
     }
 }
 
@@ -1107,6 +1108,93 @@ TEST_F(RadialRodTest, ARadialHoleSpansItsDepthAlongTheAxis)
         EXPECT_NEAR(-dFarthest, std::min(adT[0], adT[3]), 0.001);
         EXPECT_NEAR(-s.dEnd, std::max(adT[0], adT[3]), 0.001);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A block with a stepped round hole (SteppedHoleBlockTestSupport.h).
+class SteppedHoleBlockTest : public CheckHoleTest {
+protected:
+    shblock::Block Build(const shblock::Size& s, bool bReverse)
+    {
+        m_pzBody = NewBody();
+        EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const shblock::Block z = shblock::AddBlock(b, s);
+        if (bReverse) {
+            std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
+            std::reverse(vFace.begin(), vFace.end());
+            for (AX_ELEMENT* pzFace : vFace) {
+                int bEmpty = 0;
+                EXPECT_EQ(0, ax_RemoveFromList(pzFace, AX_LIST_BODY_FACE, &bEmpty));
+                EXPECT_EQ(0, ax_PushBack(pzFace, Body(), AX_LIST_BODY_FACE));
+            }
+        }
+        return z;
+    }
+};
+
+// The axis of a stepped hole runs its whole length, from the block's top
+// to the through hole's exit or the floor of its last step, whichever
+// step the hole is found from and however the hole grows (a face set at
+// once, or one face at a time on analytic surfaces): a counterbore over a
+// through or a blind hole, three steps, counterbores of other depths, the
+// block turned onto x or y, each wall one face with a seam or two halves.
+TEST_F(SteppedHoleBlockTest, TheAxisSpansTheWholeHole)
+{
+    using shblock::Axis;
+    using shblock::Wall;
+    struct Case {
+        const char* acName;
+        std::vector<shblock::Step> vStep;
+        bool bThrough;
+        Axis eAxis;
+        Wall eWall;
+    };
+    const Case aCase[] = {
+        {"counterbore 2 deep over a through hole", {{1.0, 2.0}, {0.5, 0.0}}, true, Axis::Z, Wall::Seam},
+        {"counterbore 1 deep", {{1.0, 3.0}, {0.5, 0.0}}, true, Axis::Z, Wall::Seam},
+        {"counterbore 3 deep", {{1.0, 1.0}, {0.5, 0.0}}, true, Axis::Z, Wall::Seam},
+        {"counterbore over a blind hole", {{1.0, 2.0}, {0.5, 0.8}}, false, Axis::Z, Wall::Seam},
+        {"three steps", {{1.5, 3.0}, {1.0, 1.5}, {0.5, 0.0}}, true, Axis::Z, Wall::Seam},
+        {"halves", {{1.0, 2.0}, {0.5, 0.0}}, true, Axis::Z, Wall::Halves},
+        {"along x", {{1.0, 2.0}, {0.5, 0.0}}, true, Axis::X, Wall::Seam},
+        {"along y, halves", {{1.0, 2.5}, {0.5, 0.0}}, true, Axis::Y, Wall::Halves},
+        {"blind along x, halves", {{1.0, 2.0}, {0.5, 1.0}}, false, Axis::X, Wall::Halves},
+        {"three steps along y", {{1.5, 3.5}, {1.0, 2.0}, {0.5, 0.0}}, true, Axis::Y, Wall::Seam},
+    };
+    for (const Case& c : aCase)
+        for (const int iAddition : {1, 0})
+            for (bool bReverse : {false, true}) {
+                SCOPED_TRACE(std::string(c.acName) + (bReverse ? ", faces walked backwards" : "") +
+                             (iAddition == 0 ? ", one face at a time" : ""));
+                ASSERT_EQ(0, sp_SetHoleFaceAddition(iAddition));
+                shblock::Size s;
+                s.vStep = c.vStep;
+                s.bThrough = c.bThrough;
+                s.eAxis = c.eAxis;
+                s.eWall = c.eWall;
+                const shblock::Block z = Build(s, bReverse);
+                ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                EXPECT_NEAR(z.dVolume, bosstower::MeshVolume(Body()), 0.002 * z.dVolume);
+                ASSERT_EQ(0, sp_CheckHoleInBody(Body(), ST_TOL, ST_MAX_DIAMETER, 1, iAddition == 0 ? 1 : 0));
+                const std::vector<Hole> v = Holes();
+                ASSERT_EQ(1u, v.size());
+                EXPECT_EQ(std::set<AX_ELEMENT*>(z.vHole.begin(), z.vHole.end()), v[0].sFace);
+                EXPECT_NEAR(2 * c.vStep.back().r, v[0].adD[0], 1e-6);
+                EXPECT_NEAR(2 * c.vStep.front().r, v[0].adD[1], 1e-6);
+                EXPECT_EQ(c.bThrough ? SP_HOLE_TYPE_THROUGH : SP_HOLE_TYPE_BLIND, v[0].iType);
+                // Both ends on the axis, one at the top, one at the lowest point.
+                const double* adT = v[0].adT;
+                const auto Dist = [&](const double* a, const shblock::P3& p) {
+                    return std::sqrt(std::pow(a[0] - p[0], 2) + std::pow(a[1] - p[1], 2) + std::pow(a[2] - p[2], 2));
+                };
+                const bool bTopFirst = Dist(adT, z.zTop) < Dist(adT + 3, z.zTop);
+                EXPECT_NEAR(0.0, Dist(bTopFirst ? adT : adT + 3, z.zTop), 1e-6);
+                EXPECT_NEAR(0.0, Dist(bTopFirst ? adT + 3 : adT, z.zBottom), 1e-6);
+            }
 }
 
 } // namespace

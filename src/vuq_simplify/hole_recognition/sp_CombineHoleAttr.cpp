@@ -22,6 +22,7 @@
 #include "nurbs/zb/er_stack.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -33,6 +34,40 @@ std::vector<AX_ELEMENT*> st_AllHoles(AX_ELEMENT* pzBody, bool* pbOk)
     AX_ELEMENT** apz = nullptr;
     *pbOk = sp_GetAllHoleAttrInBody(pzBody, &n, &apz) == 0;
     return sphole::Take(n, apz);
+}
+
+// The combined hole's axis: A's line and direction. When B lies on that
+// line (two steps of one hole found apart), the ends move out over B's
+// ends, so that the axis runs the whole length of both.
+void st_CombinedAxis(const double adTa[6], const double adTb[6], double adT[6])
+{
+    std::copy(adTa, adTa + 6, adT);
+    double adTol[3] = {};
+    if (ax_GetTol(adTol) != 0)
+        AX_RAISE("ax_GetTol");
+    double dDistance = 0.0;
+    if (st_CheckDistBetweenTwoLines(adTol[1], adTa, adTb, &dDistance) != 0) {
+        erClear();
+        return;
+    }
+    if (!(adTol[2] > dDistance))
+        return;
+    const double adAxis[3] = {adTa[0] - adTa[3], adTa[1] - adTa[4], adTa[2] - adTa[5]};
+    const double dLength = std::sqrt(adAxis[0] * adAxis[0] + adAxis[1] * adAxis[1] + adAxis[2] * adAxis[2]);
+    // The distance above needs a line: A's ends lie apart.
+    const double adU[3] = {adAxis[0] / dLength, adAxis[1] / dLength, adAxis[2] / dLength};
+    double dHigh = 0.0, dLow = -dLength;
+    for (int k = 0; k < 2; ++k) {
+        const double* adP = adTb + 3 * k;
+        const double h =
+            (adP[0] - adTa[0]) * adU[0] + (adP[1] - adTa[1]) * adU[1] + (adP[2] - adTa[2]) * adU[2];
+        dHigh = std::max(dHigh, h);
+        dLow = std::min(dLow, h);
+    }
+    for (int k = 0; k < 3; ++k) {
+        adT[k] = adTa[k] + dHigh * adU[k];
+        adT[3 + k] = adTa[k] + dLow * adU[k];
+    }
 }
 
 // Holes that share a face, joined group by group into the group's first.
@@ -173,9 +208,11 @@ int st_CombineHoleAttr(AX_ELEMENT** ppzHoleA, AX_ELEMENT** ppzHoleB, AX_ELEMENT*
                 vpzFace.push_back(pz);
         }
         const double adD[2] = {std::min(adDa[0], adDb[0]), std::max(adDa[1], adDb[1])};
+        double adT[6] = {};
+        st_CombinedAxis(adTa, adTb, adT);
         // The new hole first: a failed creation keeps both old ones.
         AX_ELEMENT* pzNew = nullptr;
-        if (sp_CreateHoleAttr(static_cast<int>(vpzFace.size()), vpzFace.data(), adD, adTa, &pzNew) != 0 ||
+        if (sp_CreateHoleAttr(static_cast<int>(vpzFace.size()), vpzFace.data(), adD, adT, &pzNew) != 0 ||
             pzNew == nullptr)
             return ax_Fail(acName, 33, "sp_CreateHoleAttr");
         int iType = SP_HOLE_TYPE_BLIND;

@@ -73,9 +73,9 @@ TEST_F(BoltEPinHoleTest, RoundHolesBecomeBoltOrEPinHolesByTheirRims)
         {"blind hole, bolt check off", rhdisc::Kind::Blind, 0.5, 1.0, 0, false, true, 0, 0, 0, 0, 0, 0},
         {"through hole", rhdisc::Kind::Through, 0.5, 0, 0, true, true, 0, 1, 1.0, 1.0, 0.0, rhdisc::H},
         {"through hole, EPin check off", rhdisc::Kind::Through, 0.5, 0, 0, true, false, 0, 0, 0, 0, 0, 0},
-        // One round hole of three faces; the axis is the upper bore's.
+        // One round hole of three faces; the axis runs through both bores.
         {"counterbored hole", rhdisc::Kind::Counterbore, qfdisc::R1, qfdisc::D1, qfdisc::R2, true, true, 0, 1, 0.8,
-         1.6, 1.5, rhdisc::H},
+         1.6, 0.0, rhdisc::H},
         {"boss", rhdisc::Kind::Boss, 0.5, 0.5, 0, true, true, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : acCase) {

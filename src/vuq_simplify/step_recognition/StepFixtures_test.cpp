@@ -167,4 +167,37 @@ TEST_F(StepFixturesTest, SteppedShaftEndIsAClosedShellOfItsVolume)
     EXPECT_NEAR(0.8 * (4.0 * std::acos(0.4) - 0.8 * std::sqrt(4.0 - 0.64)), z.dStepVolume, 1e-12);
 }
 
+// The shaft whose side is one face closed on its seam: a closed shell of
+// its counts and volume wherever the seam lies and however often the
+// tread's rim is cut.
+TEST_F(StepFixturesTest, SeamSteppedShaftEndIsAClosedShellOfItsVolume)
+{
+    struct Case {
+        double dSeam;
+        std::vector<double> vCut;
+        double d;
+        size_t nTreadEdge;
+    };
+    const Case aCase[] = {{0.0, {}, 0.8, 3}, {M_PI, {}, 0.8, 2}, {-0.9, {0.6}, 0.8, 4}, {2.5, {-0.4, 0.3}, 1.1, 4}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.dSeam);
+        axtest::BrepBodyBuilder b = NewBuilder();
+        SteppedShaftEndSize s;
+        s.d = c.d;
+        const SeamSide zSeam{c.dSeam, c.vCut};
+        const SteppedShaftEnd z = AddSteppedShaftEnd(b, s, &zSeam);
+        EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+        EXPECT_EQ(c.nTreadEdge, z.nTreadEdge);
+        EXPECT_EQ(5u, axtest::BrepListOf(b.Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_EQ(9u + c.vCut.size(), axtest::BrepListOf(b.Body(), AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(6u + c.vCut.size(), axtest::BrepListOf(b.Body(), AX_LIST_BODY_VERTEX).size());
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(b.Body(), AX_LIST_BODY_FACE))
+            EXPECT_EQ(0, ax_RemoveFaceMesh(pzFace));
+        const double adMeshTol[2] = {0.001, 2.0};
+        double dVolume = 0;
+        ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, reinterpret_cast<AX_ELEMENT*>(b.Body()), &dVolume, nullptr));
+        EXPECT_NEAR(z.dVolume, dVolume, 2 * 0.001 * 2 * M_PI * s.R * s.Z);
+    }
+}
+
 } // namespace

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -191,18 +192,193 @@ inline PlainShaft AddPlainShaft(axtest::BrepBodyBuilder& b, double R, double Z)
 // from vertices, lines and arcs; F6 E10 V6, one closed shell. With
 // bTypedWall the cylinder's parts carry the cylinder type, as parts read
 // from a file do, and the form is computed from their control points.
+// With a seam side the cylinder is one face (pzSideLong) closed on a seam
+// edge at the angle dSeam, which runs up to the tread or the top, and the
+// tread's arc is cut again at the angles vCut (each in (-t0, t0), t0 =
+// acos(a / R)): the tread's loop has the line and 1 + the number of cuts
+// (the seam's included) arcs. F5, E 9 + vCut.size(), V 6 + vCut.size().
 struct SteppedShaftEndSize {
     double R = 2, Z = 3, a = 0.8, d = 0.8;
     bool bTypedWall = false;
+};
+struct SeamSide {
+    double dSeam = 0;
+    std::vector<double> vCut;
 };
 struct SteppedShaftEnd {
     AX_ELEMENT *pzWall = nullptr, *pzTread = nullptr, *pzTop = nullptr, *pzBottom = nullptr;
     AX_ELEMENT *pzSideLong = nullptr, *pzSideShort = nullptr;
     double dStepHeight = 0, dVolume = 0, dStepVolume = 0;
+    size_t nTreadEdge = 2; // edges round the tread's loop
 };
 
-inline SteppedShaftEnd AddSteppedShaftEnd(axtest::BrepBodyBuilder& b, const SteppedShaftEndSize& s = {})
+namespace shaftdetail {
+
+// The u of the angle t on a cylinder of 4 rational quadratic segments
+// whose u runs from the angle t0 over a full turn: within a segment of
+// half-angle w about its middle m, tan((t - m) / 2) = (2 s - 1) tan(w / 2).
+inline double FullTurnU(double t0, double t)
 {
+    const double dQuarter = 0.5 * M_PI;
+    double dRel = std::fmod(t - t0, 2 * M_PI);
+    if (dRel < 0)
+        dRel += 2 * M_PI;
+    const int k = std::min(3, static_cast<int>(dRel / dQuarter));
+    const double m = (k + 0.5) * dQuarter;
+    const double sigma = std::tan(0.5 * (dRel - m)) / std::tan(0.25 * dQuarter);
+    return (k + 0.5 * (sigma + 1)) / 4;
+}
+
+} // namespace shaftdetail
+
+inline SteppedShaftEnd AddSeamSteppedShaftEnd(axtest::BrepBodyBuilder& b, const SteppedShaftEndSize& s,
+                                              const SeamSide& zSeam)
+{
+    SteppedShaftEnd z;
+    const double R = s.R, Z = s.Z, a = s.a, h = s.Z - s.d, q = std::sqrt(R * R - a * a);
+    const double t0 = std::acos(a / R), fh = h / Z;
+    // The seam's angle in (-t0, 2 pi - t0).
+    double dSeam = std::fmod(zSeam.dSeam + t0, 2 * M_PI);
+    if (dSeam < 0)
+        dSeam += 2 * M_PI;
+    dSeam -= t0;
+    const bool bSeamInTread = dSeam < t0;
+    const auto At = [&](double t, double dz) { return b.AddVertex({R * std::cos(t), R * std::sin(t), dz}); };
+    const auto ArcEdge = [&](AX_ELEMENT* p0, AX_ELEMENT* p1, double dz, double a0, double a1) {
+        AX_ELEMENT* pz = b.AddLineEdge(p0, p1);
+        const int nSeg = std::max(1, static_cast<int>(std::ceil(std::fabs(a1 - a0) / (0.5 * M_PI) - 1e-9)));
+        fptest::SetEdgeCurve(pz, geotest::Arc({0, 0, dz}, R, a0, a1, nSeg));
+        return pz;
+    };
+    AX_ELEMENT* v0 = At(dSeam, 0);
+    AX_ELEMENT* v1p = b.AddVertex({a, q, h});
+    AX_ELEMENT* v1m = b.AddVertex({a, -q, h});
+    AX_ELEMENT* v2p = b.AddVertex({a, q, Z});
+    AX_ELEMENT* v2m = b.AddVertex({a, -q, Z});
+    // The tread's arcs from -t0 to t0 and the top's from t0 to 2 pi - t0,
+    // each cut where the seam or a cut meets it.
+    struct Arc {
+        AX_ELEMENT* pzEdge;
+        double a0, a1, dz;
+    };
+    std::vector<double> vTreadAt = zSeam.vCut;
+    if (bSeamInTread)
+        vTreadAt.push_back(dSeam);
+    std::sort(vTreadAt.begin(), vTreadAt.end());
+    std::vector<Arc> vTread, vTop;
+    AX_ELEMENT* pzSeamTop = nullptr;
+    {
+        AX_ELEMENT* pzFrom = v1m;
+        double dFrom = -t0;
+        for (double t : vTreadAt) {
+            AX_ELEMENT* pzTo = At(t, h);
+            if (bSeamInTread && t == dSeam)
+                pzSeamTop = pzTo;
+            vTread.push_back({ArcEdge(pzFrom, pzTo, h, dFrom, t), dFrom, t, h});
+            pzFrom = pzTo;
+            dFrom = t;
+        }
+        vTread.push_back({ArcEdge(pzFrom, v1p, h, dFrom, t0), dFrom, t0, h});
+    }
+    if (bSeamInTread) {
+        vTop.push_back({ArcEdge(v2p, v2m, Z, t0, 2 * M_PI - t0), t0, 2 * M_PI - t0, Z});
+    } else {
+        pzSeamTop = At(dSeam, Z);
+        vTop.push_back({ArcEdge(v2p, pzSeamTop, Z, t0, dSeam), t0, dSeam, Z});
+        vTop.push_back({ArcEdge(pzSeamTop, v2m, Z, dSeam, 2 * M_PI - t0), dSeam, 2 * M_PI - t0, Z});
+    }
+    AX_ELEMENT* pzBottomCircle = ArcEdge(v0, v0, 0, dSeam, dSeam + 2 * M_PI);
+    AX_ELEMENT* pzSeam = b.AddLineEdge(v0, pzSeamTop);
+    AX_ELEMENT* gp1 = b.AddLineEdge(v1p, v2p);
+    AX_ELEMENT* gm1 = b.AddLineEdge(v1m, v2m);
+    AX_ELEMENT* lTop = b.AddLineEdge(v2m, v2p);
+    AX_ELEMENT* lTread = b.AddLineEdge(v1m, v1p);
+    AX_ELEMENT* pzShell = b.AddShell(b.AddVolume());
+
+    // The side: u over a full turn from the seam, v up, du x dv outward.
+    // Bottom along u, up the seam at u = 1, back along the upper rim as
+    // the angle falls, down the seam at u = 0.
+    const auto U = [&](double t) { return shaftdetail::FullTurnU(dSeam, t); };
+    const auto UOf = [&](double t, bool bEnd) {
+        // The seam's own angle is u = 0 at the start and 1 at the end.
+        const double u = U(t);
+        return bEnd && u < 1e-12 ? 1.0 : u;
+    };
+    struct Piece {
+        double dAngle; // where the piece starts as the angle falls
+        fptest::UvcUse zUse;
+    };
+    std::vector<Piece> vRim;
+    // Pieces by the angle at which the falling walk meets them, from just
+    // below the seam + 2 pi down to the seam.
+    const auto Key = [&](double t) {
+        double k = std::fmod(t - dSeam, 2 * M_PI);
+        if (k <= 1e-12)
+            k += 2 * M_PI;
+        return k;
+    };
+    for (const Arc& c : vTread) {
+        const double v = fh;
+        vRim.push_back({Key(c.a1), {c.pzEdge, -1, {UOf(c.a0, false), v}, {UOf(c.a1, true), v}, 0}});
+    }
+    for (const Arc& c : vTop)
+        vRim.push_back({Key(c.a1), {c.pzEdge, -1, {UOf(c.a0, false), 1}, {UOf(c.a1, true), 1}, 2}});
+    // The riser's ends: up at -t0 (falling from the tread onto the top),
+    // down at t0, each before the arc that goes on below its angle.
+    vRim.push_back({Key(-t0) + 1e-9, {gm1, 1, {U(-t0), fh}, {U(-t0), 1}, 0}});
+    vRim.push_back({Key(t0) + 1e-9, {gp1, -1, {U(t0), fh}, {U(t0), 1}, 0}});
+    std::sort(vRim.begin(), vRim.end(), [](const Piece& x, const Piece& y) { return x.dAngle > y.dAngle; });
+    const double vs = bSeamInTread ? fh : 1.0;
+    std::vector<fptest::UvcUse> vSide = {{pzBottomCircle, 1, {0, 0}, {1, 0}, 1},
+                                         {pzSeam, 1, {1, 0}, {1, vs}, 4}};
+    for (const Piece& p : vRim)
+        vSide.push_back(p.zUse);
+    vSide.push_back({pzSeam, -1, {0, 0}, {0, vs}, 3});
+    geotest::SurfacePtr pzSide = geotest::Cylinder({0, 0, 0}, R, dSeam, dSeam + 2 * M_PI, 0, Z, 4);
+    pzSide->uclsflg = 1;
+    if (s.bTypedWall) {
+        EXPECT_EQ(0, ac_SetNbfType(pzSide.get(), NF_TYPE_CYLINDER));
+        pzSide->rotprm = 0;
+    }
+    z.pzSideLong = fptest::AddFaceOnSurface(b, pzShell, std::move(pzSide), vSide);
+
+    // Planes over [-R, R]^2 (the wall over y in [-R, R], z in [0, Z]); their
+    // uv curves are made from the edges below.
+    const std::array<double, 2> o = {0, 0};
+    z.pzBottom = fptest::AddFaceOnSurface(b, pzShell, geotest::Plane({-R, -R, 0}, {0, 2 * R, 0}, {2 * R, 0, 0}),
+                                          {{pzBottomCircle, -1, o, o, 0}});
+    std::vector<fptest::UvcUse> vTopUse, vTreadUse;
+    for (const Arc& c : vTop)
+        vTopUse.push_back({c.pzEdge, 1, o, o, 0});
+    vTopUse.push_back({lTop, 1, o, o, 0});
+    z.pzTop = fptest::AddFaceOnSurface(b, pzShell, geotest::Plane({-R, -R, Z}, {2 * R, 0, 0}, {0, 2 * R, 0}), vTopUse);
+    for (const Arc& c : vTread)
+        vTreadUse.push_back({c.pzEdge, 1, o, o, 0});
+    vTreadUse.push_back({lTread, -1, o, o, 0});
+    z.pzTread =
+        fptest::AddFaceOnSurface(b, pzShell, geotest::Plane({-R, -R, h}, {2 * R, 0, 0}, {0, 2 * R, 0}), vTreadUse);
+    const auto Yz = [&](double y, double dz) { return std::array<double, 2>{(y + R) / (2 * R), dz / Z}; };
+    z.pzWall = fptest::AddFaceOnSurface(b, pzShell, geotest::Plane({a, -R, 0}, {0, 2 * R, 0}, {0, 0, Z}),
+                                        {{lTread, 1, Yz(-q, h), Yz(q, h), 0},
+                                         {gp1, 1, Yz(q, h), Yz(q, Z), 0},
+                                         {lTop, -1, Yz(-q, Z), Yz(q, Z), 0},
+                                         {gm1, -1, Yz(-q, h), Yz(-q, Z), 0}});
+    for (AX_ELEMENT* pzFace : {z.pzBottom, z.pzTop, z.pzTread}) {
+        EXPECT_EQ(0, ax_RemoveFaceUvGeometry(pzFace));
+        EXPECT_EQ(0, ax_stfcpu(pzFace));
+    }
+    z.nTreadEdge = vTread.size() + 1;
+    z.dStepHeight = s.d;
+    z.dStepVolume = s.d * (R * R * t0 - a * q);
+    z.dVolume = M_PI * R * R * Z - z.dStepVolume;
+    return z;
+}
+
+inline SteppedShaftEnd AddSteppedShaftEnd(axtest::BrepBodyBuilder& b, const SteppedShaftEndSize& s = {},
+                                          const SeamSide* pzSeam = nullptr)
+{
+    if (pzSeam != nullptr)
+        return AddSeamSteppedShaftEnd(b, s, *pzSeam);
     SteppedShaftEnd z;
     const double R = s.R, Z = s.Z, a = s.a, h = s.Z - s.d, q = std::sqrt(R * R - a * a);
     const double t0 = std::acos(a / R), tA = 2 * M_PI - t0, fh = h / Z;

@@ -311,32 +311,67 @@ using namespace steptest;
 // A step cut into a shaft's end: the tread, bounded by the wall's foot and
 // the rim alone, was read as a second wall as wide as R - a (1.2), which
 // left the step without a lower side and with that width for a height.
-// With a limit above the tread's width, and with none, the step has its
-// wall, the upper top, the tread and its depth, also on the shaft turned
-// to lie along y.
+// However many edges the tread's loop is cut into (the rim one arc, or cut
+// at the side's seam vertex and again), wherever the seam lies, with a
+// limit above the tread's width and with none, the step has its wall, the
+// upper top, the tread and its depth, also on the shaft turned to lie
+// along y.
 TEST_F(GeneralStepDriverTest, AStepInAShaftEndHasItsWallAndTread)
 {
+    struct Case {
+        const char* acName;
+        bool bSeamSide;
+        double dSeam;
+        std::vector<double> vCut;
+        double d;
+        size_t nTreadEdge;
+    };
+    const Case aCase[] = {
+        {"side in two faces", false, 0, {}, 0.8, 2},
+        {"seam across the top", true, M_PI, {}, 0.8, 2},
+        {"seam at 0", true, 0.0, {}, 0.8, 3},
+        {"seam at 0.5", true, 0.5, {}, 0.8, 3},
+        {"seam at -0.9", true, -0.9, {}, 0.8, 3},
+        {"seam at 0, rim cut at 0.6", true, 0.0, {0.6}, 0.8, 4},
+        {"seam at 0.3, rim cut at -0.5", true, 0.3, {-0.5}, 0.8, 4},
+        {"seam across the top, rim cut twice", true, 2.5, {-0.4, 0.3}, 0.8, 4},
+        {"seam at 0, 0.5 deep", true, 0.0, {}, 0.5, 3},
+        {"seam at 0, 1.1 deep", true, 0.0, {}, 1.1, 3},
+        {"seam at 0, rim cut at -0.2, 0.5 deep", true, 0.0, {-0.2}, 0.5, 4},
+    };
     const double adAlongY[16] = {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1};
-    for (const bool bTurn : {false, true})
-        for (double dLimit : {1.0, 1.5, -1.0}) {
-            SCOPED_TRACE(std::to_string(dLimit) + (bTurn ? ", along y" : ""));
-            axtest::BrepBodyBuilder b = NewBuilder();
-            const SteppedShaftEnd z = AddSteppedShaftEnd(b);
-            AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(b.Body());
-            if (bTurn) {
-                ASSERT_EQ(0, ax_TransformVolume(axtest::BrepListOf(pzBody, AX_LIST_BODY_VOLUME).at(0), adAlongY));
+    for (const Case& c : aCase)
+        for (const bool bTurn : {false, true})
+            for (double dLimit : {1.0, 1.5, -1.0}) {
+                if (dLimit >= 0 && dLimit <= c.d)
+                    continue;
+                SCOPED_TRACE(std::string(c.acName) + ", limit " + std::to_string(dLimit) +
+                             (bTurn ? ", along y" : ""));
+                axtest::BrepBodyBuilder b = NewBuilder();
+                SteppedShaftEndSize s;
+                s.d = c.d;
+                const SeamSide zSeam{c.dSeam, c.vCut};
+                const SteppedShaftEnd z = AddSteppedShaftEnd(b, s, c.bSeamSide ? &zSeam : nullptr);
+                ASSERT_EQ(c.nTreadEdge, z.nTreadEdge);
+                ASSERT_EQ(c.nTreadEdge,
+                          axtest::BrepListOf(axtest::BrepListOf(z.pzTread, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC)
+                              .size());
+                AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(b.Body());
+                if (bTurn) {
+                    ASSERT_EQ(0,
+                              ax_TransformVolume(axtest::BrepListOf(pzBody, AX_LIST_BODY_VOLUME).at(0), adAlongY));
+                }
+                ASSERT_EQ(0, sp_CheckAllGeneralStepInBody(pzBody, dLimit));
+                const std::vector<AX_ELEMENT*> vStep = AttrsOfType(pzBody, AX_SP_GENERAL_STEP);
+                ASSERT_EQ(1u, vStep.size());
+                const StepFaces zF = ReadStep(vStep[0]);
+                EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzWall}, zF.zWall);
+                EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzTop}, zF.zConvex);
+                EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzTread}, zF.zConcave);
+                EXPECT_NEAR(c.d, zF.dHeight, 1e-6);
+                EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR).empty());
+                EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_OPPOSITE_UVC_PAIR).empty());
             }
-            ASSERT_EQ(0, sp_CheckAllGeneralStepInBody(pzBody, dLimit));
-            const std::vector<AX_ELEMENT*> vStep = AttrsOfType(pzBody, AX_SP_GENERAL_STEP);
-            ASSERT_EQ(1u, vStep.size());
-            const StepFaces zF = ReadStep(vStep[0]);
-            EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzWall}, zF.zWall);
-            EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzTop}, zF.zConvex);
-            EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzTread}, zF.zConcave);
-            EXPECT_NEAR(z.dStepHeight, zF.dHeight, 1e-6);
-            EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR).empty());
-            EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_OPPOSITE_UVC_PAIR).empty());
-        }
 }
 
 } // namespace

@@ -187,7 +187,7 @@ int st_CheckOppositeSTEdgeWithOppositeConvexityInSFace(AX_ELEMENT* pzSFace, doub
                 continue;
             if (dHeightLimit >= 0.0 && !(zInfo.dWidth < dHeightLimit))
                 continue;
-            if (st_IsUvcPairWholeLoop(zInfo.pzMainPair))
+            if (st_IsSTEdgePairWholeLoop(zInfo, zUvc2STEdge))
                 continue;
             double adAngle[2] = {0.0, 0.0};
             double dBetween = 0.0;
@@ -694,27 +694,50 @@ double st_CalcSTEdgeLength(AX_ELEMENT* pzSTEdge)
     return iRc == 0 ? dLength : -1.0;
 }
 
-// A convex and a concave edge that meet at both ends, the only curves of
-// their loop, bound a face that narrows to nothing at either end, such as
-// the tread of a step cut into a cylinder's end between the wall and the
-// rim: its width runs across the face, not up a wall, and read as a wall
-// it would take the tread from the step's lower side. A failure says no.
-bool st_IsUvcPairWholeLoop(AX_ELEMENT* pzPairAttr)
+// A convex and a concave STEdge that make up the whole loop between them,
+// however many edges each is cut into, bound a face that narrows to
+// nothing at either end, such as the tread of a step cut into a
+// cylinder's end between the wall and the rim (the rim cut at the side's
+// seam vertex or anywhere else): its width runs across the face, not up a
+// wall, and read as a wall it would take the tread from the step's lower
+// side. The walk goes once round the loop of the main pair's first curve;
+// every curve met must stand for one of the two STEdges. A failure says no.
+bool st_IsSTEdgePairWholeLoop(const st_STEdgePairInfo& zInfo, const st_Uvc2STEdgeMap& zUvc2STEdge)
 {
-    const int iRc = KXU_GUARD_RC("st_IsUvcPairWholeLoop", 99, [&] {
+    const int iRc = KXU_GUARD_RC("st_IsSTEdgePairWholeLoop", 99, [&] {
         AX_ELEMENT* apzUvc[2] = {nullptr, nullptr};
-        if (sp_GetInfoOppositeUvcPairAttr(pzPairAttr, &apzUvc[0], &apzUvc[1]) != 0)
+        if (sp_GetInfoOppositeUvcPairAttr(zInfo.pzMainPair, &apzUvc[0], &apzUvc[1]) != 0)
             AX_RAISE("sp_GetInfoOppositeUvcPairAttr");
-        for (int i = 0; i < 2; ++i) {
-            AX_ELEMENT* pzPrev = nullptr;
-            AX_ELEMENT* pzNext = nullptr;
-            if (ax_GetNonDegenUvcPrevInLoop(apzUvc[i], &pzPrev) != 0 ||
-                ax_GetNonDegenUvcNextInLoop(apzUvc[i], &pzNext) != 0)
-                AX_RAISE("ax_GetNonDegenUvcInLoop");
-            if (pzPrev != apzUvc[1 - i] || pzNext != apzUvc[1 - i])
+        AX_ELEMENT* apzLoop[2] = {nullptr, nullptr};
+        for (int i = 0; i < 2; ++i)
+            if (ax_GetUvcLoop(apzUvc[i], &apzLoop[i]) != 0)
+                AX_RAISE("ax_GetUvcLoop");
+        if (apzLoop[0] == nullptr || apzLoop[0] != apzLoop[1])
+            return 1;
+        // The map holds every curve of the SFace's loops: a walk longer
+        // than that has left the loop.
+        bool abMet[2] = {false, false};
+        AX_ELEMENT* pzUvc = apzUvc[0];
+        for (size_t n = 0; n < zUvc2STEdge.size(); ++n) {
+            const auto it = zUvc2STEdge.find(pzUvc);
+            if (it == zUvc2STEdge.end())
                 return 1;
+            if (it->second == zInfo.pzConvexSTEdge)
+                abMet[0] = true;
+            else if (it->second == zInfo.pzConcaveSTEdge)
+                abMet[1] = true;
+            else
+                return 1;
+            AX_ELEMENT* pzNext = nullptr;
+            if (ax_GetNonDegenUvcNextInLoop(pzUvc, &pzNext) != 0)
+                AX_RAISE("ax_GetNonDegenUvcNextInLoop");
+            if (pzNext == apzUvc[0])
+                return abMet[0] && abMet[1] ? 0 : 1;
+            if (pzNext == nullptr)
+                return 1;
+            pzUvc = pzNext;
         }
-        return 0;
+        return 1;
     });
     return iRc == 0;
 }

@@ -49,9 +49,9 @@ int st_CalcAngleBetweenWallAndAdjacentFaces(AX_ELEMENT* pzPairAttr, AX_ELEMENT* 
                                             double* pdAngleBetweenSides);
 double st_CalcSTEdgeLength(AX_ELEMENT* pzSTEdge);
 bool st_IsUvcConsequtiveInLoop(AX_ELEMENT* const apzUvc[2]);
-// The pair's two uv curves are each other's neighbours at both ends: all
-// of their loop. Such a pair bounds no wall.
-bool st_IsUvcPairWholeLoop(AX_ELEMENT* pzPairAttr);
+// The record's convex and concave STEdges are all of the loop of its main
+// pair, whatever the number of edges round it. Such a pair bounds no wall.
+bool st_IsSTEdgePairWholeLoop(const st_STEdgePairInfo& zInfo, const st_Uvc2STEdgeMap& zUvc2STEdge);
 // Raises when an SLoop cannot be read.
 st_SLoopPair st_GetSLoopPairFromSTEdgePair(AX_ELEMENT* pzSTEdge0, AX_ELEMENT* pzSTEdge1);
 
