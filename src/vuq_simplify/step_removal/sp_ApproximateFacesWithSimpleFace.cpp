@@ -14,6 +14,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
@@ -27,10 +28,12 @@
 #include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/factory/ax_CheckConvexConcave.h"
 #include "vuq_element/factory/ax_CollectVerticesInLoop.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_CreateTConnectionEdgesAttr.h"
+#include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_element/conversion/st_BodyCurrent.h"
@@ -331,13 +334,14 @@ void MergeCoincidingFreeEdges(_AX_BODY* pzBody, AX_ELEMENT* pzShell, double dTol
 
 // The marks the stitch caches on the body (vertex-surface gaps,
 // no-self-intersection levels, T-connection edges, the groups that tie the
-// pieces of edges broken while they had no face): those made by this run,
+// pieces of edges broken while they had no face, the marks of the edges
+// that face-face intersections made): those made by this run,
 // with an id above iAttrIndex, go.
 void DeleteWorkingMarks(_AX_BODY* pzBody, int32_t iAttrIndex)
 {
     sp_DeleteMarksMadeAfter(pzBody, iAttrIndex,
                             {AX_ATTR_TYPE_VERTEX_SURF_GAP, AX_ATTR_TYPE_NO_SELF_INT_LEVEL, AX_ATTR_T_CONNECTION_EDGES,
-                             AX_ATTR_TYPE_WIRE_GROUP},
+                             AX_ATTR_TYPE_WIRE_GROUP, AX_ATTR_FFI_EDGE},
                             "sp_ApproximateFacesWithSimpleFace");
 }
 
@@ -416,6 +420,105 @@ std::vector<ST_VEC3> PointsOfFaces(const std::vector<AX_ELEMENT*>& vFace)
             v.push_back(p);
     }
     return v;
+}
+
+// Whether two of the faces meet at a crease along an edge other than the
+// separating ones: such faces lie on no one simple surface, and a sheet
+// fitted over them rounds the crease off. Smooth is judged as the kernel
+// judges G1 edges, by model tolerance 3.
+bool MeetAtACrease(int nFace, AX_ELEMENT* const* apzFace, const std::set<AX_ELEMENT*>& setSeparating)
+{
+    const apx::Tol zTol;
+    const std::set<AX_ELEMENT*> setFace(apzFace, apzFace + nFace);
+    for (AX_ELEMENT* pzEdge : st_Collect("ax_CollectAllEdgeInFaces", [&](int* pn, AX_ELEMENT*** papz) {
+             return ax_CollectAllEdgeInFaces(nFace, const_cast<AX_ELEMENT**>(apzFace), pn, papz);
+         })) {
+        if (setSeparating.count(pzEdge) != 0)
+            continue;
+        NW_CURVE* pzCurve = nullptr;
+        Must(ax_GetEdgeGeometryPtr(pzEdge, &pzCurve), "ax_GetEdgeGeometryPtr");
+        if (pzCurve == nullptr)
+            continue; // a degenerate edge has no sides to judge
+        std::vector<AX_ELEMENT*> vUvc;
+        for (AX_ELEMENT* pzUvc : st_Collect("ax_GetEdgeAllUvc", [&](int* pn, AX_ELEMENT*** papz) {
+                 return ax_GetEdgeAllUvc(pzEdge, pn, papz);
+             })) {
+            AX_ELEMENT* pzFace = nullptr;
+            Must(ax_GetUvcFace(pzUvc, &pzFace), "ax_GetUvcFace");
+            if (setFace.count(pzFace) != 0)
+                vUvc.push_back(pzUvc);
+        }
+        if (vUvc.size() != 2)
+            continue;
+        int iConvex = 0, bSmooth = 0;
+        const int32_t nKeep = ErrorCount();
+        const int iRc = ax_CheckConvexConcaveAtPointsBetweenUvc(zTol.ad, 0.0, vUvc[0], vUvc[1], 0, nullptr, &iConvex,
+                                                                &bSmooth, nullptr, nullptr, nullptr);
+        if (iRc != 0) {
+            // An edge that cannot be judged (a seam of one face, a face used
+            // twice) leaves the decision to the fit.
+            erClearTo(nKeep);
+            continue;
+        }
+        if (bSmooth == 0 && iConvex != 0)
+            return true;
+    }
+    return false;
+}
+
+// Points over each face's surface at a few parameters of each knot span in
+// both directions, those inside the face's loops: a fitted sheet strays
+// between its knots (it rings past a crease of the faces it follows), where
+// a handful of points inside the face need not fall.
+std::vector<ST_VEC3> PointsOverSpans(const std::vector<AX_ELEMENT*>& vFace)
+{
+    constexpr int kPerSpan = 4, kMostSpans = 48;
+    const apx::Tol zTol;
+    // The parameters of one direction: the distinct knots of its range and
+    // kPerSpan - 1 between each two, spans merged past kMostSpans.
+    const auto Parameters = [&](const double* adKnot, int nOrder, int nPole) {
+        std::vector<double> vKnot;
+        for (int i = nOrder - 1; i <= nPole; ++i)
+            if (vKnot.empty() || adKnot[i] > vKnot.back())
+                vKnot.push_back(adKnot[i]);
+        std::vector<double> v;
+        const size_t nStep = std::max<size_t>(1, (vKnot.size() + kMostSpans - 1) / kMostSpans);
+        for (size_t i = 0; i + 1 < vKnot.size(); i += nStep) {
+            const double a = vKnot[i], b = vKnot[std::min(i + nStep, vKnot.size() - 1)];
+            for (int k = 0; k < kPerSpan; ++k)
+                v.push_back(a + (b - a) * k / kPerSpan);
+        }
+        if (!vKnot.empty())
+            v.push_back(vKnot.back());
+        return v;
+    };
+    std::vector<ST_VEC3> vP;
+    for (AX_ELEMENT* pzFace : vFace) {
+        NF_SURFACE* pzSurf = nullptr;
+        Must(ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf), "ax_GetFaceSurfGeometryPtr");
+        AX_CHECK(pzSurf != nullptr && pzSurf->uknot != nullptr && pzSurf->vknot != nullptr);
+        const std::vector<double> vU = Parameters(pzSurf->uknot, pzSurf->uord, pzSurf->ucpnt);
+        const std::vector<double> vV = Parameters(pzSurf->vknot, pzSurf->vord, pzSurf->vcpnt);
+        for (double u : vU)
+            for (double v : vV) {
+                int iIn = 1;
+                const int32_t nKeep = ErrorCount();
+                if (ax_CheckUvPntIsInFace2(zTol.ad, zTol.ad[0], u, v, pzFace, &iIn, nullptr) != 0) {
+                    erClearTo(nKeep);
+                    continue;
+                }
+                if (iIn == 1)
+                    continue;
+                const double adUv[2] = {u, v};
+                ST_VEC3 p{};
+                if (gm_GetVectorsOnSrf(zTol.ad, pzSurf, adUv, p.data(), nullptr, nullptr, nullptr) != 0) {
+                    erClearTo(nKeep);
+                    continue;
+                }
+                vP.push_back(p);
+            }
+    }
+    return vP;
 }
 
 // Whether points lie within a distance of a set of faces: of a face's
@@ -1118,6 +1221,16 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
         }
         _AX_BODY* pzBody = nullptr;
         Must(ax_GetElementBody(apzFace[0], &pzBody), "ax_GetElementBody");
+        // Faces that meet at a crease are no one simple face: nothing is
+        // tried. The judgment caches vertex-surface gaps, which go again.
+        {
+            int32_t iAttrBefore = 0;
+            Must(ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_ATTRIBUTE, &iAttrBefore), "ax_GetBodyMaxElementIndex");
+            const bool bCrease = MeetAtACrease(nFace, apzFace, std::set<AX_ELEMENT*>(apzEdge, apzEdge + nEdge));
+            sp_DeleteMarksMadeAfter(pzBody, iAttrBefore, {AX_ATTR_TYPE_VERTEX_SURF_GAP}, acName);
+            if (bCrease)
+                return ax_Fail(acName, 99, "the faces meet at a crease");
+        }
         // The copies and the new faces are made in the current body and
         // found again by id in the faces' body: that body is current until
         // the last of them has gone, the caller's current again after.
@@ -1266,7 +1379,15 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
             zWork.m_pzShell = nullptr;
         }
         DeleteNotesOfNoElement(pzBody, iMaxAttrId);
+        // A poll answered 1 on the way here stops the run, wherever the
+        // step that saw it went on.
+        if (ax_GetInterruptStatus() != 0) {
+            TakeBackNewFaces({});
+            return ax_Fail(acName, KSP_RC_STOPPED, "interrupted");
+        }
         if (bReplace == 0) {
+            // What is left cannot be stopped half-way.
+            const KspInterruptHold zHold;
             std::set<int32_t> setResult;
             for (const ST_APX_FACE& z : vApxFace)
                 setResult.insert(apx::IdOf(z.pzFace));
@@ -1365,16 +1486,24 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
                 else
                     erClearTo(nKeep);
             }
+            std::vector<ST_VEC3> vResultPoint = PointsOfFaces(vResult);
+            for (const ST_VEC3& p : PointsOverSpans(vResult))
+                vResultPoint.push_back(p);
             const bool bNear = !vResult.empty() &&
-                               AllWithin(PointsOfFaces(vResult), zInput.Faces(), false, dApxTol) &&
+                               AllWithin(vResultPoint, zInput.Faces(), false, dApxTol) &&
                                AllWithin(vInputPoint, vResult, false, dApxTol);
             // The sampling caches marks of its own.
             DeleteWorkingMarks(pzBody, iMaxAttrId);
             if (!bNear)
                 return ax_Fail(acName, 99, "the new faces stray from the input faces");
+            if (ax_GetInterruptStatus() != 0)
+                return ax_Fail(acName, KSP_RC_STOPPED, "interrupted");
             return 0;
         });
         if (iRcStitch == 0) {
+            // The joined body is kept: what is left cannot be stopped
+            // half-way.
+            const KspInterruptHold zHold;
             // The stitched faces stand in the shell; a new face left
             // outside it belongs to no result.
             std::set<int32_t> setInShell;

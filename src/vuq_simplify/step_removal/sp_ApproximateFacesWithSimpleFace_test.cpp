@@ -3,6 +3,7 @@
 #include "vuq_simplify/step_removal/FaceApproximationTestSupport.h"
 #include "vuq_simplify/step_removal/OrientationTestSupport.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
+#include "vuq_simplify/framework/TakeBackTestSupport.h"
 #include "vuq_simplify/step_recognition/StepShaftTestSupport.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -1547,6 +1548,209 @@ TEST_F(FaceApproximationMoved, StripsOfASlantedTopTogetherOrApartAreReplacedByOn
          12, 18, 8, L * d * H, 1e-6, 1},
     };
     ExpectReplacedByOneFace(std::vector<OneFaceCase>(std::begin(azCase), std::end(azCase)));
+}
+
+
+// Plane faces that meet at a crease lie on no one simple surface: a group
+// of them is refused with the body as it was, whichever faces of a box meet
+// there and however large the box is. A wall bent in its height is refused
+// alike, alone or with the faces beside it.
+TEST_F(FaceApproximationMoved, FacesMeetingAtACreaseAreRefused)
+{
+    const auto BuildBox = [&](double L, double d, double H) {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const steptest::BuiltBody z = steptest::AddPolyhedron(b, steptest::Prism({{0, 0}, {L, 0}, {L, H}, {0, H}}, d));
+        EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        return z;
+    };
+    const auto Box = [&](double L, double d, double H, std::vector<size_t> viFace) {
+        return [=, &BuildBox] {
+            const steptest::BuiltBody z = BuildBox(L, d, H);
+            OneFaceInput zIn;
+            for (size_t i : viFace)
+                zIn.vFace.push_back(z.Face(i));
+            return zIn;
+        };
+    };
+    const auto Bent = [&](double dOut) {
+        return [=] {
+            m_pzBody = NewBody();
+            axtest::BrepBodyBuilder b(m_pzBody);
+            const steptest::BuiltBody z =
+                steptest::AddPolyhedron(b, steptest::Prism({{0, 0}, {4, 0}, {4 + dOut, 1}, {4, 2}, {0, 2}}, 3));
+            EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+            return OneFaceInput{{z.Face(1), z.Face(2)}, {}};
+        };
+    };
+    std::vector<OneFaceCase> vCase;
+    const auto Refused = [&](const char* acName, std::function<OneFaceInput()> Build, double dVolume) {
+        OneFaceCase c{acName, std::move(Build), 0, 0, 0, dVolume, 1e-6 * dVolume, 0};
+        c.bMustRefuse = true;
+        vCase.push_back(c);
+    };
+    // A prism's faces are its profile's edges (for the box bottom, x = L,
+    // top, x = 0), then its ends y = 0 and y = d.
+    Refused("the top and a side", Box(4, 3, 2, {2, 1}), 24);
+    Refused("the top and an end", Box(4, 3, 2, {2, 4}), 24);
+    Refused("two sides", Box(4, 3, 2, {1, 5}), 24);
+    Refused("three faces round a corner", Box(4, 3, 2, {1, 2, 5}), 24);
+    Refused("the top and a side of a larger box", Box(40, 30, 20, {2, 1}), 24000);
+    Refused("a wall bent by 62 degrees", Bent(0.6), 3 * (8 + 0.6));
+    Refused("a wall bent by 22 degrees", Bent(0.2), 3 * (8 + 0.2));
+    ExpectReplacedByOneFace(vCase);
+}
+
+
+// A box L x d x H whose top is cut along x at the given positions into
+// strips: faces 0 .. 4 the bottom and the sides, 5 on the strips from x = 0.
+steptest::BuiltBody AddStripTopBox(axtest::BrepBodyBuilder& b, double L, double d, double H,
+                                   const std::vector<double>& vdCut)
+{
+    steptest::Polyhedron zP;
+    zP.vCorner = {{0, 0, 0}, {L, 0, 0}, {L, d, 0}, {0, d, 0}, {0, 0, H}, {L, 0, H}, {L, d, H}, {0, d, H}};
+    // Top corners along the front (y = 0) and the back, x ascending.
+    std::vector<int> viFront{4}, viBack{7};
+    for (double x : vdCut) {
+        viFront.push_back(static_cast<int>(zP.vCorner.size()));
+        zP.vCorner.push_back({x, 0, H});
+        viBack.push_back(static_cast<int>(zP.vCorner.size()));
+        zP.vCorner.push_back({x, d, H});
+    }
+    viFront.push_back(5);
+    viBack.push_back(6);
+    steptest::PolyFace zFront{{0, 1}, {}}, zBack{{2, 3}, {}};
+    for (auto it = viFront.rbegin(); it != viFront.rend(); ++it)
+        zFront.vOuter.push_back(*it);
+    for (int i : viBack)
+        zBack.vOuter.push_back(i);
+    zP.vFace = {{{0, 3, 2, 1}, {}}, zFront, {{1, 2, 6, 5}, {}}, zBack, {{3, 0, 4, 7}, {}}};
+    for (size_t k = 0; k + 1 < viFront.size(); ++k)
+        zP.vFace.push_back({{viFront[k], viFront[k + 1], viBack[k + 1], viBack[k]}, {}});
+    return steptest::AddPolyhedron(b, zP);
+}
+
+// A host that stops the run at any of its polls, early or late, stops it:
+// the answer is 99 and the body, its elements under their ids and its
+// attributes are as they were. A run whose polls all answer 0 merges.
+TEST_F(FaceApproximation, AStopAtAnyPollLeavesTheBodyAsItWas)
+{
+    struct Case {
+        const char* acName;
+        std::function<std::vector<AX_ELEMENT*>()> Build;
+        double dVolume, dVolumeTol;
+    };
+    const auto Strips = [&](std::vector<double> vdCut, std::vector<size_t> viFace) {
+        return [=] {
+            m_pzBody = NewBody();
+            axtest::BrepBodyBuilder b(m_pzBody);
+            const steptest::BuiltBody z = AddStripTopBox(b, 4, 3, 2, vdCut);
+            EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+            std::vector<AX_ELEMENT*> v;
+            for (size_t i : viFace)
+                v.push_back(z.Face(i));
+            return v;
+        };
+    };
+    const double h = 2 * kR;
+    const Case azCase[] = {
+        {"a top in two strips", Strips({2}, {5, 6}), 24, 1e-6},
+        {"a top in three strips", Strips({1, 2.5}, {5, 6, 7}), 24, 1e-6},
+        {"two sectors of a cylinder", [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(8, h);
+             return std::vector<AX_ELEMENT*>{z.vpzSide[2], z.vpzSide[3]};
+         },
+         M_PI * kR * kR * h, 2 * 0.001 * 2 * M_PI * kR * h},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        int nPoll = 0;
+        {
+            std::vector<AX_ELEMENT*> vFace = c.Build();
+            const sptest::ScopedStop zStop(sptest::StopAt::POLL, std::numeric_limits<int>::max());
+            ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr,
+                                                           1, 1.0));
+            EXPECT_EQ(0, ax_GetInterruptStatus());
+            nPoll = sptest::ScopedStop::Seen();
+        }
+        ASSERT_GT(nPoll, 4);
+        std::set<int> setAt{1, 2};
+        for (int k = 1; k <= 8; ++k)
+            setAt.insert(std::max(1, nPoll * k / 8));
+        setAt.insert(nPoll - 1);
+        for (int n : setAt) {
+            SCOPED_TRACE("stopped at poll " + std::to_string(n) + " of " + std::to_string(nPoll));
+            std::vector<AX_ELEMENT*> vFace = c.Build();
+            const std::vector<AX_ELEMENT*> vInput = vFace;
+            const auto vIdsBefore = sptest::AllIdsOf(m_pzBody);
+            int iRc = 0;
+            {
+                QrvErrorLogScope zLog;
+                const sptest::ScopedStop zStop(sptest::StopAt::POLL, n);
+                iRc = sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr, 1,
+                                                        1.0);
+                EXPECT_TRUE(sptest::ScopedStop::Stopped());
+            }
+            EXPECT_EQ(99, iRc);
+            EXPECT_EQ(vInput, vFace);
+            EXPECT_EQ(vIdsBefore, sptest::AllIdsOf(m_pzBody));
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_NEAR(c.dVolume, MeshVolume(), c.dVolumeTol);
+        }
+    }
+}
+
+// A top cut in two round a through hole: the two faces that take the place
+// of the top meet the hole's walls along their intersection edges, whose
+// marks are the run's working data and go with it.
+TEST_F(FaceApproximation, ATopCutRoundAHoleMergesAndLeavesNoWorkingMark)
+{
+    struct Case {
+        const char* acName;
+        double dCut; // where the top is cut, between the hole's x = 2 and 4 or beside it
+    };
+    const Case azCase[] = {{"cut through the hole's middle", 3}, {"cut off its middle", 2.5}};
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        steptest::Polyhedron zP;
+        const double x = c.dCut;
+        // Top 0-7 outer then hole, the cut's ends 8-11 (front, hole front,
+        // hole back, back); bottom 12-19.
+        zP.vCorner = {{0, 0, 2},   {6, 0, 2},   {6, 4, 2},     {0, 4, 2},     {2, 1.5, 2}, {4, 1.5, 2},
+                      {4, 2.5, 2}, {2, 2.5, 2}, {x, 0, 2},     {x, 1.5, 2},   {x, 2.5, 2}, {x, 4, 2},
+                      {0, 0, 0},   {6, 0, 0},   {6, 4, 0},     {0, 4, 0},     {2, 1.5, 0}, {4, 1.5, 0},
+                      {4, 2.5, 0}, {2, 2.5, 0}};
+        zP.vFace = {
+            {{0, 8, 9, 4, 7, 10, 11, 3}, {}},  // the top's left U
+            {{8, 1, 2, 11, 10, 6, 5, 9}, {}},  // the top's right U
+            {{12, 15, 14, 13}, {{16, 17, 18, 19}}},
+            {{12, 13, 1, 8, 0}, {}},
+            {{13, 14, 2, 1}, {}},
+            {{14, 15, 3, 11, 2}, {}},
+            {{15, 12, 0, 3}, {}},
+            {{4, 9, 5, 17, 16}, {}},  // hole wall y = 1.5
+            {{5, 6, 18, 17}, {}},     // x = 4
+            {{6, 10, 7, 19, 18}, {}}, // y = 2.5
+            {{7, 4, 16, 19}, {}},     // x = 2
+        };
+        const steptest::BuiltBody z = steptest::AddPolyhedron(b, zP);
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        const std::map<int, int> mBefore = AttributeTypes();
+        std::vector<AX_ELEMENT*> vFace{z.Face(0), z.Face(1)};
+        ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(2, vFace.data(), 0, nullptr, 1, 1.0));
+        EXPECT_EQ(16, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(24, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(10, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        std::map<int, int> mAfter = AttributeTypes();
+        mAfter.erase(mox::AX_NOTE);
+        EXPECT_NEAR(44, MeshVolume(), 1e-6);
+        for (const auto& e : mAfter)
+            EXPECT_LE(e.second, mBefore.count(e.first) != 0 ? mBefore.at(e.first) : 0) << "attribute type " << e.first;
+    }
 }
 
 } // namespace

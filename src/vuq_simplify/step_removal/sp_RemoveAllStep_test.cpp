@@ -659,6 +659,10 @@ struct FeatureCase {
     bool bReverse;     // the block's faces made the other way round
     double adSize[7];  // as the fixture's size, in its order
 };
+void PrintTo(const FeatureCase& c, std::ostream* pOut)
+{
+    *pOut << c.acName;
+}
 struct BuiltFeature {
     AX_ELEMENT* pzAttr = nullptr;
     bool bGroove = false;
@@ -863,23 +867,25 @@ void RemoveAllStepTest::ExpectStoppedRemovalsLeaveTheBodyAsItWas(const std::vect
     sp_SetStepRemovalCheckMask514(iSaved514);
 }
 
-// The features above, stopped at any poll.
-TEST_F(RemoveAllStepTest, StoppedRemovalOfOtherSizesLeavesTheBodyAsItWas)
+// The features above, and the shaft's groove and end step (whose wall is
+// closed again after the removal) on shafts of other sizes, stopped at any
+// poll: a case a test, so that the long runs spread over the shards.
+class RemoveAllStepStopTest : public RemoveAllStepTest, public ::testing::WithParamInterface<FeatureCase> {};
+
+TEST_P(RemoveAllStepStopTest, StoppedRemovalLeavesTheBodyAsItWas)
 {
-    ExpectStoppedRemovalsLeaveTheBodyAsItWas(std::vector<FeatureCase>(std::begin(kBlockCases), std::end(kBlockCases)));
+    ExpectStoppedRemovalsLeaveTheBodyAsItWas({GetParam()});
 }
 
-// The shaft's groove and end step (whose wall is closed again after the
-// removal) on shafts of other sizes, stopped at any poll.
-TEST_F(RemoveAllStepTest, StoppedRemovalInShaftsLeavesTheBodyAsItWas)
-{
-    ExpectStoppedRemovalsLeaveTheBodyAsItWas({
-        {"groove in a slimmer shaft, one", Shape::SHAFT_GROOVE, Way::ONE, false, {2.5, 6, 1.8, 1, 2}},
-        {"groove in a slimmer shaft, trial", Shape::SHAFT_GROOVE, Way::TRIAL, false, {2.5, 6, 1.8, 1, 2}},
-        {"step in a shaft's end, one", Shape::SHAFT_END_STEP, Way::ONE, false, {2.5, 4, 1.0, 0.6}},
-        {"step in a shaft's end, driver", Shape::SHAFT_END_STEP, Way::DRIVER, false, {2.5, 4, 1.0, 0.6}},
-        {"step in a shaft's end, trial", Shape::SHAFT_END_STEP, Way::TRIAL, false, {2.5, 4, 1.0, 0.6}},
-    });
-}
+const FeatureCase kShaftCases[] = {
+    {"groove in a slimmer shaft, one", Shape::SHAFT_GROOVE, Way::ONE, false, {2.5, 6, 1.8, 1, 2}},
+    {"groove in a slimmer shaft, trial", Shape::SHAFT_GROOVE, Way::TRIAL, false, {2.5, 6, 1.8, 1, 2}},
+    {"step in a shaft's end, one", Shape::SHAFT_END_STEP, Way::ONE, false, {2.5, 4, 1.0, 0.6}},
+    {"step in a shaft's end, driver", Shape::SHAFT_END_STEP, Way::DRIVER, false, {2.5, 4, 1.0, 0.6}},
+    {"step in a shaft's end, trial", Shape::SHAFT_END_STEP, Way::TRIAL, false, {2.5, 4, 1.0, 0.6}},
+};
+
+INSTANTIATE_TEST_SUITE_P(OtherSizes, RemoveAllStepStopTest, ::testing::ValuesIn(kBlockCases));
+INSTANTIATE_TEST_SUITE_P(Shafts, RemoveAllStepStopTest, ::testing::ValuesIn(kShaftCases));
 
 } // namespace
