@@ -413,6 +413,54 @@ TEST_F(RemoveFacesWithFixTest, TopOverAnOpeningKeepsTheOpening)
     }
 }
 
+// The 2 x 3 x 0.5 box made by the kernel's cuboid creator off the origin;
+// its top face.
+AX_ELEMENT* AddCreatorBox(_AX_BODY* pzBody)
+{
+    axtest::BrepBodyBuilder b(pzBody);
+    AX_ELEMENT* pzVolume = b.AddVolume();
+    const double o[3] = {1, 2, 3}, u[3] = {2, 0, 0}, v[3] = {0, 3, 0}, n[3] = {0, 0, 0.5};
+    AX_ELEMENT *pzShell = nullptr, *pzBottom = nullptr, *pzTop = nullptr;
+    EXPECT_EQ(0, ax_CreateCuboidInVolume2(pzVolume, o, u, v, n, &pzShell, &pzBottom, &pzTop));
+    return pzTop;
+}
+
+// The top of a plate with a through hole, of a block with a pocket and of a
+// plain box, removed with every fill method: the body is whole again (closed
+// shell, its volume) and the run leaves no attribute of its own, of any
+// type. Extending the walls of the opening into the new top (fill method 2)
+// marked the T-connection edges where they met it for the clean-up of cap
+// faces, and the mark stayed on the body.
+TEST_F(RemoveFacesWithFixTest, TopRemovalLeavesNoWorkingAttributeOfAnyType)
+{
+    const struct {
+        const char* acName;
+        AX_ELEMENT* (*pfBuild)(_AX_BODY*);
+        double dVolume;
+    } aShape[] = {{"plate with a through hole", fefilltest::AddHolePlate, 15.0},
+                  {"block with a pocket", AddPocketBlock, 28.0},
+                  {"plain box", AddCreatorBox, 3.0}};
+    for (const auto& zShape : aShape)
+        for (int iFillMethod : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(zShape.acName) + ", fill method " + std::to_string(iFillMethod));
+            m_pzBody = NewBody();
+            AX_ELEMENT* pTop = zShape.pfBuild(m_pzBody);
+            ASSERT_NE(nullptr, pTop);
+            const double adMeshTol[2] = {0.01, 10.0};
+            ASSERT_NEAR(zShape.dVolume, FreshVolume(adMeshTol), 1e-9);
+            const std::map<int, int> mBefore = rmtest::AttributeTypes(m_pzBody);
+            EXPECT_EQ(0, ax_RemoveFacesWithFix3(m_adTol, 1, &pTop, 0, 0, 0, iFillMethod, 0, nullptr, nullptr));
+            erClear();
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_NEAR(zShape.dVolume, FreshVolume(adMeshTol), 1e-6);
+            // Marks of elements the run deleted may go with them; none comes.
+            for (const auto& z : rmtest::AttributeTypes(m_pzBody)) {
+                const auto it = mBefore.find(z.first);
+                EXPECT_LE(z.second, it == mBefore.end() ? 0 : it->second) << "attribute type " << z.first;
+            }
+        }
+}
+
 // The block [0, 5] x [0, 3] x [0, 1.5] with an opening [a, b] x [c, e] off
 // its centre cut down from the top to the floor z = f, or through it (f
 // 0): faces 0 bottom (an inner loop when through), 1 top with its inner

@@ -3,6 +3,7 @@
 #include "vuq_simplify/edge_face_removal/st_Connect2Loops.h"
 #include "vuq_simplify/extension_bridge/sp_ExtendFaceToShell.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
+#include "vuq_simplify/framework/sp_DeleteMarksMadeAfter.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -264,6 +265,26 @@ struct StHoleLoops {
     }
 };
 
+// The T-connection marks made while the scope lives are deleted when it
+// ends.
+class StTConnectionMarks {
+public:
+    StTConnectionMarks(AX_ELEMENT* pzBody, const char* acCaller)
+        : m_pzBody(st_AxBody(pzBody)), m_acCaller(acCaller)
+    {
+        if (ax_GetBodyMaxElementIndex(m_pzBody, AX_TYPE_ATTRIBUTE, &m_iMaxBefore) != 0)
+            AX_RAISE("ax_GetBodyMaxElementIndex");
+    }
+    ~StTConnectionMarks() { sp_DeleteMarksMadeAfter(m_pzBody, m_iMaxBefore, {AX_ATTR_T_CONNECTION_EDGES}, m_acCaller); }
+    StTConnectionMarks(const StTConnectionMarks&) = delete;
+    StTConnectionMarks& operator=(const StTConnectionMarks&) = delete;
+
+private:
+    _AX_BODY* m_pzBody;
+    const char* m_acCaller;
+    int32_t m_iMaxBefore = 0;
+};
+
 // Each hole loop's faces grow to the targets: the new faces since the
 // index and the faces that were around the closed loops.
 void st_ExtendHoles(const char* acName, AX_ELEMENT* pzBody, int32_t iFaceIndex, const std::set<int32_t>& siAround,
@@ -275,6 +296,10 @@ void st_ExtendHoles(const char* acName, AX_ELEMENT* pzBody, int32_t iFaceIndex, 
         const int32_t iFaceNow = st_MaxIndex(pzBody, AX_TYPE_FACE);
         std::vector<AX_ELEMENT*> vEdge = st_EdgesOfLoop(pzHole);
         st_ClearTFaceDirectionForExtendingFaces(vEdge);
+        // The extension marks its T-connection edges for the cap-face
+        // clean-up below alone: the mark goes when that is done, also when
+        // the extension or the clean-up fails.
+        const StTConnectionMarks zMarks(pzBody, acName);
         int bNoIntersection = -1;
         if (const int iRc = sp_ExtendFaceToShell(static_cast<int>(vEdge.size()), vEdge.data(),
                                                  static_cast<int>(vTarget.size()), vTarget.data(),

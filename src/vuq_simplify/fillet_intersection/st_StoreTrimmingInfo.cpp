@@ -5,6 +5,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
+#include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
 #include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
@@ -126,6 +127,40 @@ void SetTrimmed(SP_INTERSECTION_GEOMETRY* pzGeom, NW_CURVE* pz)
 {
     sp_fic::CurvePtr zOld(pzGeom->pzTrimmedCurve);
     pzGeom->pzTrimmedCurve = pz;
+}
+
+// The parameter at which the curve passes nearest to the line through adA
+// and adB: from the curve's point nearest the segment's middle, Newton steps
+// to the nearest points of the curve's tangent line and that line. Left at
+// the middle's foot where the two run parallel.
+int NearestToChord(const double adTol[3], NW_CURVE* pzCurve, const double adA[3], const double adB[3], double dLo,
+                   double dHi, double* pdParam)
+{
+    const double adMid[3] = {0.5 * (adA[0] + adB[0]), 0.5 * (adA[1] + adB[1]), 0.5 * (adA[2] + adB[2])};
+    double t = 0;
+    if (ax_cvprp0(adTol, adTol[2], pzCurve, adMid, &t, nullptr, nullptr) != 0)
+        return 1;
+    const double adD[3] = {adB[0] - adA[0], adB[1] - adA[1], adB[2] - adA[2]};
+    auto Dot = [](const double* p, const double* q) { return p[0] * q[0] + p[1] * q[1] + p[2] * q[2]; };
+    const double c = Dot(adD, adD);
+    for (int i = 0; i < 32 && c > adTol[1]; ++i) {
+        double adP[3], adT[3];
+        if (ax_gtptvc(adTol, 1, t, pzCurve, adP, adT, nullptr) != 0)
+            return 1;
+        const double adW[3] = {adP[0] - adA[0], adP[1] - adA[1], adP[2] - adA[2]};
+        const double a = Dot(adT, adT), b = Dot(adT, adD), d = Dot(adT, adW), e = Dot(adD, adW);
+        const double dDenom = a * c - b * b;
+        if (!(dDenom > adTol[1] * a * c))
+            break;
+        const double dStep = (b * e - c * d) / dDenom;
+        const double tNext = std::min(dHi, std::max(dLo, t + dStep));
+        const double dMove = std::fabs(tNext - t) * std::sqrt(a);
+        t = tNext;
+        if (dMove < adTol[1])
+            break;
+    }
+    *pdParam = t;
+    return 0;
 }
 
 }  // namespace
@@ -365,12 +400,28 @@ int st_StoreTrimmingInfo(const double adTol[3], double dTrimTol, int* pbStart0, 
     double a = 0, b = 0;
     if (gm_GetCurveParamRange(pzCurve, &a, &b) != 0)
         return ax_Fail(acName, 32, "gm_GetCurveParamRange");
+    // A bridge's loop holds its two sides only: when side 1's curve follows
+    // side 0's, both are their sides' last and the bridge ends here. It ends
+    // where it crosses from one side's end to the other's, as it starts
+    // between their first points; cut at the first side's end it stopped
+    // short of the face that closes the gap there, which then took a vertex
+    // off its surface.
+    bool bBridgeEnd = false;
+    double dBridgeEnd = b;
+    if (!bNotBridge) {
+        AX_ELEMENT* pzNext = nullptr;
+        if (ax_GetNonDegenUvcNextInLoop(pzUvc0, &pzNext) != 0)
+            return ax_Fail(acName, 34, "ax_GetNonDegenUvcNextInLoop");
+        bBridgeEnd = pzNext == pzUvc1;
+        if (bBridgeEnd && NearestToChord(adTol, pzCurve, adWalkEnd[0], adWalkEnd[1], a, b, &dBridgeEnd) != 0)
+            return ax_Fail(acName, 35, "ax_gtptvc");
+    }
 
     // Every fallible step runs before the record changes.
     NW_CURVE* pzTrimmed = nullptr;
     int bDegenerate = 0;
     int abEnded[2] = {0, 0};
-    if (Dist(adNearest[0], adNearest[1]) < dTrimTol) {
+    if (!bBridgeEnd && Dist(adNearest[0], adNearest[1]) < dTrimTol) {
         const double h = std::max(adParam[0], adParam[1]);
         int bTailShort = 0;
         if (h < b && Short(adTol, adTol[2], pzCurve, h, b, &bTailShort) != 0)
@@ -410,11 +461,14 @@ int st_StoreTrimmingInfo(const double adTol[3], double dTrimTol, int* pbStart0, 
         }
         pzTrimmed = zTrimmed.release();
     } else {
-        // The side that ends first cuts the curve.
+        // The side that ends first cuts the curve; at a bridge's end both
+        // sides end where it crosses.
         const int k = adParam[1] > adParam[0] ? 0 : 1;
         const int iBase = k == 0 ? 60 : 70;
         abEnded[k] = 1;
-        const double c = std::min(b, std::max(a, adParam[k]));
+        if (bBridgeEnd)
+            abEnded[1 - k] = 1;
+        const double c = std::min(b, std::max(a, bBridgeEnd ? dBridgeEnd : adParam[k]));
         int bTailShort = 0, bHeadShort = 0;
         if (c < b && Short(adTol, adTol[0], pzCurve, c, b, &bTailShort) != 0)
             return ax_Fail(acName, 66, "gm_IsShortCurve");

@@ -14,7 +14,11 @@
 // 11, 21 the neighbour uv curves; 12, 22 the uv curves in their loop; 31
 // a nearest point; 32 the re-check or the curve's range; 33, 61, 71
 // copies; 42, 65, 66 the short tests; 43, 63, 73 the breaks; 62, 72 the
-// degenerate line; 51 the relation of the curve's end to an edge.
+// degenerate line; 51 the relation of the curve's end to an edge; 34 the
+// loop order, 35 the crossing at a bridge's end. Where both sides of a
+// bridge end (side 1's curve next after side 0's in the bridge's loop),
+// the curve ends where it passes nearest the line between their walk ends
+// and both sides end there.
 int st_StoreTrimmingInfo(const double adTol[3], double dTrimTol, int* pbStart0, AX_ELEMENT* pzUvc0, int* pbStart1,
                          AX_ELEMENT* pzUvc1, int bNotBridge, int iCircularDir, SP_INTERSECTION_GEOMETRY* pzGeom);
 
