@@ -49,6 +49,7 @@
 #include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
 #include "vuq_simplify/cuboid_approximation/driver/KspACApproximatedBodyGuard.h"
 #include "vuq_simplify/cuboid_approximation/driver/st_CuboidDeviation.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/framework/KspBodyCopyGuard.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACAutoRestore.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACDriverData.h"
@@ -102,6 +103,7 @@
 #include "vuq_topology/edge_sequence/ax_CleanTemporaryCurves.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/face_shell_check/ax_OrientClosedShell.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
@@ -1332,15 +1334,22 @@ int sp_ApproximateBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_
             throw KxuRuntimeErrorWithMsg(kGeneral, __FILE__, __LINE__);
         }
         // A result made from an input that the run broke on the way is no
-        // result: the input is given back and the result goes.
-        if (zInput.SettleDone() != 0) {
-            if (pzApx != nullptr && ax_DeleteBodyCompulsory(&pzApx) != 0)
-                ax_ErrorClear("sp_ApproximateBodyIntoCuboids", 99, "ax_DeleteBodyCompulsory", __FILE__, __LINE__);
+        // result, nor is one of a run the host asked to stop (a poll
+        // answered 1 counts as well as an abort): the logged steps go on
+        // past a stop. The input is given back and the result goes.
+        const bool bStopped = ax_GetInterruptStatus() != 0;
+        if (bStopped || zInput.SettleDone() != 0) {
+            {
+                KspInterruptHold zHold;
+                if (pzApx != nullptr && ax_DeleteBodyCompulsory(&pzApx) != 0)
+                    ax_ErrorClear("sp_ApproximateBodyIntoCuboids", 99, "ax_DeleteBodyCompulsory", __FILE__, __LINE__);
+            }
             if (pzCaller != nullptr)
                 ax_SetCurrentBody(pzCaller);
             else
                 ax_ClearCurrentBodyForVuqInternalUse();
-            throw KxuRuntimeErrorWithMsg("the run left its input unsound", __FILE__, __LINE__);
+            throw KxuRuntimeErrorWithMsg(bStopped ? "interrupted" : "the run left its input unsound", __FILE__,
+                                         __LINE__);
         }
         if (ppzApxBody != nullptr)
             *ppzApxBody = pzApx;
