@@ -5,7 +5,8 @@
 #include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
 
 #include "vuq_simplify/cuboid_approximation/driver/CuboidRunTestSupport.h"
-#include "vuq_simplify/framework/TakeBackTestSupport.h"
+#include "vuq_simplify/boss_rib/attributes/sp_CreateBossAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_GetInfoBossAttr.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 #include "vuq_simplify/step_recognition/StepShaftTestSupport.h"
@@ -47,11 +48,13 @@ SP_APPROXIMATE_CUBOID_OPTION Options(bool bSheetMetal, double dTolDeviation)
 }
 
 // What a caller finds of its body: the ids and places of its vertices, the
-// ids of its other elements, its attributes by type, its S-faces.
+// ids of its other elements, its attributes by type, the faces its boss
+// attributes name, its S-faces.
 struct BodyState {
     std::vector<std::pair<int32_t, std::array<double, 3>>> vVertex;
     std::array<std::vector<int32_t>, 4> avId; // edges, faces, shells, volumes
     std::multiset<int> sAttrType;
+    std::vector<std::vector<int32_t>> vvBossFace;
     int nSFace = 0;
     double dVolume = 0.0;
 
@@ -79,7 +82,19 @@ struct BodyState {
             int iType = 0;
             EXPECT_EQ(0, ax_GetAttrType(apz[i], &iType));
             z.sAttrType.insert(iType);
+            if (iType != AX_SP_BOSS)
+                continue;
+            int nFace = 0;
+            AX_ELEMENT** apzFace = nullptr;
+            EXPECT_EQ(0, sp_GetInfoBossAttr(apz[i], &nFace, &apzFace));
+            std::vector<int32_t> vId;
+            for (int k = 0; k < nFace; ++k)
+                vId.push_back(axtest::BrepIdOf(apzFace[k]));
+            z.vvBossFace.push_back(vId);
+            void* pvFace = apzFace;
+            ax_free(&pvFace);
         }
+        std::sort(z.vvBossFace.begin(), z.vvBossFace.end());
         void* pv = apz;
         ax_free(&pv);
         apz = nullptr;
@@ -99,6 +114,7 @@ void ExpectAsBefore(_AX_BODY* pzBody, const BodyState& zBefore)
     EXPECT_EQ(zBefore.vVertex, z.vVertex) << "vertex ids and places";
     EXPECT_EQ(zBefore.avId, z.avId) << "edge, face, shell and volume ids";
     EXPECT_EQ(zBefore.sAttrType, z.sAttrType) << "attributes";
+    EXPECT_EQ(zBefore.vvBossFace, z.vvBossFace) << "the faces a boss attribute names";
     EXPECT_EQ(zBefore.nSFace, z.nSFace) << "S-faces";
     EXPECT_NEAR(zBefore.dVolume, z.dVolume, 1e-9 * zBefore.dVolume);
     EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
@@ -128,6 +144,40 @@ const Fixture kFixture[] = {
      0.5},
 };
 
+// The host's callback for a scope: it asks to stop at its n-th poll and
+// on, or with bOnce at that poll only (the later ones answer 0 again).
+class ScopedStopAt {
+public:
+    ScopedStopAt(int n, bool bOnce)
+    {
+        s_nSeen = 0;
+        s_nAt = n;
+        s_bOnce = bOnce;
+        ax_SetInterruptStatus(0);
+        m_pfOld = ax_SetInterruptCallback(&Poll);
+    }
+    ScopedStopAt(const ScopedStopAt&) = delete;
+    ScopedStopAt& operator=(const ScopedStopAt&) = delete;
+    ~ScopedStopAt()
+    {
+        ax_SetInterruptCallback(m_pfOld);
+        ax_SetInterruptStatus(0);
+    }
+    static int Seen() { return s_nSeen; }
+    static bool Stopped() { return s_nSeen >= s_nAt; }
+
+private:
+    static int Poll()
+    {
+        ++s_nSeen;
+        return (s_bOnce ? s_nSeen == s_nAt : s_nSeen >= s_nAt) ? 1 : 0;
+    }
+    AX_INTERRUPT_CALLBACK m_pfOld = nullptr;
+    static inline int s_nSeen = 0;
+    static inline int s_nAt = 0;
+    static inline bool s_bOnce = false;
+};
+
 class CuboidRunInterruptTest : public steptest::StepFixture {
 protected:
     void TearDown() override
@@ -145,12 +195,17 @@ protected:
     // Builds the fixture in a body of its own and runs it; from poll nStopAt
     // on the host asks to stop. The input is judged as the caller finds it
     // and then deleted, so that every run meets the same model.
-    Outcome Run(const Fixture& c, bool bSheetMetal, int nStopAt)
+    Outcome Run(const Fixture& c, bool bSheetMetal, int nStopAt, bool bOnce = false)
     {
         axtest::BrepBodyBuilder b = NewBuilder();
         c.fBuild(b);
         _AX_BODY* pzBody = b.Body();
+        // A feature attribute of the caller's, on the first two faces.
+        std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(cuboidrun::ElementOf(pzBody), AX_LIST_BODY_FACE);
+        vFace.resize(std::min<size_t>(2, vFace.size()));
+        EXPECT_EQ(0, sp_CreateBossAttr(static_cast<int>(vFace.size()), vFace.data(), nullptr));
         const BodyState zBefore = BodyState::Read(pzBody);
+        EXPECT_EQ(1u, zBefore.vvBossFace.size());
         EXPECT_NEAR(c.dVolume, zBefore.dVolume, 0.01 * c.dVolume) << "the input is the body it claims";
         if (c.anVEF[0] > 0) {
             EXPECT_EQ(static_cast<size_t>(c.anVEF[0]), zBefore.vVertex.size());
@@ -163,13 +218,15 @@ protected:
         Outcome z;
         {
             QrvErrorLogScope zLog;
-            sptest::ScopedStop zStop(sptest::StopAt::POLL, nStopAt);
+            ScopedStopAt zStop(nStopAt, bOnce);
             z.iRc = sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut);
-            z.nPoll = sptest::ScopedStop::Seen();
-            z.bStopped = sptest::ScopedStop::Stopped();
+            z.nPoll = ScopedStopAt::Seen();
+            z.bStopped = ScopedStopAt::Stopped();
             if (z.bStopped) {
                 EXPECT_EQ(99, z.iRc) << "a run the host stopped";
-                EXPECT_NE(0, ax_GetInterruptStatus()) << "the host's status is kept";
+                if (!bOnce) {
+                    EXPECT_NE(0, ax_GetInterruptStatus()) << "the host's status is kept";
+                }
             }
         }
         if (z.iRc == 0) {
@@ -197,6 +254,8 @@ struct DriverRow {
     // of the run's polls that more stops are spread at.
     std::vector<int> vStopAt;
     std::vector<double> vSpreadAt;
+    // The host asks to stop at one poll only.
+    bool bOnce = false;
 };
 
 class CuboidRunInterrupted : public CuboidRunInterruptTest, public ::testing::WithParamInterface<DriverRow> {
@@ -228,7 +287,7 @@ TEST_P(CuboidRunInterrupted, LeavesTheCallersBodyAsItCame)
         if (n < 1 || n > nPoll)
             continue;
         SCOPED_TRACE(::testing::Message() << "stopped at poll " << n << " of about " << nPoll);
-        const Outcome z = Run(c, bSheetMetal, n);
+        const Outcome z = Run(c, bSheetMetal, n, GetParam().bOnce);
         if (n <= nSureAt) {
             EXPECT_TRUE(z.bStopped) << "the run came to the poll";
         }
@@ -239,6 +298,7 @@ TEST_P(CuboidRunInterrupted, LeavesTheCallersBodyAsItCame)
 
 const DriverRow kRow[] = {
     {&kFixture[0], false, {2, 5, 12, 30, 75, 190, 470}, {0.25, 0.5, 0.75}},
+    {&kFixture[0], false, {30}, {0.5}, true},
     {&kFixture[0], true, {5, 75, 470}, {0.5}},
     {&kFixture[1], false, {12, 190}, {0.5}},
     {&kFixture[2], false, {30, 470}, {0.5}},
@@ -247,7 +307,8 @@ const DriverRow kRow[] = {
 INSTANTIATE_TEST_SUITE_P(Fixtures, CuboidRunInterrupted, ::testing::ValuesIn(kRow),
                          [](const ::testing::TestParamInfo<DriverRow>& i) {
                              return std::string(i.param.pzFixture->acName) +
-                                    (i.param.bSheetMetal ? "SheetMetal" : "General");
+                                    (i.param.bSheetMetal ? "SheetMetal" : "General") +
+                                    (i.param.bOnce ? "StoppedOnce" : "");
                          });
 
 } // namespace cuboidinterrupt
