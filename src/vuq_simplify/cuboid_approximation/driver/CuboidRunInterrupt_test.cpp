@@ -125,7 +125,7 @@ struct Fixture {
     const char* acName;
     std::function<void(axtest::BrepBodyBuilder&)> fBuild;
     double dVolume;
-    std::array<int, 3> anVEF;
+    std::array<int, 3> anVEF; // vertices, edges, faces; 0s: not checked
     double dTolDeviation;
 };
 
@@ -192,9 +192,10 @@ protected:
         bool bStopped = false;
     };
 
-    // Builds the fixture in a body of its own and runs it; from poll nStopAt
-    // on the host asks to stop. The input is judged as the caller finds it
-    // and then deleted, so that every run meets the same model.
+    // Builds the fixture in a body of its own and runs it; the host asks to
+    // stop at poll nStopAt (and on, unless bOnce). The input is judged as the
+    // caller finds it and then deleted, so that every run meets the same
+    // model.
     Outcome Run(const Fixture& c, bool bSheetMetal, int nStopAt, bool bOnce = false)
     {
         axtest::BrepBodyBuilder b = NewBuilder();
@@ -263,9 +264,9 @@ class CuboidRunInterrupted : public CuboidRunInterruptTest, public ::testing::Wi
 
 // A run without a stop counts the polls; then runs are stopped at the
 // row's polls, the first, the last, and a spread between, each on a body
-// built afresh. Some polls come by the clock (progress), so a run polls a
-// few times more or less than another: the stop must come up to near the
-// end; a run whose stop did not come succeeds.
+// built afresh. One run polls a few times more or less than another, so
+// the stop must come up to near the end; a run whose stop did not come
+// succeeds.
 TEST_P(CuboidRunInterrupted, LeavesTheCallersBodyAsItCame)
 {
     const Fixture& c = *GetParam().pzFixture;

@@ -1175,8 +1175,12 @@ public:
     {
         s_bAsked = false;
         if (ax_HasInterruptCallback() != 0) {
-            s_pfHost = ax_SwapInterruptCallback(&Poll);
-            m_bSwapped = true;
+            // Inside a run the recorder is installed already.
+            const AX_INTERRUPT_CALLBACK pfHost = ax_SwapInterruptCallback(&Poll);
+            if (pfHost != &Poll) {
+                s_pfHost = pfHost;
+                m_bSwapped = true;
+            }
         }
     }
     KspACStopRecord(const KspACStopRecord&) = delete;
