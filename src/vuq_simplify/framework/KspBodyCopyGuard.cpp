@@ -1,6 +1,7 @@
 #include "vuq_simplify/framework/KspBodyCopyGuard.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/framework/sp_EdgeUseCensus.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -83,6 +84,8 @@ private:
 
 KspBodyCopyGuard::KspBodyCopyGuard(_AX_BODY* pzBody) : m_pzBody(pzBody)
 {
+    // A copy stopped half-way would later be given back as the body.
+    KspInterruptHold zHold;
     KeepCurrentBody zCurrent;
     m_zBefore = Read(pzBody);
     m_zListing = List(pzBody);
@@ -104,6 +107,10 @@ KspBodyCopyGuard::KspBodyCopyGuard(_AX_BODY* pzBody) : m_pzBody(pzBody)
 
 KspBodyCopyGuard::~KspBodyCopyGuard()
 {
+    // The guard gives back what a stopped run left: the host's stop, still
+    // standing, must not stop the walks that empty the body and copy it
+    // back half-way, which left the caller's body empty.
+    KspInterruptHold zHold;
     KeepCurrentBody zCurrent;
     if (!m_bSettled)
         Restore();
@@ -116,6 +123,7 @@ KspBodyCopyGuard::~KspBodyCopyGuard()
 
 int KspBodyCopyGuard::SettleDone()
 {
+    KspInterruptHold zHold;
     m_bSettled = true;
     const Soundness z = Read(m_pzBody);
     const bool bSound = z.nManyUse <= m_zBefore.nManyUse && z.nSameWay <= m_zBefore.nSameWay &&

@@ -29,7 +29,9 @@ public:
     KspBodyCopyGuard(const KspBodyCopyGuard&) = delete;
     KspBodyCopyGuard& operator=(const KspBodyCopyGuard&) = delete;
     // Restores the body unless the run was settled as done, then deletes
-    // the copy; never throws (failures are logged).
+    // the copy; never throws (failures are logged). The copy, the judging
+    // and the restore run without the host's interrupt, whose status is as
+    // before afterwards.
     ~KspBodyCopyGuard();
 
     // The run succeeded: the body stays as the run left it when it is as

@@ -1,6 +1,7 @@
 #include "vuq_simplify/cuboid_approximation/driver/KspACApproximatedBodyGuard.h"
 
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -17,6 +18,9 @@ KspACApproximatedBodyGuard::~KspACApproximatedBodyGuard()
     if (m_bKeep)
         return;
     if (m_pzBody != nullptr) {
+        // A run the host stopped goes on stopping every walk: the deletion
+        // must not stop half-way.
+        KspInterruptHold zHold;
         _AX_BODY* pzBody = m_pzBody;
         const int iRc = ax_DeleteBodyCompulsory(&pzBody);
         if (iRc != 0)

@@ -49,6 +49,7 @@
 #include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
 #include "vuq_simplify/cuboid_approximation/driver/KspACApproximatedBodyGuard.h"
 #include "vuq_simplify/cuboid_approximation/driver/st_CuboidDeviation.h"
+#include "vuq_simplify/framework/KspAutoTakeBackRun.h"
 #include "vuq_simplify/framework/KspBodyCopyGuard.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACAutoRestore.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACDriverData.h"
@@ -102,6 +103,7 @@
 #include "vuq_topology/edge_sequence/ax_CleanTemporaryCurves.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/face_shell_check/ax_OrientClosedShell.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
@@ -1162,6 +1164,54 @@ private:
 #define FATAL(run, call, name) (run).Fatal((call), (name), __LINE__)
 #define LOGGED(run, call, name) (run).Logged((call), (name), __LINE__)
 
+// The host's interrupt callback polled through a run, so that a poll that
+// asked to stop is remembered: a logged step goes on past a stop, and a
+// later poll may answer 0 over it. With no callback installed only the
+// status tells. Single-threaded, as the kernel's runs are; a run inside a
+// run keeps the outer run's record.
+class KspACStopRecord {
+public:
+    KspACStopRecord() : m_pfPreviousHost(s_pfHost), m_bPreviousAsked(s_bAsked)
+    {
+        s_bAsked = false;
+        if (ax_HasInterruptCallback() != 0) {
+            // Inside a run the recorder is installed already.
+            const AX_INTERRUPT_CALLBACK pfHost = ax_SwapInterruptCallback(&Poll);
+            if (pfHost != &Poll) {
+                s_pfHost = pfHost;
+                m_bSwapped = true;
+            }
+        }
+    }
+    KspACStopRecord(const KspACStopRecord&) = delete;
+    KspACStopRecord& operator=(const KspACStopRecord&) = delete;
+    ~KspACStopRecord()
+    {
+        if (m_bSwapped)
+            ax_SwapInterruptCallback(s_pfHost);
+        s_pfHost = m_pfPreviousHost;
+        s_bAsked = m_bPreviousAsked || s_bAsked;
+    }
+    // The host asked to stop: a poll answered so, or the status says so (a
+    // poll answered 1 counts as well as an abort).
+    static bool Asked() { return s_bAsked || ax_GetInterruptStatus() != 0; }
+
+private:
+    static int Poll()
+    {
+        const int iAnswer = s_pfHost != nullptr ? s_pfHost() : 0;
+        if (iAnswer != 0)
+            s_bAsked = true;
+        return iAnswer;
+    }
+
+    static inline AX_INTERRUPT_CALLBACK s_pfHost = nullptr;
+    static inline bool s_bAsked = false;
+    AX_INTERRUPT_CALLBACK m_pfPreviousHost;
+    bool m_bPreviousAsked;
+    bool m_bSwapped = false;
+};
+
 int st_ApproximateGeneralBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
                                          _AX_BODY** ppzApxBody)
 {
@@ -1324,6 +1374,9 @@ int sp_ApproximateBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_
         // failed run, or one that left its input unsound, gives the input
         // back as it came.
         vuq::KspBodyCopyGuard zInput(pzBody);
+        // Declared after the input's guard: the host's callback is back
+        // before the input is given back.
+        KspACStopRecord zStops;
         _AX_BODY* pzApx = nullptr;
         if (pzOpt->m_bSheetMetal) {
             if (st_ApproximateSheetMetalBodyIntoCuboids(pzBody, pzOpt, &pzApx) != 0)
@@ -1332,15 +1385,21 @@ int sp_ApproximateBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_
             throw KxuRuntimeErrorWithMsg(kGeneral, __FILE__, __LINE__);
         }
         // A result made from an input that the run broke on the way is no
-        // result: the input is given back and the result goes.
-        if (zInput.SettleDone() != 0) {
-            if (pzApx != nullptr && ax_DeleteBodyCompulsory(&pzApx) != 0)
-                ax_ErrorClear("sp_ApproximateBodyIntoCuboids", 99, "ax_DeleteBodyCompulsory", __FILE__, __LINE__);
+        // result, nor is one of a run the host asked to stop. The input is
+        // given back and the result goes.
+        const bool bStopped = KspACStopRecord::Asked();
+        if (bStopped || zInput.SettleDone() != 0) {
+            {
+                KspInterruptHold zHold;
+                if (pzApx != nullptr && ax_DeleteBodyCompulsory(&pzApx) != 0)
+                    ax_ErrorClear("sp_ApproximateBodyIntoCuboids", 99, "ax_DeleteBodyCompulsory", __FILE__, __LINE__);
+            }
             if (pzCaller != nullptr)
                 ax_SetCurrentBody(pzCaller);
             else
                 ax_ClearCurrentBodyForVuqInternalUse();
-            throw KxuRuntimeErrorWithMsg("the run left its input unsound", __FILE__, __LINE__);
+            throw KxuRuntimeErrorWithMsg(bStopped ? "interrupted" : "the run left its input unsound", __FILE__,
+                                         __LINE__);
         }
         if (ppzApxBody != nullptr)
             *ppzApxBody = pzApx;

@@ -10,13 +10,14 @@ struct SP_APPROXIMATE_CUBOID_OPTION;
 // *ppzApxBody (when given). m_bSheetMetal selects the sheet-metal driver.
 // 0, or 99 for a null body or options, a body with a non-finite vertex,
 // curve or surface number (refused before anything changes), a deviation
-// tolerance not above 0,
-// a failed step, or a result without faces, with more shells than the
-// input or (for an input without free edges) with free edges. The model's
-// tolerances, target system, switches and fillet settings are as before on
-// every way out; on success the approximated body is current, on failure it
-// is deleted and the caller's current body is current again. The run
-// divides the input in place; a failed run puts the input back as it came
+// tolerance not above 0, a failed step, a run the host stopped (the
+// interrupt status not 0 on the way out; it stays as the host left it), or
+// a result without faces, with more shells than the input or (for an input
+// without free edges) with free edges. The model's tolerances, target
+// system, switches and fillet settings are as before on every way out; on
+// success the approximated body is current, on failure it is deleted and
+// the caller's current body is current again. The run divides the input in
+// place; a failed run puts the input back as it came
 // (each element under the id of the original at its place), and a run that
 // left the input open, with more shells, or with edge uses of more than two
 // faces or run the same way, is a failed run (99): its result was made
