@@ -587,7 +587,11 @@ void KxmGenericRUHList::StoreRelationRecord(KxmArchive& ar, const KxmGenericRUHL
         byFlags |= RECORD_KEEPS_MASTER;
     if (pRelation->IsKeepingSlave())
         byFlags |= RECORD_KEEPS_SLAVE;
-    bool bDropped = pOther == nullptr || pOther->IsDeletedObject();
+    // A memento finds the other end again by its header: an element that a
+    // replay or a deletion has just taken out of its scope comes back with
+    // the same step, and so must the link to it.
+    bool bDropped = pOther == nullptr ||
+                    (pOther->IsDeletedObject() && !(ar.IsMementoMode() && pOther->GetObjectHeader() != nullptr));
     if (!bDropped && !ar.IsMementoMode()) {
         KxmSmartPtr<KxmElement> pzMaster = pRelation->GetMasterElement();
         KxmSmartPtr<KxmElement> pzSlave = pRelation->GetSlaveElement();
