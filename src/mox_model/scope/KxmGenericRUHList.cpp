@@ -1,6 +1,7 @@
 #include "mox_model/scope/KxmGenericRUHList.h"
 
 #include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/KxmHeaderManager.h"
 #include "mox_model/object/KxmElement.h"
 #include "mox_model/scope/KxmObjectPlugin.h"
 #include "mox_model/object/KxmObjectHeader.h"
@@ -538,6 +539,14 @@ auto st_Nodes(const L& list) -> std::vector<decltype(list.GetHead())>
     return v;
 }
 
+// Whether the undo history holds the element's header, so that a memento
+// that names it finds a header that is still there.
+bool st_IsHeldInHistory(const KxmElement* pElement)
+{
+    const KxmObjectHeader* pHeader = pElement->GetObjectHeader();
+    return pHeader != nullptr && KxmHeaderManager::IsHeldHeader(pHeader);
+}
+
 // Whether the relation's end is this element or the object it replaces: a
 // replay makes a changed object again on the old one's header and deletes
 // the old one only after every relation was read, so until then the other
@@ -587,7 +596,12 @@ void KxmGenericRUHList::StoreRelationRecord(KxmArchive& ar, const KxmGenericRUHL
         byFlags |= RECORD_KEEPS_MASTER;
     if (pRelation->IsKeepingSlave())
         byFlags |= RECORD_KEEPS_SLAVE;
-    bool bDropped = pOther == nullptr || pOther->IsDeletedObject();
+    // A memento finds the other end again by its header: an element that a
+    // replay or a deletion has just taken out of its scope, and whose state
+    // the undo history holds, comes back with the step, and so must the
+    // link to it.
+    bool bDropped =
+        pOther == nullptr || (pOther->IsDeletedObject() && !(ar.IsMementoMode() && st_IsHeldInHistory(pOther)));
     if (!bDropped && !ar.IsMementoMode()) {
         KxmSmartPtr<KxmElement> pzMaster = pRelation->GetMasterElement();
         KxmSmartPtr<KxmElement> pzSlave = pRelation->GetSlaveElement();

@@ -17,6 +17,7 @@
 #include "vuq_simplify/hole_removal/KspBody4TryingHoleRemoval.h"
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
+#include "vuq_simplify/hole_removal/qf_RemoveWireCut.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 #include "vuq_simplify/hole_removal/sp_RemoveHoleKinds.h"
 #include "vuq_simplify/hole_removal/st_RemoveHole.h"

@@ -1,5 +1,6 @@
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 
+#include "vuq_topology/face_shell_check/KtpMeasurementScope.h"
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
@@ -177,6 +178,7 @@ int st_SumOfParts(const char* acName, const double adMeshTol[2], AX_ELEMENT* pzP
                   double* pdVolume, int* pnTriangle, double adGravity[3])
 {
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
+        const KtpMeasurementScope zScope(pzParent);
         VolumeSum z;
         double adTol[3];
         if (const int iRc = st_BeginSum(acName, adMeshTol, pzParent, bClosedOnly, bRefGiven, adRef, pdVolume, pnTriangle,
@@ -199,6 +201,7 @@ int ax_CalculateShellVolume(const double adMeshTol[2], AX_ELEMENT* pzShell, int 
 {
     static const char* const acName = "ax_CalculateShellVolume";
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
+        const KtpMeasurementScope zScope(pzShell);
         VolumeSum z;
         double adTol[3];
         if (const int iRc = st_BeginSum(acName, adMeshTol, pzShell, bClosedOnly, bRefGiven, adRef, pdVolume, pnTriangle,

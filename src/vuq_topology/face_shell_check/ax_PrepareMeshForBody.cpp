@@ -1,5 +1,6 @@
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForBody.h"
 
+#include "vuq_topology/face_shell_check/KtpMeasurementScope.h"
 #include "vuq_mesh/ax_CreateMesh/ax_CreateMesh.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -19,6 +20,7 @@ int ax_PrepareMeshForBody2(const double adMeshTol[2], AX_ELEMENT* pzBody, int iB
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
         if (pbMade != nullptr)
             *pbMade = 0;
+        const KtpMeasurementScope zScope(pzBody);
         if (adMeshTol == nullptr || pzBody == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
         if (ax_CreateMeshForBody2(adMeshTol, iBodyFlag, pzBody) != 0)

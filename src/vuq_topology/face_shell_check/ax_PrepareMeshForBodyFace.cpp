@@ -1,5 +1,6 @@
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForBodyFace.h"
 
+#include "vuq_topology/face_shell_check/KtpMeasurementScope.h"
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForBody.h"
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 #include "vuq_topology/face_shell_check/st_CorrespondingMesh.h"
@@ -38,6 +39,7 @@ int ax_PrepareMeshForBodyFace2(const double adMeshTol[2], AX_ELEMENT* pzBody, in
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
         if (pbMade != nullptr)
             *pbMade = 0;
+        const KtpMeasurementScope zScope(pzBody);
         if (adMeshTol == nullptr || pzBody == nullptr)
             throw KxuRuntimeError("adMeshTol != 0 && pzBody != 0", __FILE__, __LINE__);
         if (iBodyFlag != 0 || bWholeBody != 0) {

@@ -1,5 +1,6 @@
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 
+#include "vuq_topology/face_shell_check/KtpMeasurementScope.h"
 #include "vuq_topology/face_shell_check/st_CorrespondingMesh.h"
 
 #include "vuq_access/element_access/body_model/ax_GetMeshData.h"
@@ -225,6 +226,7 @@ int ax_PrepareMeshForFace(const double adMeshTol[2], AX_ELEMENT* pzFace, int* pb
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
         if (pbMade != nullptr)
             *pbMade = 0;
+        const KtpMeasurementScope zScope(pzFace);
         if (adMeshTol == nullptr || pzFace == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
         // A pair the tessellator refuses is refused before the face's flags
