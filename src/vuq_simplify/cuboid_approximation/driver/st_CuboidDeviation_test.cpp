@@ -6,10 +6,17 @@
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -75,6 +82,52 @@ TEST_F(CuboidDeviationTest, AResultOverANotchIsAsFarAsTheNotchsFaces)
         EXPECT_TRUE(st_BodyEdgesWithinOfApx(pzInput, pzApx, dAllowed));
         EXPECT_TRUE(st_BodyWithinOfApx(pzInput, pzApx, dAllowed));
         EXPECT_EQ(0, QrvErrorLogScope::Count());
+    }
+}
+
+// The box [0, 2] x [0, 2] x [0, 1] keeps to the main axes. Its edge along z
+// at x = y = 2 is given a rational quadratic in its place, the weights of the middle
+// point w: a straight one (as an edge projected onto a plane keeps the
+// weights of the arc it came from) still keeps to them, stored with its
+// coordinates times the weights, whatever the weights; one bowed by b off
+// the line does not. The edge stands at x = y = 2, where weighted
+// coordinates differ from the point's.
+TEST_F(CuboidDeviationTest, AnEdgeKeepsToItsAxisByWhereItLiesNotByItsWeights)
+{
+    const struct {
+        double w, b;
+        bool bOnAxes;
+    } aCase[] = {{1.0, 0.0, true}, {0.7, 0.0, true}, {2.5, 0.0, true}, {0.7, 0.3, false},
+                 {1.0, 0.05, false}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << "weight " << c.w << ", bowed by " << c.b);
+        AX_ELEMENT* const pzBox = Box({0, 0, 0}, {2, 2, 1});
+        ASSERT_EQ(nullptr, st_FirstElementOffTheMainAxes(pzBox));
+        AX_ELEMENT* pzEdge = nullptr;
+        std::array<double, 3> a{}, e{};
+        for (AX_ELEMENT* pz : axtest::BrepListOf(pzBox, AX_LIST_BODY_EDGE)) {
+            AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+            ASSERT_EQ(0, ax_GetEdgeVertices(pz, &pzStart, &pzEnd));
+            ASSERT_EQ(0, ax_GetVertexGeometry(pzStart, a.data()));
+            ASSERT_EQ(0, ax_GetVertexGeometry(pzEnd, e.data()));
+            if (a[0] > 1 && a[1] > 1 && std::fabs(a[0] - e[0]) < 1e-12 && std::fabs(a[1] - e[1]) < 1e-12) {
+                pzEdge = pz;
+                break;
+            }
+        }
+        ASSERT_NE(nullptr, pzEdge);
+        const std::array<double, 3> m = {0.5 * (a[0] + e[0]) + c.b, 0.5 * (a[1] + e[1]), 0.5 * (a[2] + e[2])};
+        std::vector<double> v = {a[0], a[1], a[2], 1.0, c.w * m[0], c.w * m[1], c.w * m[2], c.w, e[0], e[1], e[2], 1.0};
+        const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+        NW_CURVE* pzCurve = nullptr;
+        ASSERT_EQ(0, nwStNURB2(3, 3, v.data(), adKnot, 3, 1, &pzCurve));
+        AX_ELEMENT* pzCurveElement = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeCurve(pzEdge, &pzCurveElement));
+        const int iRc = ax_ReplaceCurveGeometryKeepUv(pzCurveElement, pzCurve);
+        nwFreNbs(&pzCurve);
+        ASSERT_EQ(0, iRc);
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(c.bOnAxes ? nullptr : pzEdge, st_FirstElementOffTheMainAxes(pzBox));
     }
 }
 
