@@ -1,15 +1,19 @@
 // Whole cuboid approximation runs on everyday parts whose round faces lean
 // every way between the axes: a cylinder, a stepped shaft about each axis, a
 // channel with rounded inside corners, a thick and a sheet Z-bracket. Each
-// driver must give a body of axis planes, closed and consistently oriented
-// (the sheet with its rim), within the deviation tolerance of the part both
-// ways, measured on meshes of the two bodies.
+// driver must give a body of axis planes and edges along the axes, closed
+// and consistently oriented (the sheet with its rim), within the deviation
+// tolerance of the part both ways, measured on meshes of the two bodies.
 #include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
 #include "vuq_simplify/cuboid_approximation/driver/CuboidRunSolidsTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/driver/RoundedProfileTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 
 #include "testing/ErrorLogScope.h"
+#include "nurbs/nw/nw_eval.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_simplify/framework/sp_EdgeUseCensus.h"
 #include "vuq_topology/volume_cut/vertex_volume/ax_TransformVolume.h"
@@ -59,6 +63,40 @@ void TurnZOnto(_AX_BODY* pzBody, int k)
     ASSERT_EQ(1u, vVolume.size());
     ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
     ASSERT_EQ(0, ax_TransformVolume(vVolume[0], k == 0 ? adOntoX.data() : adOntoY.data()));
+}
+
+// Every edge of the body runs straight along a main axis: points along its
+// curve keep two coordinates of its start.
+::testing::AssertionResult EdgesAlongTheAxes(_AX_BODY* pzBody)
+{
+    double adTol[3] = {0, 0, 0};
+    if (ax_GetTol(adTol) != 0)
+        return ::testing::AssertionFailure() << "no model tolerances";
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    for (AX_ELEMENT* pzEdge : axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_EDGE)) {
+        NW_CURVE* pzCurve = nullptr;
+        double t0 = 0.0, t1 = 0.0;
+        if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr ||
+            gm_GetCurveParamRange(pzCurve, &t0, &t1) != 0)
+            return ::testing::AssertionFailure() << "edge " << axtest::BrepIdOf(pzEdge) << " has no curve";
+        const int nStep = 8;
+        std::vector<std::array<double, 3>> v(nStep + 1);
+        for (int k = 0; k <= nStep; ++k)
+            if (nwCvDiff(&zTol, 0, t0 + (t1 - t0) * k / nStep, pzCurve, v[static_cast<size_t>(k)].data(), nullptr,
+                         nullptr) != 0)
+                return ::testing::AssertionFailure() << "edge " << axtest::BrepIdOf(pzEdge) << " cannot be evaluated";
+        int nMoving = 0;
+        for (size_t j = 0; j < 3; ++j) {
+            bool bMoves = false;
+            for (const auto& p : v)
+                bMoves = bMoves || std::fabs(p[j] - v[0][j]) > 1e-6;
+            nMoving += bMoves ? 1 : 0;
+        }
+        if (nMoving > 1)
+            return ::testing::AssertionFailure() << "edge " << axtest::BrepIdOf(pzEdge) << " from " << v[0][0] << " "
+                                                 << v[0][1] << " " << v[0][2] << " runs off the axes";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 struct PartCase {
@@ -170,6 +208,7 @@ TEST_P(CuboidEverydayPartRun, GivesASoundBodyOfAxisPlanesWithinTheDeviationBothW
 
     std::array<int, 3> anAxis{};
     EXPECT_TRUE(cuboidrun::AxisPlaneCounts(pzOut, &anAxis));
+    EXPECT_TRUE(EdgesAlongTheAxes(pzOut));
     EXPECT_EQ(0, sp_CountEdgeUses(ElementOf(pzOut)).nSameWay);
     EXPECT_EQ(0, cuboidrun::EdgeCheckFindings(pzOut, c.bSheet));
     if (c.bSheet) {
