@@ -423,10 +423,9 @@ private:
 
 } // namespace
 
-// Whether every point of the approximated body's edges lies within dAllowed
-// of the input body's faces. Its edges lie on axis planes
-// and run straight, so points between the ends are taken on the chord; a
-// cuboid body's faces inside the input are bounded by these edges.
+// Whether every point of the approximated body's edges and faces lies
+// within dAllowed of the input body's faces. Its edges lie on axis planes
+// and run straight, so points between the ends are taken on the chord.
 bool st_EdgesWithinOfBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody, double dAllowed)
 {
     PointsAgainstFaces zFaces(pzBody);
@@ -448,6 +447,34 @@ bool st_EdgesWithinOfBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody, double dAllowed
             const double adPoint[3] = {adA[0] + t * (adB[0] - adA[0]), adA[1] + t * (adB[1] - adA[1]),
                                        adA[2] + t * (adB[2] - adA[2])};
             if (!zFaces.Within(adPoint, dAllowed))
+                return false;
+        }
+    }
+    // A face can span what its edges skirt (a gap or a hole of the input
+    // closed over): its inside is sampled too.
+    double adTol[3] = {0, 0, 0};
+    if (ax_GetTol(adTol) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetTol", __FILE__, __LINE__);
+    int nFace = 0;
+    KernelArray<AX_ELEMENT*> zFace;
+    if (ax_GetAllElement(pzApx, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    const int nFacePoint = 16;
+    std::vector<double> vdPoint(3 * nFacePoint), vdUv(2 * nFacePoint);
+    for (int i = 0; i < nFace; ++i) {
+        int nPoint = 0;
+        const int iRc = ax_GenerateSamplingPointsOnFace3(zFace.Get()[i], nFacePoint, 0, 0, 1, 0, vdPoint.data(),
+                                                         vdUv.data(), &nPoint);
+        if (iRc != 0 && iRc != -1)
+            throw KxuRuntimeErrorWithMsg("ax_GenerateSamplingPointsOnFace3", __FILE__, __LINE__);
+        for (int j = 0; j < nPoint; ++j) {
+            if (zFaces.Within(vdPoint.data() + 3 * j, dAllowed))
+                continue;
+            int iSide = 0;
+            if (ax_CheckUvPntIsInFace(adTol, adTol[0], vdUv[2 * j], vdUv[2 * j + 1], zFace.Get()[i], &iSide) != 0)
+                throw KxuRuntimeErrorWithMsg("ax_CheckUvPntIsInFace", __FILE__, __LINE__);
+            // One the face's loops put outside is no point of the face.
+            if (iSide != 1)
                 return false;
         }
     }

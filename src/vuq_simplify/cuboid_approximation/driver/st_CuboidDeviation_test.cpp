@@ -1,6 +1,7 @@
 // The cuboid driver's end check on boxes whose distances are worked by hand:
-// a result that stands off its input, or runs on past it along the input's
-// own planes, is farther than the tolerance both ways it is measured.
+// a result that stands off its input, runs on past it along the input's own
+// planes or closes over a pocket, is farther than the tolerance both ways it
+// is measured; a result keeps to the main axes by where its edges lie.
 #include "vuq_simplify/cuboid_approximation/driver/st_CuboidDeviation.h"
 
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
@@ -81,6 +82,25 @@ TEST_F(CuboidDeviationTest, AResultOverANotchIsAsFarAsTheNotchsFaces)
         EXPECT_EQ(dAllowed > 1, st_EdgesWithinOfBody(pzApx, pzInput, dAllowed));
         EXPECT_TRUE(st_BodyEdgesWithinOfApx(pzInput, pzApx, dAllowed));
         EXPECT_TRUE(st_BodyWithinOfApx(pzInput, pzApx, dAllowed));
+        EXPECT_EQ(0, QrvErrorLogScope::Count());
+    }
+}
+
+// The input is the block [0, 10]^2 x [0, 3] with a pocket [2, 8]^2 from
+// z = 1 up and a boss [4, 6]^2 in it up to z = 2; the result is the whole
+// block. Every edge of the block lies on the input's outer faces: only the
+// inside of its top face, 1 and more above the pocket, stands off.
+TEST_F(CuboidDeviationTest, AResultOverAPocketIsAsFarAsItsTopFacesInside)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    steptest::AddBossInPocket(b);
+    AX_ELEMENT* const pzInput = reinterpret_cast<AX_ELEMENT*>(b.Body());
+    AX_ELEMENT* const pzApx = Box({0, 0, 0}, {10, 10, 3});
+    for (double dAllowed : {0.5, 2.5}) {
+        SCOPED_TRACE(dAllowed);
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(dAllowed > 2, st_EdgesWithinOfBody(pzApx, pzInput, dAllowed));
+        EXPECT_TRUE(st_BodyWithinOfApx(pzInput, pzApx, 2.5));
         EXPECT_EQ(0, QrvErrorLogScope::Count());
     }
 }
