@@ -12,6 +12,7 @@
 #include "testing/ErrorLogScope.h"
 #include "nurbs/nw/nw_eval.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -23,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,18 @@ void TurnZOnto(_AX_BODY* pzBody, int k)
     ASSERT_EQ(1u, vVolume.size());
     ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
     ASSERT_EQ(0, ax_TransformVolume(vVolume[0], k == 0 ? adOntoX.data() : adOntoY.data()));
+}
+
+// The body's reach along axis k: the largest vertex coordinate there.
+double ReachAlong(_AX_BODY* pzBody, int k)
+{
+    double dMax = -std::numeric_limits<double>::infinity();
+    for (AX_ELEMENT* pzVertex : axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_VERTEX)) {
+        double ad[3] = {0, 0, 0};
+        EXPECT_EQ(0, ax_GetVertexGeometry(pzVertex, ad));
+        dMax = std::max(dMax, ad[k]);
+    }
+    return dMax;
 }
 
 // Every edge of the body runs straight along a main axis: points along its
@@ -138,6 +152,7 @@ std::vector<PartCase> Cases()
                          [k](axtest::BrepBodyBuilder& b) {
                              cuboidrun::AddSteppedShaft(b, 1.0, 0.6, 1.5, 3.0);
                              TurnZOnto(b.Body(), k);
+                             ASSERT_NEAR(3.0, ReachAlong(b.Body(), k), 1e-9) << "the shaft's axis";
                          },
                          e, 0.15, false, dShaft});
     // The channel whose inside corners are rounded by 0.4 and 0.9.
