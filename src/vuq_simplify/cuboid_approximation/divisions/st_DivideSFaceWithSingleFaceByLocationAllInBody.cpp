@@ -6,6 +6,7 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACPlaneDistances.h"
@@ -17,6 +18,7 @@
 #include "vuq_simplify/cuboid_approximation/divisions/st_MarkNonFilletFace2BeNonFilletAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_StoreAdditionalPlaneData4DividingFace.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_StoreClosestPlaneInfo.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/KspACOwnedArray.h"
 #include "vuq_simplify/cuboid_approximation/plane_positions/KspACPlaneInterference.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -78,6 +81,60 @@ std::array<double, 2> SlopesFromLeans(const double adAngle[2])
             dSin == 0.0 ? 0.0 : dOwn2 > 0.0 ? dSin / std::sqrt(dOwn2) : std::numeric_limits<double>::infinity();
     }
     return adSlope;
+}
+
+// Whether every face of the S-face lies on one plane: the control points of
+// their surfaces (weights divided out) within the coincidence tolerance of
+// the plane through three of them spread the widest.
+bool IsFlatSFace(AX_ELEMENT* pzSFace)
+{
+    vuq::StOwnedArray<AX_ELEMENT*> zFace;
+    Must(ax_GetSFaceAllFace(pzSFace, &zFace.n, &zFace.ap, nullptr), "ax_GetSFaceAllFace");
+    double adTol[3] = {0, 0, 0};
+    Must(ax_GetTol(adTol), "ax_GetTol");
+    std::vector<std::array<double, 3>> vPoint;
+    for (AX_ELEMENT* pzFace : zFace) {
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+            return false;
+        const bool bRational = pzSurface->uratflg != 0 || pzSurface->vratflg != 0;
+        const int n = pzSurface->ucpnt * pzSurface->vcpnt;
+        for (int i = 0; i < n; ++i) {
+            const double* a = pzSurface->cpnt + 4 * static_cast<ptrdiff_t>(i);
+            const double w = bRational ? a[3] : 1.0;
+            if (!(std::fabs(w) > 0.0))
+                return false;
+            vPoint.push_back({a[0] / w, a[1] / w, a[2] / w});
+        }
+    }
+    if (vPoint.size() < 3)
+        return false;
+    const auto Minus = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        return std::array<double, 3>{a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+    };
+    const auto Dot = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    };
+    const auto Cross = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        return std::array<double, 3>{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    };
+    const std::array<double, 3>& p0 = vPoint[0];
+    std::array<double, 3> d1{}, n{};
+    for (const auto& p : vPoint)
+        if (Dot(Minus(p, p0), Minus(p, p0)) > Dot(d1, d1))
+            d1 = Minus(p, p0);
+    for (const auto& p : vPoint) {
+        const std::array<double, 3> c = Cross(d1, Minus(p, p0));
+        if (Dot(c, c) > Dot(n, n))
+            n = c;
+    }
+    const double dLength = std::sqrt(Dot(n, n));
+    if (!(dLength > 0.0))
+        return false;
+    for (const auto& p : vPoint)
+        if (std::fabs(Dot(Minus(p, p0), n)) / dLength > adTol[0])
+            return false;
+    return true;
 }
 
 void Destroy(StPlaneItems& z)
@@ -220,9 +277,18 @@ int st_StoreInitialDividingPosByLocation(ST_PLANE_VALIDATION_DATA* pzPlaneData, 
         // One plane serves an S-face it stands within the tolerance of over
         // the whole depth (its point lies in the middle of the box unless the
         // run puts it at a side): cut, such an S-face only gains steps whose
-        // corners crowd the neighbours' planes.
+        // corners crowd the neighbours' planes. Where the neighbours' planes
+        // meet it, their corner stands off the edge between by both planes'
+        // offsets at once. A flat S-face leans through its plane, so that its
+        // rim lies on both sides and the end check holds the corners; a round
+        // one bows away from its plane towards all its rim, where the corner
+        // of two such planes stands out by the square root of two times
+        // their offset (a quarter of a cylinder of radius 1, 0.15 from its
+        // plane, left a corner 0.2 off): it keeps one plane only within the
+        // tolerance over that root.
         const double dPos = q->m_adPnt[q->m_eAxis];
-        if (std::max(dPos - q->m_aadBndBox[0][q->m_eAxis], q->m_aadBndBox[1][q->m_eAxis] - dPos) <= dTol)
+        const double dDepth = std::max(dPos - q->m_aadBndBox[0][q->m_eAxis], q->m_aadBndBox[1][q->m_eAxis] - dPos);
+        if (dDepth <= dTol && (dDepth <= dTol / std::sqrt(2.0) || IsFlatSFace(q->m_pzSFace)))
             return 0;
         const std::array<double, 2> adSlope = SlopesFromLeans(adAngle);
         for (int i = 0; i < 2; ++i) {

@@ -385,31 +385,23 @@ TEST_F(CuboidRunPartsTest, AWideBendStaysWithinTheDeviation)
     }
 }
 
-// A bend a driver cannot keep within the tolerance is refused, not handed
-// back: the general driver left the sheet two flats joined by curved free
-// edges, one bulging past the sheet, no body of axis planes and lines. It
-// came back as a success.
-TEST_F(CuboidRunPartsTest, ABendBeyondTheToleranceIsRefused)
+// A bend through the general driver becomes a staircase of axis planes
+// too: its flats stay, its rim runs straight along the axes. The driver
+// left the sheet two flats joined by curved free edges, one bulging past
+// the sheet, and answered 0; then its staircase was refused, its rim edges
+// taken for curves since they keep the weights of the arcs they were
+// projected from.
+TEST_F(CuboidRunPartsTest, TheGeneralDriverTurnsABendIntoAStaircaseOfAxisPlanes)
 {
     const struct {
         double f, dTol;
-        bool bSheetMetal;
-    } aCase[] = {{0.6, 0.3, false}, {0.15, 0.2, false}};
+    } aCase[] = {{0.6, 0.3}, {0.15, 0.2}};
     for (const auto& c : aCase) {
-        SCOPED_TRACE(::testing::Message() << "bend radius " << c.f << " at tolerance " << c.dTol
-                                          << (c.bSheetMetal ? " sheet metal" : " general"));
+        SCOPED_TRACE(::testing::Message() << "bend radius " << c.f << " at tolerance " << c.dTol);
         axtest::BrepBodyBuilder b = PartBuilder();
         ASSERT_NE(nullptr, cuboidrun::BentSheetBuilder(b.Body()).Build(c.f));
-        const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
-        QrvErrorLogScope zLog;
-        const SP_APPROXIMATE_CUBOID_OPTION zOpt = PartRunOptions(c.bSheetMetal, c.dTol, 0.2);
-        _AX_BODY* pzOut = nullptr;
-        EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut));
-        EXPECT_EQ(nullptr, pzOut);
-        EXPECT_TRUE(QrvErrorLogScope::Has(c.bSheetMetal ? "st_ApproximateSheetMetalBodyIntoCu"
-                                                        : "st_ApproximateGeneralBodyIntoCuboi",
-                                          "the approximated body "));
-        EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+        const RunResult z = Run(b.Body(), PartRunOptions(false, c.dTol, 0.2));
+        ExpectSoundBentSheet(z, c.dTol);
     }
 }
 

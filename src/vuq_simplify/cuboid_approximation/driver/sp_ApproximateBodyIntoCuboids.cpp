@@ -425,10 +425,9 @@ private:
 
 } // namespace
 
-// Whether every point of the approximated body's edges lies within dAllowed
-// of the input body's faces. Its edges lie on axis planes
-// and run straight, so points between the ends are taken on the chord; a
-// cuboid body's faces inside the input are bounded by these edges.
+// Whether every point of the approximated body's edges and faces lies
+// within dAllowed of the input body's faces. Its edges lie on axis planes
+// and run straight, so points between the ends are taken on the chord.
 bool st_EdgesWithinOfBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody, double dAllowed)
 {
     PointsAgainstFaces zFaces(pzBody);
@@ -450,6 +449,34 @@ bool st_EdgesWithinOfBody(AX_ELEMENT* pzApx, AX_ELEMENT* pzBody, double dAllowed
             const double adPoint[3] = {adA[0] + t * (adB[0] - adA[0]), adA[1] + t * (adB[1] - adA[1]),
                                        adA[2] + t * (adB[2] - adA[2])};
             if (!zFaces.Within(adPoint, dAllowed))
+                return false;
+        }
+    }
+    // A face can span what its edges skirt (a gap or a hole of the input
+    // closed over): its inside is sampled too.
+    double adTol[3] = {0, 0, 0};
+    if (ax_GetTol(adTol) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetTol", __FILE__, __LINE__);
+    int nFace = 0;
+    KernelArray<AX_ELEMENT*> zFace;
+    if (ax_GetAllElement(pzApx, AX_LIST_BODY_FACE, &nFace, zFace.Address()) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+    const int nFacePoint = 16;
+    std::vector<double> vdPoint(3 * nFacePoint), vdUv(2 * nFacePoint);
+    for (int i = 0; i < nFace; ++i) {
+        int nPoint = 0;
+        const int iRc = ax_GenerateSamplingPointsOnFace3(zFace.Get()[i], nFacePoint, 0, 0, 1, 0, vdPoint.data(),
+                                                         vdUv.data(), &nPoint);
+        if (iRc != 0 && iRc != -1)
+            throw KxuRuntimeErrorWithMsg("ax_GenerateSamplingPointsOnFace3", __FILE__, __LINE__);
+        for (int j = 0; j < nPoint; ++j) {
+            if (zFaces.Within(vdPoint.data() + 3 * j, dAllowed))
+                continue;
+            int iSide = 0;
+            if (ax_CheckUvPntIsInFace(adTol, adTol[0], vdUv[2 * j], vdUv[2 * j + 1], zFace.Get()[i], &iSide) != 0)
+                throw KxuRuntimeErrorWithMsg("ax_CheckUvPntIsInFace", __FILE__, __LINE__);
+            // One the face's loops put outside is no point of the face.
+            if (iSide != 1)
                 return false;
         }
     }
@@ -690,20 +717,31 @@ bool st_BodyWithinOfApx(AX_ELEMENT* pzBody, AX_ELEMENT* pzApx, double dAllowed)
 
 namespace {
 
-// Whether the control points (n of them, nStride numbers each, the first
-// three the coordinates) keep all but at most nFree of the three
+// Whether the control points (n of them, four numbers each: the weighted
+// coordinates and the weight) keep all but at most nFree of the three
 // coordinates within dTol: 1 for a line along a main axis, 2 for a plane
-// across one. Weights are not divided out: a straight element of a cuboid
-// body has no need of them, and unequal ones make it count as moving.
-bool st_KeepsCoordinates(const double* adCpnt, int n, int nStride, double dTol, int nFree)
+// across one. A rational element stores its coordinates times the weight:
+// they are divided out, as an edge projected onto a plane keeps the
+// weights of the arc it came from while it runs straight. With positive
+// weights the element lies in the hull of its points, so kept coordinates
+// hold for all of it; a weight that is not positive counts as moving.
+bool st_KeepsCoordinates(const double* adCpnt, int n, bool bRational, double dTol, int nFree)
 {
-    if (adCpnt == nullptr || n < 1 || nStride < 3)
+    if (adCpnt == nullptr || n < 1)
         return false;
+    const auto At = [&](int i, int k) {
+        const double* a = adCpnt + 4 * static_cast<ptrdiff_t>(i);
+        return bRational ? a[k] / a[3] : a[k];
+    };
+    if (bRational)
+        for (int i = 0; i < n; ++i)
+            if (!(adCpnt[4 * static_cast<ptrdiff_t>(i) + 3] > 0.0))
+                return false;
     int nMoving = 0;
     for (int k = 0; k < 3; ++k) {
-        double dMin = adCpnt[k], dMax = dMin;
+        double dMin = At(0, k), dMax = dMin;
         for (int i = 1; i < n; ++i) {
-            const double d = adCpnt[static_cast<ptrdiff_t>(i) * nStride + k];
+            const double d = At(i, k);
             dMin = std::min(dMin, d);
             dMax = std::max(dMax, d);
         }
@@ -730,6 +768,8 @@ int st_BodyElements(AX_ELEMENT* pzBody, int iList, KernelArray<AX_ELEMENT*>* pz)
     return n;
 }
 
+} // namespace
+
 // The elements of a cuboid body: every face on a plane across a main axis,
 // every edge a straight line along one. The first element that is not.
 AX_ELEMENT* st_FirstElementOffTheMainAxes(AX_ELEMENT* pzApx)
@@ -740,7 +780,8 @@ AX_ELEMENT* st_FirstElementOffTheMainAxes(AX_ELEMENT* pzApx)
     for (int i = 0; i < nFace; ++i) {
         NF_SURFACE* pzSurf = nullptr;
         if (ax_GetFaceSurfGeometryPtr(zFace.Get()[i], &pzSurf) != 0 || pzSurf == nullptr ||
-            !st_KeepsCoordinates(pzSurf->cpnt, pzSurf->ucpnt * pzSurf->vcpnt, 4, dTol, 2))
+            !st_KeepsCoordinates(pzSurf->cpnt, pzSurf->ucpnt * pzSurf->vcpnt,
+                                 pzSurf->uratflg != 0 || pzSurf->vratflg != 0, dTol, 2))
             return zFace.Get()[i];
     }
     KernelArray<AX_ELEMENT*> zEdge;
@@ -750,11 +791,13 @@ AX_ELEMENT* st_FirstElementOffTheMainAxes(AX_ELEMENT* pzApx)
         NW_CURVE* pzGeometry = nullptr;
         if (ax_GetEdgeCurve(zEdge.Get()[i], &pzCurve) != 0 || pzCurve == nullptr ||
             ax_GetCurveGeometryPtr(pzCurve, &pzGeometry) != 0 || pzGeometry == nullptr || pzGeometry->dim == 2 ||
-            !st_KeepsCoordinates(pzGeometry->cpnt, pzGeometry->ncpnt, 4, dTol, 1))
+            !st_KeepsCoordinates(pzGeometry->cpnt, pzGeometry->ncpnt, pzGeometry->ratflg != 0, dTol, 1))
             return zEdge.Get()[i];
     }
     return nullptr;
 }
+
+namespace {
 
 // Whether a loop of a face crosses itself. The check leaves its records
 // on the body: they go again before the answer.

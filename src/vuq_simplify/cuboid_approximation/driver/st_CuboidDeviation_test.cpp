@@ -1,15 +1,23 @@
 // The cuboid driver's end check on boxes whose distances are worked by hand:
-// a result that stands off its input, or runs on past it along the input's
-// own planes, is farther than the tolerance both ways it is measured.
+// a result that stands off its input, runs on past it along the input's own
+// planes or closes over a pocket, is farther than the tolerance both ways it
+// is measured; a result keeps to the main axes by where its edges lie.
 #include "vuq_simplify/cuboid_approximation/driver/st_CuboidDeviation.h"
 
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -75,6 +83,71 @@ TEST_F(CuboidDeviationTest, AResultOverANotchIsAsFarAsTheNotchsFaces)
         EXPECT_TRUE(st_BodyEdgesWithinOfApx(pzInput, pzApx, dAllowed));
         EXPECT_TRUE(st_BodyWithinOfApx(pzInput, pzApx, dAllowed));
         EXPECT_EQ(0, QrvErrorLogScope::Count());
+    }
+}
+
+// The input is the block [0, 10]^2 x [0, 3] with a pocket [2, 8]^2 from
+// z = 1 up and a boss [4, 6]^2 in it up to z = 2; the result is the whole
+// block. Every edge of the block lies on the input's outer faces: only the
+// inside of its top face, 1 and more above the pocket, stands off.
+TEST_F(CuboidDeviationTest, AResultOverAPocketIsAsFarAsItsTopFacesInside)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    steptest::AddBossInPocket(b);
+    AX_ELEMENT* const pzInput = reinterpret_cast<AX_ELEMENT*>(b.Body());
+    AX_ELEMENT* const pzApx = Box({0, 0, 0}, {10, 10, 3});
+    for (double dAllowed : {0.5, 2.5}) {
+        SCOPED_TRACE(dAllowed);
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(dAllowed > 2, st_EdgesWithinOfBody(pzApx, pzInput, dAllowed));
+        EXPECT_TRUE(st_BodyWithinOfApx(pzInput, pzApx, 2.5));
+        EXPECT_EQ(0, QrvErrorLogScope::Count());
+    }
+}
+
+// The box [0, 2] x [0, 2] x [0, 1] keeps to the main axes. Its edge along z
+// at x = y = 2 is given a rational quadratic in its place, the weights of the middle
+// point w: a straight one (as an edge projected onto a plane keeps the
+// weights of the arc it came from) still keeps to them, stored with its
+// coordinates times the weights, whatever the weights; one bowed by b off
+// the line does not. The edge stands at x = y = 2, where weighted
+// coordinates differ from the point's.
+TEST_F(CuboidDeviationTest, AnEdgeKeepsToItsAxisByWhereItLiesNotByItsWeights)
+{
+    const struct {
+        double w, b;
+        bool bOnAxes;
+    } aCase[] = {{1.0, 0.0, true}, {0.7, 0.0, true}, {2.5, 0.0, true}, {0.7, 0.3, false},
+                 {1.0, 0.05, false}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << "weight " << c.w << ", bowed by " << c.b);
+        AX_ELEMENT* const pzBox = Box({0, 0, 0}, {2, 2, 1});
+        ASSERT_EQ(nullptr, st_FirstElementOffTheMainAxes(pzBox));
+        AX_ELEMENT* pzEdge = nullptr;
+        std::array<double, 3> a{}, e{};
+        for (AX_ELEMENT* pz : axtest::BrepListOf(pzBox, AX_LIST_BODY_EDGE)) {
+            AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+            ASSERT_EQ(0, ax_GetEdgeVertices(pz, &pzStart, &pzEnd));
+            ASSERT_EQ(0, ax_GetVertexGeometry(pzStart, a.data()));
+            ASSERT_EQ(0, ax_GetVertexGeometry(pzEnd, e.data()));
+            if (a[0] > 1 && a[1] > 1 && std::fabs(a[0] - e[0]) < 1e-12 && std::fabs(a[1] - e[1]) < 1e-12) {
+                pzEdge = pz;
+                break;
+            }
+        }
+        ASSERT_NE(nullptr, pzEdge);
+        const std::array<double, 3> m = {0.5 * (a[0] + e[0]) + c.b, 0.5 * (a[1] + e[1]), 0.5 * (a[2] + e[2])};
+        std::vector<double> v = {a[0], a[1], a[2], 1.0, c.w * m[0], c.w * m[1], c.w * m[2], c.w, e[0], e[1], e[2], 1.0};
+        const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+        NW_CURVE* pzCurve = nullptr;
+        ASSERT_EQ(0, nwStNURB2(3, 3, v.data(), adKnot, 3, 1, &pzCurve));
+        AX_ELEMENT* pzCurveElement = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeCurve(pzEdge, &pzCurveElement));
+        const int iRc = ax_ReplaceCurveGeometryKeepUv(pzCurveElement, pzCurve);
+        nwFreNbs(&pzCurve);
+        ASSERT_EQ(0, iRc);
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(c.bOnAxes ? nullptr : pzEdge, st_FirstElementOffTheMainAxes(pzBox));
     }
 }
 
