@@ -723,9 +723,11 @@ double st_CurveGap(const st_FitContext& c, NW_CURVE* pz, const std::vector<SSIPo
                                                      : (j > 0 ? st_Dist(vRun[j].adPnt, vRun[j - 1].adPnt) : 0.0);
             double d1 = dNear, d2 = dNear;
             const double adRef[4] = {uv[0], uv[1], uv[2], uv[3]};
-            if (int_SsiCommonPointOnPlane(adTol, c.pzSurf1, c.pzSurf2, *c.pzBox, C, U, c.dEps, dNear + dSpan, uv, X) ==
-                    0 &&
-                (st_OnSideOf(*c.pzBox, adRef, uv), true) &&
+            const bool bCommon =
+                int_SsiCommonPointOnPlane(adTol, c.pzSurf1, c.pzSurf2, *c.pzBox, C, U, c.dEps, dNear + dSpan, uv, X) == 0;
+            if (bCommon)
+                st_OnSideOf(*c.pzBox, adRef, uv);
+            if (bCommon &&
                 (!st_FootPoint(adTol, c.pzSurf1, c.pzBox->adLo, c.pzBox->adHi, C, uv, &d1) ||
                  !st_FootPoint(adTol, c.pzSurf2, c.pzBox->adLo + 2, c.pzBox->adHi + 2, C, uv + 2, &d2))) {
                 erClearTo(nKeep);
