@@ -205,13 +205,15 @@ inline void ArcPieces(double a0, double a1, int n, std::vector<std::array<double
 }
 // Radius r about c as a file may carry it: the half circle from pole to
 // pole in nProfile arcs, turned about the z axis from the angle a0 in
-// nPiece pieces (three of 120 degrees, four of 90...).
-inline Surface RevolvedSphere(const P3& c, double r, int nPiece, double a0 = 0.0, int nProfile = 2)
+// nPiece pieces (three of 120 degrees, four of 90...). A part of it: turned
+// by dTurn only, the profile ending at the latitude dTop.
+inline Surface RevolvedSphere(const P3& c, double r, int nPiece, double a0 = 0.0, int nProfile = 2,
+                              double dTurn = 2 * M_PI, double dTop = 0.5 * M_PI)
 {
     std::vector<std::array<double, 3>> vTurn, vProfile;
     std::vector<double> vU, vV;
-    ArcPieces(a0, a0 + 2 * M_PI, nPiece, &vTurn, &vU);
-    ArcPieces(-0.5 * M_PI, 0.5 * M_PI, nProfile, &vProfile, &vV);
+    ArcPieces(a0, a0 + dTurn, nPiece, &vTurn, &vU);
+    ArcPieces(-0.5 * M_PI, dTop, nProfile, &vProfile, &vV);
     std::vector<std::vector<Q4>> vv;
     for (const auto& q : vTurn) {
         std::vector<Q4> vRow;

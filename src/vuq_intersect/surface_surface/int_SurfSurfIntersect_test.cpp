@@ -411,7 +411,8 @@ protected:
 // three pieces of 120 degrees or four of 90, from another angle, with a
 // profile of three arcs, by the kernel's converter, with its poles on
 // another axis. A copy moved or scaled is another surface: moved, it meets
-// the sphere in the circle worked by hand; scaled, nowhere.
+// the sphere in the circle worked by hand; scaled, nowhere. A part of it
+// is not the sphere either.
 TEST_F(SurfSurfEnvironment, CoincidenceIsJudgedOnTheGeometry)
 {
     const P3 O{0, 0, 0};
@@ -445,6 +446,12 @@ TEST_F(SurfSurfEnvironment, CoincidenceIsJudgedOnTheGeometry)
          SphereDist({0.6, 0, 0}, 1.0)},
         {"ScaledCopy", [&] { return RevolvedSphere(O, 1.0, 3); }, [&] { return RevolvedSphere(O, 1.25, 3); }, false,
          {}, nullptr},
+        // Parts of the sphere overlap it without being it: no curve, by
+        // the overlap of the start points, not as one surface.
+        {"HalfOfIt", [&] { return RevolvedSphere(O, 1.0, 4); },
+         [&] { return RevolvedSphere(O, 1.0, 2, 0.3, 2, M_PI); }, false, {}, nullptr},
+        {"ItsLowerPart", [&] { return RevolvedSphere(O, 1.0, 4); },
+         [&] { return RevolvedSphere(O, 1.0, 3, 0.0, 3, 2 * M_PI, 0.2); }, false, {}, nullptr},
     };
     ForEachEnvironment([&] {
         for (const auto& c : azCase) {
