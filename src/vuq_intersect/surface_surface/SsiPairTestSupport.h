@@ -185,6 +185,45 @@ inline Surface ExactTorus(const P3& c, double R, double r, double dTubeStart)
     return Net(3, 3, vv, Circle9Knots(), Circle9Knots());
 }
 
+// The weighted points (x, y, w) of the unit circle's arc from a0 to a1 in
+// n equal quadratic pieces, and its knots over [0, 1].
+inline void ArcPieces(double a0, double a1, int n, std::vector<std::array<double, 3>>* pvP, std::vector<double>* pvK)
+{
+    const double st = (a1 - a0) / n, w = std::cos(0.5 * st);
+    pvP->clear();
+    *pvK = {0, 0, 0};
+    for (int k = 1; k < n; ++k)
+        pvK->insert(pvK->end(), {1.0 * k / n, 1.0 * k / n});
+    pvK->insert(pvK->end(), {1, 1, 1});
+    for (int k = 0; k < n; ++k) {
+        const double s = a0 + k * st, m = s + 0.5 * st, e = s + st;
+        if (k == 0)
+            pvP->push_back({std::cos(s), std::sin(s), 1});
+        pvP->push_back({std::cos(m) / w, std::sin(m) / w, w});
+        pvP->push_back({std::cos(e), std::sin(e), 1});
+    }
+}
+// Radius r about c as a file may carry it: the half circle from pole to
+// pole in nProfile arcs, turned about the z axis from the angle a0 in
+// nPiece pieces (three of 120 degrees, four of 90...). A part of it: turned
+// by dTurn only, the profile ending at the latitude dTop.
+inline Surface RevolvedSphere(const P3& c, double r, int nPiece, double a0 = 0.0, int nProfile = 2,
+                              double dTurn = 2 * M_PI, double dTop = 0.5 * M_PI)
+{
+    std::vector<std::array<double, 3>> vTurn, vProfile;
+    std::vector<double> vU, vV;
+    ArcPieces(a0, a0 + dTurn, nPiece, &vTurn, &vU);
+    ArcPieces(-0.5 * M_PI, dTop, nProfile, &vProfile, &vV);
+    std::vector<std::vector<Q4>> vv;
+    for (const auto& q : vTurn) {
+        std::vector<Q4> vRow;
+        for (const auto& m : vProfile) // m: (rho, z, w)
+            vRow.push_back({c[0] + r * m[0] * q[0], c[1] + r * m[0] * q[1], c[2] + r * m[1], q[2] * m[2]});
+        vv.push_back(vRow);
+    }
+    return Net(3, 3, vv, vU, vV);
+}
+
 // A wavy sheet over [0, 3] x [0, 3] and a bent wall across it.
 inline Surface WavySheet()
 {

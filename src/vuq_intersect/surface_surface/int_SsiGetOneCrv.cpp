@@ -246,6 +246,59 @@ bool st_IsLine(const double adTol[3], st_Curve* pz)
     return iLine != 0;
 }
 
+// The common point of the two surfaces with parameter iFixed of the four
+// (u, v of the first surface, then of the second) held where it is, by
+// Newton's method on the other three (S1 = S2), kept in [adLo, adHi]: a
+// point on a border or on a seam. uv (in/out) and adPnt (the middle of the
+// two surface points) are written only when they meet within dEps.
+bool st_CommonPointFixing(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, const double adLo[4],
+                          const double adHi[4], int iFixed, double dEps, double uvIo[4], double adPnt[3])
+{
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    double uv[4] = {uvIo[0], uvIo[1], uvIo[2], uvIo[3]};
+    for (int iIter = 0; iIter < 12; ++iIter) {
+        double P1[3], Su1[3], Sv1[3], P2[3], Su2[3], Sv2[3];
+        if (nfGtPtVc(&zTol, 3, uv[0], uv[1], pzSurf1, P1, Su1, Sv1) != 0 ||
+            nfGtPtVc(&zTol, 3, uv[2], uv[3], pzSurf2, P2, Su2, Sv2) != 0)
+            return false;
+        const double F[3] = {P2[0] - P1[0], P2[1] - P1[1], P2[2] - P1[2]};
+        if (hx::Len(F) <= dEps) {
+            for (int k = 0; k < 3; ++k)
+                adPnt[k] = 0.5 * (P1[k] + P2[k]);
+            std::copy(uv, uv + 4, uvIo);
+            return true;
+        }
+        // Columns of the free parameters: S1 moves by +, S2 by -.
+        const double* aCol[4] = {Su1, Sv1, Su2, Sv2};
+        double A[3][3];
+        int aj[3], m = 0;
+        for (int j = 0; j < 4; ++j)
+            if (j != iFixed) {
+                for (int k = 0; k < 3; ++k)
+                    A[k][m] = j < 2 ? aCol[j][k] : -aCol[j][k];
+                aj[m++] = j;
+            }
+        const double det = A[0][0] * (A[1][1] * A[2][2] - A[1][2] * A[2][1]) -
+                           A[0][1] * (A[1][0] * A[2][2] - A[1][2] * A[2][0]) +
+                           A[0][2] * (A[1][0] * A[2][1] - A[1][1] * A[2][0]);
+        if (!(std::fabs(det) > 1e-30))
+            return false;
+        for (int q = 0; q < 3; ++q) {
+            double M[3][3];
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 3; ++k)
+                    M[r][k] = k == q ? F[r] : A[r][k];
+            const double x = (M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1]) -
+                              M[0][1] * (M[1][0] * M[2][2] - M[1][2] * M[2][0]) +
+                              M[0][2] * (M[1][0] * M[2][1] - M[1][1] * M[2][0])) /
+                             det;
+            const int j = aj[q];
+            uv[j] = std::min(std::max(uv[j] + x, adLo[j]), adHi[j]);
+        }
+    }
+    return false;
+}
+
 // How a pass ended.
 enum st_PassEnd { st_END_STEP, st_END_STUCK, st_END_BOUNDARY, st_END_CODE };
 
@@ -352,7 +405,7 @@ void st_StartAcrossSeam(const double adTol[3], const st_Seams& zSeams, NF_SURFAC
 // side. A closed trace starts and ends at its first cut, so that its first
 // and last runs are one. No seam crossed: the trace is the one run.
 void st_SplitAtSeams(const double adTol[3], const st_Seams& zSeams, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
-                     double dMoveLimit, const std::vector<SSIPoint>& vTrace, bool bClosed,
+                     double dMoveLimit, double dEps, const std::vector<SSIPoint>& vTrace, bool bClosed,
                      std::vector<std::vector<SSIPoint>>* pvRuns)
 {
     const auto get = [](const SSIPoint& z, double uv[4]) {
@@ -423,17 +476,29 @@ void st_SplitAtSeams(const double adTol[3], const st_Seams& zSeams, NF_SURFACE* 
                     uvCut[j] = nearBorder(j);
             pvRuns->back().push_back(zCur);
             if (dChord * f > adTol[0]) {
+                // On a seam of one surface the cut is the common point with
+                // that parameter held on the seam. A free iteration may run
+                // along the curve to another of its points, which no seam
+                // parameter fits; a point farther than the chord from the
+                // cut is no cut.
                 double uvIt[4], adIt[3];
                 std::copy(uvCut, uvCut + 4, uvIt);
+                const int nCut = static_cast<int>(std::count(abCut, abCut + 4, true));
+                const int iFixed = static_cast<int>(std::find(abCut, abCut + 4, true) - abCut);
                 int32_t nKeep = 0;
                 erGetNum(&nKeep);
-                if (mcItePnt2(adTol, adCut, pzSurf1, pzSurf2, dMoveLimit, 1, uvIt, adIt, nullptr, nullptr) == 0) {
+                bool bOn = nCut == 1 && st_CommonPointFixing(adTol, pzSurf1, pzSurf2, zSeams.adLo, zSeams.adHi,
+                                                             iFixed, dEps, uvIt, adIt);
+                if (!bOn) {
+                    std::copy(uvCut, uvCut + 4, uvIt);
+                    bOn = mcItePnt2(adTol, adCut, pzSurf1, pzSurf2, dMoveLimit, 1, uvIt, adIt, nullptr, nullptr) == 0;
+                }
+                erClearTo(nKeep);
+                if (bOn && st_Dist(adIt, adCut) <= dChord) {
                     std::copy(adIt, adIt + 3, adCut);
                     for (int j = 0; j < 4; ++j)
                         if (!abCut[j])
                             uvCut[j] = uvIt[j];
-                } else {
-                    erClearTo(nKeep);
                 }
                 SSIPoint zNear{};
                 std::copy(adCut, adCut + 3, zNear.adPnt);
@@ -488,6 +553,25 @@ struct st_FitContext {
     const IntSsiParamBox* pzBox;
     double dEps;
 };
+
+// The common point of a fit wraps round a closed direction where it lies
+// just across a seam, while the run it is put in lies on one side of every
+// seam: its closed parameters move by a period to the side of adRef and
+// stay in the range, so that the run's parameters never jump (a mean of
+// two points across the jump lies half a period away).
+void st_OnSideOf(const IntSsiParamBox& b, const double adRef[4], double uv[4])
+{
+    for (int j = 0; j < 4; ++j) {
+        const double dPeriod = b.adHi[j] - b.adLo[j];
+        if (b.abClosed[j] == 0 || !(dPeriod > 0.0))
+            continue;
+        if (uv[j] - adRef[j] > 0.5 * dPeriod)
+            uv[j] -= dPeriod;
+        else if (adRef[j] - uv[j] > 0.5 * dPeriod)
+            uv[j] += dPeriod;
+        uv[j] = std::min(std::max(uv[j], b.adLo[j]), b.adHi[j]);
+    }
+}
 
 // The cubic through the traced points recomputed on the surfaces by
 // itself: the middle of every span is compared with the common point of
@@ -550,10 +634,12 @@ bool st_VerifiedFit(const st_FitContext& c, const std::vector<SSIPoint>& vRun, s
                 uv[j] = 0.5 * (v[i].adUv1[j] + v[i + 1].adUv1[j]);
                 uv[2 + j] = 0.5 * (v[i].adUv2[j] + v[i + 1].adUv2[j]);
             }
+            const double adMid[4] = {uv[0], uv[1], uv[2], uv[3]};
             if (int_SsiCommonPointOnPlane(adTol, c.pzSurf1, c.pzSurf2, *c.pzBox, C, U, c.dEps,
                                           st_Dist(v[i].adPnt, v[i + 1].adPnt), uv, z.adPnt) != 0)
                 return false;
             if (st_Dist(C, z.adPnt) > 0.5 * adTol[2]) {
+                st_OnSideOf(*c.pzBox, adMid, uv);
                 std::copy(uv, uv + 2, z.adUv1);
                 std::copy(uv + 2, uv + 4, z.adUv2);
                 vAdd.emplace_back(i + 1, z);
@@ -636,8 +722,12 @@ double st_CurveGap(const st_FitContext& c, NW_CURVE* pz, const std::vector<SSIPo
             const double dSpan = j + 1 < vRun.size() ? st_Dist(vRun[j].adPnt, vRun[j + 1].adPnt)
                                                      : (j > 0 ? st_Dist(vRun[j].adPnt, vRun[j - 1].adPnt) : 0.0);
             double d1 = dNear, d2 = dNear;
-            if (int_SsiCommonPointOnPlane(adTol, c.pzSurf1, c.pzSurf2, *c.pzBox, C, U, c.dEps, dNear + dSpan, uv, X) ==
-                    0 &&
+            const double adRef[4] = {uv[0], uv[1], uv[2], uv[3]};
+            const bool bCommon =
+                int_SsiCommonPointOnPlane(adTol, c.pzSurf1, c.pzSurf2, *c.pzBox, C, U, c.dEps, dNear + dSpan, uv, X) == 0;
+            if (bCommon)
+                st_OnSideOf(*c.pzBox, adRef, uv);
+            if (bCommon &&
                 (!st_FootPoint(adTol, c.pzSurf1, c.pzBox->adLo, c.pzBox->adHi, C, uv, &d1) ||
                  !st_FootPoint(adTol, c.pzSurf2, c.pzBox->adLo + 2, c.pzBox->adHi + 2, C, uv + 2, &d2))) {
                 erClearTo(nKeep);
@@ -783,8 +873,8 @@ int st_FitRun(const st_FitContext& c, const std::vector<SSIPoint>& vRun, int* pi
 bool st_OntoBoth(const st_FitContext& c, const double adAcross[3], SSIPoint* pz)
 {
     const IntSsiParamBox& b = *c.pzBox;
-    const ZB_TOL zTol{c.adTol[0], c.adTol[1], c.adTol[2]};
     double uv[4] = {pz->adUv1[0], pz->adUv1[1], pz->adUv2[0], pz->adUv2[1]};
+    const double adRef[4] = {uv[0], uv[1], uv[2], uv[3]};
     int iFixed = -1;
     for (int j = 0; j < 4 && iFixed < 0; ++j)
         if (b.abClosed[j] == 0 && (uv[j] <= b.adLo[j] || uv[j] >= b.adHi[j]))
@@ -795,51 +885,10 @@ bool st_OntoBoth(const st_FitContext& c, const double adAcross[3], SSIPoint* pz)
             int_SsiCommonPointOnPlane(c.adTol, c.pzSurf1, c.pzSurf2, b, pz->adPnt, U, c.dEps, 10.0 * c.adTol[2], uv,
                                       X) != 0)
             return false;
+        st_OnSideOf(b, adRef, uv);
         std::copy(X, X + 3, pz->adPnt);
-    } else {
-        bool bDone = false;
-        for (int iIter = 0; iIter < 12 && !bDone; ++iIter) {
-            double P1[3], Su1[3], Sv1[3], P2[3], Su2[3], Sv2[3];
-            if (nfGtPtVc(&zTol, 3, uv[0], uv[1], c.pzSurf1, P1, Su1, Sv1) != 0 ||
-                nfGtPtVc(&zTol, 3, uv[2], uv[3], c.pzSurf2, P2, Su2, Sv2) != 0)
-                return false;
-            const double F[3] = {P2[0] - P1[0], P2[1] - P1[1], P2[2] - P1[2]};
-            if (hx::Len(F) <= c.dEps) {
-                bDone = true;
-                for (int k = 0; k < 3; ++k)
-                    pz->adPnt[k] = 0.5 * (P1[k] + P2[k]);
-                break;
-            }
-            // Columns of the free parameters: S1 moves by +, S2 by -.
-            const double* aCol[4] = {Su1, Sv1, Su2, Sv2};
-            double A[3][3];
-            int aj[3], m = 0;
-            for (int j = 0; j < 4; ++j)
-                if (j != iFixed) {
-                    for (int k = 0; k < 3; ++k)
-                        A[k][m] = j < 2 ? aCol[j][k] : -aCol[j][k];
-                    aj[m++] = j;
-                }
-            const double det = A[0][0] * (A[1][1] * A[2][2] - A[1][2] * A[2][1]) -
-                               A[0][1] * (A[1][0] * A[2][2] - A[1][2] * A[2][0]) +
-                               A[0][2] * (A[1][0] * A[2][1] - A[1][1] * A[2][0]);
-            if (!(std::fabs(det) > 1e-30))
-                return false;
-            for (int q = 0; q < 3; ++q) {
-                double M[3][3];
-                for (int r = 0; r < 3; ++r)
-                    for (int k = 0; k < 3; ++k)
-                        M[r][k] = k == q ? F[r] : A[r][k];
-                const double x = (M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1]) -
-                                  M[0][1] * (M[1][0] * M[2][2] - M[1][2] * M[2][0]) +
-                                  M[0][2] * (M[1][0] * M[2][1] - M[1][1] * M[2][0])) /
-                                 det;
-                const int j = aj[q];
-                uv[j] = std::min(std::max(uv[j] + x, b.adLo[j]), b.adHi[j]);
-            }
-        }
-        if (!bDone)
-            return false;
+    } else if (!st_CommonPointFixing(c.adTol, c.pzSurf1, c.pzSurf2, b.adLo, b.adHi, iFixed, c.dEps, uv, pz->adPnt)) {
+        return false;
     }
     std::copy(uv, uv + 2, pz->adUv1);
     std::copy(uv + 2, uv + 4, pz->adUv2);
@@ -1251,7 +1300,7 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
     // point to point and cannot follow a jump across a seam.
     const bool bClosed = vTrace.size() > 3 && st_Dist(vTrace.front().adPnt, vTrace.back().adPnt) <= adTol[0];
     std::vector<std::vector<SSIPoint>> vRuns;
-    st_SplitAtSeams(adTol, zSeams, pzSurf1, pzSurf2, dMoveLimit, vTrace, bClosed, &vRuns);
+    st_SplitAtSeams(adTol, zSeams, pzSurf1, pzSurf2, dMoveLimit, dEps, vTrace, bClosed, &vRuns);
     st_Curve zFit;
     const st_FitContext zFitCtx{adTol, dTol, t, ac, iMode, pzSurf1, pzSurf2, &zBox, dEps};
     bool bRecomputed = true;

@@ -203,6 +203,82 @@ int st_OnePlane(const double adTol[3], double dTol, NF_SURFACE* pzPlaneSurf, NF_
     return 0;
 }
 
+// Parameters at which a surface is sampled along one direction: every
+// knot of the range and the quarters of every span, or evenly spaced ones
+// where the spans are many. A feature of the net (a control point moved)
+// changes a span and its neighbours at their quarter points.
+std::vector<double> st_SampleParams(const double* adKnot, int iOrd, int nCpnt, double dLo, double dHi)
+{
+    std::vector<double> vKnot, v;
+    for (int k = iOrd - 1; adKnot != nullptr && k <= nCpnt; ++k)
+        if (adKnot[k] >= dLo && adKnot[k] <= dHi && (vKnot.empty() || adKnot[k] > vKnot.back()))
+            vKnot.push_back(adKnot[k]);
+    const size_t nMaxSpan = 16;
+    if (vKnot.size() < 2 || vKnot.size() > nMaxSpan + 1) {
+        const int n = 4 * static_cast<int>(nMaxSpan);
+        for (int i = 0; i <= n; ++i)
+            v.push_back(dLo + (dHi - dLo) * i / n);
+        return v;
+    }
+    for (size_t i = 0; i + 1 < vKnot.size(); ++i)
+        for (int q = 0; q < 4; ++q)
+            v.push_back(vKnot[i] + 0.25 * q * (vKnot[i + 1] - vKnot[i]));
+    v.push_back(vKnot.back());
+    return v;
+}
+
+// Every sample of surface A lies within dTouch of surface B; a sample that
+// cannot be evaluated or projected says no. Three by three samples inside
+// come first, so that surfaces that differ are told apart at a few
+// projections.
+bool st_LiesOn(const double adTol[3], double dTouch, NF_SURFACE* pzA, NF_SURFACE* pzB)
+{
+    double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+    if (gm_GetSurfParamRange(pzA, &u0, &u1, &v0, &v1) != 0 || !(u1 > u0) || !(v1 > v0))
+        return false;
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    // A projection may fail at a point where B degenerates (a pole): the
+    // sample moved a thousandth of the range inwards stands for it.
+    const auto on = [&](double u, double v) {
+        for (int iTry = 0; iTry < 2; ++iTry) {
+            double P[3], F[3], uF = 0.0, vF = 0.0, dDist = 0.0;
+            int iSide = 0;
+            if (nfGtPtVc(&zTol, 0, u, v, pzA, P, nullptr, nullptr) != 0)
+                return false;
+            if (nfSfPrp0(pzB, P, F, &uF, &vF, &dDist, &iSide) <= 0)
+                return dDist <= dTouch;
+            u += 1e-3 * (0.5 * (u0 + u1) - u);
+            v += 1e-3 * (0.5 * (v0 + v1) - v);
+        }
+        return false;
+    };
+    for (double a : {1.0 / 6.0, 0.5, 5.0 / 6.0})
+        for (double b : {1.0 / 6.0, 0.5, 5.0 / 6.0})
+            if (!on(u0 + a * (u1 - u0), v0 + b * (v1 - v0)))
+                return false;
+    const std::vector<double> vU = st_SampleParams(pzA->uknot, pzA->uord, pzA->ucpnt, u0, u1);
+    const std::vector<double> vV = st_SampleParams(pzA->vknot, pzA->vord, pzA->vcpnt, v0, v1);
+    for (double u : vU)
+        for (double v : vV)
+            if (!on(u, v))
+                return false;
+    return true;
+}
+
+// The two surfaces are one point set within the intersection tolerance:
+// samples of each lie on the other. Compared as geometry, it holds however
+// either surface is parametrised (a sphere turned in three pieces or in
+// four, its poles where they fall).
+bool st_SurfacesCoincide(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2)
+{
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    const double dTouch = std::max(adTol[2], dTol);
+    const bool bOne = st_LiesOn(adTol, dTouch, pzSurf1, pzSurf2) && st_LiesOn(adTol, dTouch, pzSurf2, pzSurf1);
+    erClearTo(nKeep);
+    return bOne;
+}
+
 // The exact curves of a pair the analytic forms serve; false (nothing
 // kept, the error stack as it was) for any other pair or a failure, which
 // leaves the pair to the tracing.
@@ -259,33 +335,34 @@ struct st_Contact {
 };
 
 // The signed distances beyond dTouch of the points on a ring of radius r
-// round the point at adUvA of surface A from surface B: *pnAbove and *pnBelow count the two sides, *pnSample the points
-// that could be placed and projected inside both surfaces.
-void st_RingSides(const double adTol[3], double dTouch, NF_SURFACE* pzA, NF_SURFACE* pzB, const double adUvA[2],
-                  const double Su[3], const double Sv[3], const double E1[3],
-                  const double E2[3], const double adRange[4], double r, int* pnAbove, int* pnBelow, int* pnSample)
+// round the point adP of surface A from surface B: *pnAbove and *pnBelow
+// count the two sides, *pnSample the points that could be placed on A and
+// projected inside B. The ring is drawn in A's tangent plane (E1, E2) and
+// projected onto A, so that it keeps its radius round a pole or across a
+// seam, where steps in the parameters would not; a foot that falls short
+// of the radius or beyond it (a border of A) is no ring point.
+void st_RingSides(const double adTol[3], double dTouch, NF_SURFACE* pzA, NF_SURFACE* pzB, const double adP[3],
+                  const double E1[3], const double E2[3], double r, int* pnAbove, int* pnBelow, int* pnSample)
 {
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     const int nDir = 8;
     *pnAbove = *pnBelow = *pnSample = 0;
     for (int i = 0; i < nDir; ++i) {
         const double a = 2.0 * M_PI * i / nDir;
-        double D[3], du = 0.0, dv = 0.0;
+        double R[3], Q[3], uA = 0.0, vA = 0.0, dA = 0.0;
         for (int k = 0; k < 3; ++k)
-            D[k] = r * (std::cos(a) * E1[k] + std::sin(a) * E2[k]);
-        if (nfEvaluateStepByFirstDeriv(1, D, Su, Sv, &du, &dv) != 0)
+            R[k] = adP[k] + r * (std::cos(a) * E1[k] + std::sin(a) * E2[k]);
+        int iSideA = 0;
+        if (nfSfPrp0(pzA, R, Q, &uA, &vA, &dA, &iSideA) > 0)
             continue;
-        const double u = adUvA[0] + du, v = adUvA[1] + dv;
-        // Written so that a NaN step fails it too.
-        if (!(u >= adRange[0] && u <= adRange[1] && v >= adRange[2] && v <= adRange[3]))
+        const double dReach = st_Dist(Q, adP);
+        // Written so that a NaN foot fails it too.
+        if (!(dReach >= 0.5 * r && dReach <= 1.5 * r))
             continue;
-        // A projection of its own: a local one from the touching point's
-        // parameters can stay held at a pole. A foot held at a border
-        // (the gap not along the normal) says nothing.
-        double Q[3], F[3], uF = 0.0, vF = 0.0, dDist = 0.0;
+        // A foot held at a border of B (the gap not along the normal)
+        // says nothing.
+        double F[3], uF = 0.0, vF = 0.0, dDist = 0.0;
         int iSide = 0;
-        if (nfGtPtVc(&zTol, 0, u, v, pzA, Q, nullptr, nullptr) != 0 ||
-            nfSfPrp0(pzB, Q, F, &uF, &vF, &dDist, &iSide) > 0)
+        if (nfSfPrp0(pzB, Q, F, &uF, &vF, &dDist, &iSide) > 0)
             continue;
         const double adUvF[2] = {uF, vF};
         double adF[3], N2[3];
@@ -295,9 +372,10 @@ void st_RingSides(const double adTol[3], double dTouch, NF_SURFACE* pzA, NF_SURF
         if (dN2 <= adTol[1])
             continue;
         const double s = ((Q[0] - F[0]) * N2[0] + (Q[1] - F[1]) * N2[1] + (Q[2] - F[2]) * N2[2]) / dN2;
-        const double g = std::sqrt((Q[0] - F[0]) * (Q[0] - F[0]) + (Q[1] - F[1]) * (Q[1] - F[1]) +
-                                   (Q[2] - F[2]) * (Q[2] - F[2]));
-        if (std::fabs(s) < 0.9 * g)
+        const double g = st_Dist(Q, F);
+        // A point within dTouch is on B whatever the direction of its
+        // rounding-sized gap (surfaces that coincide there).
+        if (g > dTouch && std::fabs(s) < 0.9 * g)
             continue;
         ++*pnSample;
         if (s > dTouch)
@@ -308,33 +386,41 @@ void st_RingSides(const double adTol[3], double dTouch, NF_SURFACE* pzA, NF_SURF
 }
 
 // The tangent frame of a surface at a parameter point, for the rings round
-// it: the derivatives, the unit E1 along Su and E2 across it in the tangent
-// plane, and the parameter range. false where the surface has no tangent
-// plane there (a pole).
+// it: the point and two unit directions E1, E2 across the normal. At a
+// pole the evaluation stands a mixed derivative in for the normal; false
+// where it gives none.
 struct st_RingFrame {
-    double Su[3], Sv[3], E1[3], E2[3], adRange[4];
+    double adP[3], E1[3], E2[3];
 };
 
 bool st_RingFrameAt(const double adTol[3], NF_SURFACE* pz, const double adUv[2], st_RingFrame* pf)
 {
-    double adP[3], N[3];
-    if (gm_GetVectorsOnSrf(adTol, pz, adUv, adP, pf->Su, pf->Sv, N) != 0 ||
-        gm_GetSurfParamRange(pz, &pf->adRange[0], &pf->adRange[1], &pf->adRange[2], &pf->adRange[3]) != 0)
+    double Su[3], Sv[3], N[3], U[3];
+    if (gm_GetVectorsOnSrf(adTol, pz, adUv, pf->adP, Su, Sv, N) != 0)
         return false;
-    const double* Su = pf->Su;
-    const double* Sv = pf->Sv;
-    const double dSu = std::sqrt(Su[0] * Su[0] + Su[1] * Su[1] + Su[2] * Su[2]);
-    const double dSv = std::sqrt(Sv[0] * Sv[0] + Sv[1] * Sv[1] + Sv[2] * Sv[2]);
     const double dN = std::sqrt(N[0] * N[0] + N[1] * N[1] + N[2] * N[2]);
-    if (dSu <= adTol[0] || dSv <= adTol[0] || dN <= adTol[1] * dSu * dSv)
+    if (!(dN > 0.0) || !std::isfinite(dN))
         return false;
+    for (int k = 0; k < 3; ++k)
+        U[k] = N[k] / dN;
+    // E1 across the normal from the axis least along it.
+    int iAxis = 0;
+    for (int k = 1; k < 3; ++k)
+        if (std::fabs(U[k]) < std::fabs(U[iAxis]))
+            iAxis = k;
+    double A[3] = {0.0, 0.0, 0.0};
+    A[iAxis] = 1.0;
     double* E1 = pf->E1;
     double* E2 = pf->E2;
+    E1[0] = U[1] * A[2] - U[2] * A[1];
+    E1[1] = U[2] * A[0] - U[0] * A[2];
+    E1[2] = U[0] * A[1] - U[1] * A[0];
+    const double dE1 = std::sqrt(E1[0] * E1[0] + E1[1] * E1[1] + E1[2] * E1[2]);
     for (int k = 0; k < 3; ++k)
-        E1[k] = Su[k] / dSu;
-    E2[0] = (N[1] * E1[2] - N[2] * E1[1]) / dN;
-    E2[1] = (N[2] * E1[0] - N[0] * E1[2]) / dN;
-    E2[2] = (N[0] * E1[1] - N[1] * E1[0]) / dN;
+        E1[k] /= dE1;
+    E2[0] = U[1] * E1[2] - U[2] * E1[1];
+    E2[1] = U[2] * E1[0] - U[0] * E1[2];
+    E2[2] = U[0] * E1[1] - U[1] * E1[0];
     return true;
 }
 
@@ -365,8 +451,7 @@ bool st_IsIsolatedContact(const double adTol[3], double dTol, NF_SURFACE* pzSurf
         bool bDecided = false;
         for (double r = 4.0 * dTouch; r <= 4096.0 * dTouch && !bDecided; r *= 2.0) {
             int nAbove = 0, nBelow = 0, nSample = 0;
-            st_RingSides(adTol, dTouch, pzA, pzB, apUv[iRing], f.Su, f.Sv, f.E1, f.E2, f.adRange, r, &nAbove, &nBelow,
-                         &nSample);
+            st_RingSides(adTol, dTouch, pzA, pzB, f.adP, f.E1, f.E2, r, &nAbove, &nBelow, &nSample);
             if (nSample < 4)
                 break;
             if (nAbove == nSample || nBelow == nSample) {
@@ -405,8 +490,7 @@ bool st_IsAreaOverlap(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, N
         bool bParted = false;
         for (double r = 4.0 * dTouch; r <= 4096.0 * dTouch && !bParted; r *= 2.0) {
             int nAbove = 0, nBelow = 0, nSample = 0;
-            st_RingSides(adTol, dTouch, pzA, pzB, apUv[iRing], f.Su, f.Sv, f.E1, f.E2, f.adRange, r, &nAbove, &nBelow,
-                         &nSample);
+            st_RingSides(adTol, dTouch, pzA, pzB, f.adP, f.E1, f.E2, r, &nAbove, &nBelow, &nSample);
             if (nSample < 4)
                 break;
             ++nRing;
@@ -489,57 +573,55 @@ int st_TraceLoop(const double adTol[3], double dTol, double dAngle, NF_SURFACE* 
         if (iState == INT_SSI_SWEEP_NEW_POINT && nearContact(zStart.adPnt))
             iState = INT_SSI_SWEEP_NO_POINT;
         if (iState == INT_SSI_SWEEP_NEW_POINT) {
-            st_Trace zTrace;
-            int32_t nKeep = 0;
-            erGetNum(&nKeep);
-            const int iTrace = int_SsiGetOneCrv(adTol, dTol, dAngle, pzSurf1, pzSurf2, pzT->pzPairs, pzT->nPair,
-                                                static_cast<int>(pzCurves->v.size()), &iResume, &zStart, &zTrace.z);
-            if (iTrace == 0) {
-                const int iEnd = zTrace.z.nStatus % 100;
-                if (iEnd == INT_SSI_END_LIMIT_0 || iEnd == INT_SSI_END_LIMIT_1)
-                    ++pzS->nPointLimit;
-                if ((pzS->nPointLimit > 0 && pzT->nPair > INT_SSI_LARGE_PAIR_LIST) ||
-                    pzS->nPointLimit > INT_SSI_MAX_LIMIT_TRACE) {
-                    ++pzS->nTraced;
-                    return st_Abandon(pzS, INT_SSI_ABANDON_POINT_LIMIT);
+            // Where the surfaces only touch (normals nearly parallel, the
+            // gap on one side all round) there is no curve: a trace from
+            // there would wander where they stay closer than the
+            // tolerance, up to its point limit or off them.
+            st_Contact zContact{};
+            std::copy(zStart.adPnt, zStart.adPnt + 3, zContact.adPnt);
+            if (st_IsNearTangent(adTol, pzSurf1, pzSurf2, zStart) &&
+                st_IsIsolatedContact(adTol, dTol, pzSurf1, pzSurf2, zStart, &zContact.dRadius)) {
+                vContact.push_back(zContact);
+                ++pzS->nContact;
+            } else {
+                st_Trace zTrace;
+                int32_t nKeep = 0;
+                erGetNum(&nKeep);
+                const int iTrace = int_SsiGetOneCrv(adTol, dTol, dAngle, pzSurf1, pzSurf2, pzT->pzPairs, pzT->nPair,
+                                                    static_cast<int>(pzCurves->v.size()), &iResume, &zStart,
+                                                    &zTrace.z);
+                if (iTrace == 0) {
+                    const int iEnd = zTrace.z.nStatus % 100;
+                    if (iEnd == INT_SSI_END_LIMIT_0 || iEnd == INT_SSI_END_LIMIT_1)
+                        ++pzS->nPointLimit;
+                    if ((pzS->nPointLimit > 0 && pzT->nPair > INT_SSI_LARGE_PAIR_LIST) ||
+                        pzS->nPointLimit > INT_SSI_MAX_LIMIT_TRACE) {
+                        ++pzS->nTraced;
+                        return st_Abandon(pzS, INT_SSI_ABANDON_POINT_LIMIT);
+                    }
+                    if (zTrace.z.pzSsiCurve != nullptr) {
+                        pzCurves->v.push_back(zTrace.z.pzSsiCurve);
+                        zTrace.z.pzSsiCurve = nullptr;
+                        ++pzS->nTraced;
+                    }
+                    const int iFree = int_SsiFreeSSIData(&zTrace.z);
+                    if (iFree != 0)
+                        return ST_FAIL(53, "int_SsiFreeSSIData", iFree);
+                    continue; // the same start index: the trace marked the pairs it passed
                 }
-                // From a near-tangent start the trace may wander where the
-                // surfaces only touch and stay closer than the tolerance:
-                // such a point gives no curve.
-                st_Contact zContact{};
-                std::copy(zStart.adPnt, zStart.adPnt + 3, zContact.adPnt);
-                if (st_IsNearTangent(adTol, pzSurf1, pzSurf2, zStart) &&
-                    st_IsIsolatedContact(adTol, dTol, pzSurf1, pzSurf2, zStart, &zContact.dRadius)) {
-                    vContact.push_back(zContact);
-                    ++pzS->nContact;
-                } else if (zTrace.z.pzSsiCurve != nullptr) {
-                    pzCurves->v.push_back(zTrace.z.pzSsiCurve);
-                    zTrace.z.pzSsiCurve = nullptr;
-                    ++pzS->nTraced;
-                }
+                // A failed trace is not the driver's failure: it is settled below.
+                erClearTo(nKeep);
                 const int iFree = int_SsiFreeSSIData(&zTrace.z);
                 if (iFree != 0)
-                    return ST_FAIL(53, "int_SsiFreeSSIData", iFree);
-                continue; // the same start index: the trace marked the pairs it passed
-            }
-            // A failed trace is not the driver's failure: it is settled below.
-            erClearTo(nKeep);
-            const int iFree = int_SsiFreeSSIData(&zTrace.z);
-            if (iFree != 0)
-                return ST_FAIL(54, "int_SsiFreeSSIData", iFree);
-            if (iTrace == INT_SSI_RC_TANGENT || iTrace == INT_SSI_RC_NEAR_TANGENT) {
-                st_Contact zContact{};
-                std::copy(zStart.adPnt, zStart.adPnt + 3, zContact.adPnt);
-                if (st_IsIsolatedContact(adTol, dTol, pzSurf1, pzSurf2, zStart, &zContact.dRadius)) {
-                    vContact.push_back(zContact);
-                    ++pzS->nContact;
-                } else {
+                    return ST_FAIL(54, "int_SsiFreeSSIData", iFree);
+                if (iTrace == INT_SSI_RC_TANGENT || iTrace == INT_SSI_RC_NEAR_TANGENT) {
+                    // Parallel normals at no isolated contact: the surfaces
+                    // overlap or touch along a curve there.
                     vOverlap.push_back(zStart);
                     if (++pzS->nOverlap > INT_SSI_MAX_OVERLAP) {
                         // Surfaces that coincide wherever the sweep met them
-                        // (one surface given twice) have no intersection
-                        // curve; touching along a curve is a search that
-                        // gave up.
+                        // have no intersection curve; touching along a curve
+                        // is a search that gave up.
                         const bool bCoincide =
                             pzCurves->v.empty() && std::all_of(vOverlap.begin(), vOverlap.end(), [&](const SSIPoint& o) {
                                 return st_IsAreaOverlap(adTol, dTol, pzSurf1, pzSurf2, o);
@@ -548,16 +630,6 @@ int st_TraceLoop(const double adTol[3], double dTol, double dAngle, NF_SURFACE* 
                             return 0;
                         return st_Abandon(pzS, INT_SSI_ABANDON_OVERLAP);
                     }
-                }
-            } else {
-                // A trace that wandered where the surfaces only touch may
-                // find no curve within the tolerance: still a contact.
-                st_Contact zContact{};
-                std::copy(zStart.adPnt, zStart.adPnt + 3, zContact.adPnt);
-                if (iTrace == INT_SSI_RC_OFF_SURFACES && st_IsNearTangent(adTol, pzSurf1, pzSurf2, zStart) &&
-                    st_IsIsolatedContact(adTol, dTol, pzSurf1, pzSurf2, zStart, &zContact.dRadius)) {
-                    vContact.push_back(zContact);
-                    ++pzS->nContact;
                 } else {
                     vFailed.push_back(zStart);
                     ++pzS->nFailed;
@@ -636,6 +708,11 @@ int st_Intersect(const double adTol[3], double dTol, double dAngle, NF_SURFACE* 
         if (const int iRc = st_JoinPieces(adTol, dTol, &zCurves))
             return iRc;
         return st_HandOver(&zCurves, papzCurve, pnCurve);
+    }
+    // One surface given twice, however each copy was made: no curve.
+    if (st_SurfacesCoincide(adTol, dTol, pzSurf1, pzSurf2)) {
+        pzS->bCoincident = 1;
+        return 0;
     }
     // Surfaces of general type that are planes or cylinders within the
     // fitting tolerance meet in exact lines and conics, which callers rely

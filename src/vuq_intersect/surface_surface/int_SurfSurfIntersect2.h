@@ -41,6 +41,7 @@ struct IntSsiDriverStatus {
     int nNoPoint;    // pairs swept without a common point
     int nContact;    // isolated points where the surfaces touch (no curve)
     int nFailed;     // traces that failed at their start point
+    int bCoincident; // 1: the surfaces are one within the tolerance (no curve)
 };
 
 // adTol: coincidence, underflow, fitting; dTol the intersection tolerance;
@@ -52,7 +53,8 @@ struct IntSsiDriverStatus {
 // entry: *pnCurve curves in *papzCurve (ax_calloc; each curve nwFreNbs);
 // the count is written also without the array; pieces whose ends meet are
 // joined into one curve. pzStatus (may be null). Surfaces that touch in
-// isolated points only give no curve and 0.
+// isolated points only, and surfaces that are one point set within
+// max(adTol[2], dTol) however they are parametrised, give no curve and 0.
 // 0; 11 "Illegal input" (also a surface, or a start point in use, with a
 // value that is not finite, ac_IsNbfFinite); 12, 13 ax_NormalizeSurface;
 // 14, 15 ac_GetNbfType; 21, 22 gm_AttachAnalyticSurface and 23, 24

@@ -22,6 +22,7 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_tolerance.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
+#include "vuq_env/environment/ax_SetDefaultTolerance.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -332,14 +333,13 @@ TEST_F(SurfSurfIntersect, GivingUpIsAFailureAndTouchingIsAnAnswer)
     } azCase[] = {
         // A surface against a copy of itself: every start point is an
         // overlap, and coincident surfaces have no intersection curve.
-        {"CopyOfItself", [] { return WavySheet(); }, [] { return WavySheet(); }, 0, &IntSsiDriverStatus::nOverlap,
-         INT_SSI_MAX_OVERLAP},
+        {"CopyOfItself", [] { return WavySheet(); }, [] { return WavySheet(); }, 0,
+         &IntSsiDriverStatus::bCoincident, 0},
         {"SphereAndItsCopy", [] { return FromSphere(aptest::Sphere({0, 0, 0}, kZ, kX, 1.0)); },
-         [] { return FromSphere(aptest::Sphere({0, 0, 0}, kZ, kX, 1.0)); }, 0, &IntSsiDriverStatus::nOverlap,
-         INT_SSI_MAX_OVERLAP},
+         [] { return FromSphere(aptest::Sphere({0, 0, 0}, kZ, kX, 1.0)); }, 0, &IntSsiDriverStatus::bCoincident, 0},
         {"TorusAndItsCopy", [] { return FromTorus(aptest::Torus({1, -2, 0.5}, kZ, kX, 2.0, 0.5)); },
-         [] { return FromTorus(aptest::Torus({1, -2, 0.5}, kZ, kX, 2.0, 0.5)); }, 0, &IntSsiDriverStatus::nOverlap,
-         INT_SSI_MAX_OVERLAP},
+         [] { return FromTorus(aptest::Torus({1, -2, 0.5}, kZ, kX, 2.0, 0.5)); }, 0,
+         &IntSsiDriverStatus::bCoincident, 0},
         // A sphere resting on a plane of general type touches it in one
         // point, where the normals are parallel: no curve, and no failure.
         {"SphereTangentToPlane", [] { return FromSphere(aptest::Sphere({0, 0, 1}, kZ, kX, 1.0)); },
@@ -369,10 +369,237 @@ TEST_F(SurfSurfIntersect, GivingUpIsAFailureAndTouchingIsAnAnswer)
             EXPECT_EQ(nullptr, r.ap);
             EXPECT_EQ(c.iRc, r.zStatus.iAbandon);
             EXPECT_GT(r.zStatus.*c.pnCount, c.nAbove);
-            EXPECT_GT(r.zStatus.nPair, 0);
+            // Coincident surfaces are told before any pair is made.
+            EXPECT_EQ(r.zStatus.bCoincident == 0, r.zStatus.nPair > 0);
             EXPECT_EQ(c.iRc != 0, m_zLog.Has("int_SurfSurfIntersect2", "abandoned"));
         }
     }
+    erClear();
+}
+
+// ---- one sphere made in other ways, and tangent pairs --------------------------
+
+// The tolerances of a reader's file: points held at 1e-5, curves at 1e-3.
+const double kFileTol[3] = {1e-6, 1e-12, 1e-5};
+
+// Each case runs as a test leaves the kernel and as the kernel's
+// environment sets it up (ax_inienv: the model's initial tolerances, which
+// set the thread's too, a fitting tolerance of 0.005).
+struct Environment {
+    const char* acWhat;
+    bool bInitial;
+};
+const Environment kEnvironments[] = {{"thread tolerances unset", false}, {"initial model tolerances", true}};
+
+class SurfSurfEnvironment : public SurfSurfIntersect {
+protected:
+    // Each environment in turn, the thread's tolerances put back after each.
+    void ForEachEnvironment(const std::function<void()>& fn)
+    {
+        for (const Environment& e : kEnvironments) {
+            SCOPED_TRACE(e.acWhat);
+            NfThreadTolGuard zKeep;
+            if (e.bInitial) {
+                ASSERT_EQ(0, ax_SetInitialModelTolerance(m_pzModel));
+            }
+            fn();
+        }
+    }
+};
+
+// One sphere made in other ways is one surface, with no curve: turned in
+// three pieces of 120 degrees or four of 90, from another angle, with a
+// profile of three arcs, by the kernel's converter, with its poles on
+// another axis. A copy moved or scaled is another surface: moved, it meets
+// the sphere in the circle worked by hand; scaled, nowhere. A part of it
+// is not the sphere either.
+TEST_F(SurfSurfEnvironment, CoincidenceIsJudgedOnTheGeometry)
+{
+    const P3 O{0, 0, 0};
+    const struct {
+        const char* acName;
+        std::function<Surface()> fn1, fn2;
+        bool bCoincident;
+        std::vector<Branch> vCircle; // the curves when they are other surfaces
+        Distance fnDist2;
+    } azCase[] = {
+        {"ThreePiecesTwice", [&] { return RevolvedSphere(O, 1.0, 3); }, [&] { return RevolvedSphere(O, 1.0, 3); },
+         true, {}, nullptr},
+        {"FourPiecesTwice", [&] { return RevolvedSphere(O, 1.0, 4); }, [&] { return RevolvedSphere(O, 1.0, 4); },
+         true, {}, nullptr},
+        {"ThreeAndFourPieces", [&] { return RevolvedSphere(O, 1.0, 3); },
+         [&] { return RevolvedSphere(O, 1.0, 4); }, true, {}, nullptr},
+        {"ThreePiecesAndTheConverter", [&] { return RevolvedSphere(O, 1.0, 3); },
+         [&] { return FromSphere(aptest::Sphere(O, kZ, kX, 1.0)); }, true, {}, nullptr},
+        {"TurnedFromAnotherAngleAndTheNinePointNet", [&] { return RevolvedSphere(O, 1.0, 4, 0.7, 3); },
+         [&] { return ExactSphere(O, 1.0); }, true, {}, nullptr},
+        {"PolesOnAnotherAxis", [&] { return RevolvedSphere(O, 1.0, 3); },
+         [&] { return FromSphere(aptest::Sphere(O, kX, kY, 1.0)); }, true, {}, nullptr},
+        // Centres 0.5 apart along z: the circle of radius sqrt(1 - 1/16)
+        // at z = 0.25.
+        {"ShiftedCopy", [&] { return RevolvedSphere(O, 1.0, 3); },
+         [&] { return RevolvedSphere({0, 0, 0.5}, 1.0, 3); }, false,
+         {CircleZ({0, 0, 0.25}, std::sqrt(1.0 - 0.0625))}, SphereDist({0, 0, 0.5}, 1.0)},
+        // 0.6 apart along x: radius sqrt(1 - 0.09) in the plane x = 0.3.
+        {"ShiftedSideways", [&] { return RevolvedSphere(O, 1.0, 3); },
+         [&] { return RevolvedSphere({0.6, 0, 0}, 1.0, 4); }, false, {CircleX({0.3, 0, 0}, std::sqrt(1.0 - 0.09))},
+         SphereDist({0.6, 0, 0}, 1.0)},
+        {"ScaledCopy", [&] { return RevolvedSphere(O, 1.0, 3); }, [&] { return RevolvedSphere(O, 1.25, 3); }, false,
+         {}, nullptr},
+        // Parts of the sphere overlap it without being it: no curve, by
+        // the overlap of the start points, not as one surface.
+        {"HalfOfIt", [&] { return RevolvedSphere(O, 1.0, 4); },
+         [&] { return RevolvedSphere(O, 1.0, 2, 0.3, 2, M_PI); }, false, {}, nullptr},
+        {"ItsLowerPart", [&] { return RevolvedSphere(O, 1.0, 4); },
+         [&] { return RevolvedSphere(O, 1.0, 3, 0.0, 3, 2 * M_PI, 0.2); }, false, {}, nullptr},
+    };
+    ForEachEnvironment([&] {
+        for (const auto& c : azCase) {
+            SCOPED_TRACE(c.acName);
+            Surface a = c.fn1(), b = c.fn2();
+            ASSERT_TRUE(a && b);
+            for (const P3& p : Grid(a.get(), 12))
+                ASSERT_NEAR(1.0, Dist(p, O), 1e-12) << "the sphere of 1";
+            erClear();
+            Result r;
+            r.iRc = int_SurfSurfIntersect(kFileTol, kSsiTol, a.get(), b.get(), &r.ap, &r.n, &r.zStatus);
+            ASSERT_EQ(0, r.iRc);
+            EXPECT_EQ(c.bCoincident ? 1 : 0, r.zStatus.bCoincident);
+            ASSERT_EQ(static_cast<int>(c.vCircle.size()), r.n);
+            if (r.n > 0)
+                ExpectEachBranchOnce(r.ap, r.n, SphereDist(O, 1.0), c.fnDist2, c.vCircle, kSsiTol);
+        }
+    });
+    erClear();
+}
+
+// Cylinders of radius 1 about z and r < 1 about x from the kernel's
+// converter, crossing at right angles, under point tolerances far below
+// the curve tolerance: two loops, each traced, on both cylinders within the
+// tolerance, and together through every point worked by hand, (+-sqrt(1 -
+// r^2 cos^2 t), r cos t, r sin t).
+struct CylinderCase {
+    double r, dTol;
+    int iPointTol; // 0: points at 1e-6 (fitting 1e-5), 1: at 1e-7 (1e-6)
+    bool bInitial; // the environment's initial model tolerances
+};
+
+class CylindersAtRightAngles : public SurfSurfIntersect, public ::testing::WithParamInterface<CylinderCase> {};
+
+TEST_P(CylindersAtRightAngles, AreTracedAtTightPointTolerances)
+{
+    const CylinderCase& c = GetParam();
+    const double aadTol[2][3] = {{1e-6, 1e-12, 1e-5}, {1e-7, 1e-15, 1e-6}};
+    const double* adTol = aadTol[c.iPointTol];
+    const double r = c.r, dTol = c.dTol;
+    NfThreadTolGuard zKeep;
+    if (c.bInitial) {
+        ASSERT_EQ(0, ax_SetInitialModelTolerance(m_pzModel));
+    }
+    const NF_CYLINDER zA = aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -3.0, 3.0);
+    const NF_CYLINDER zB = aptest::Cylinder({0, 0, 0}, kX, kY, r, -3.0, 3.0);
+    NF_SURFACE *pzA = nullptr, *pzB = nullptr;
+    ASSERT_EQ(0, gr_CnvCylinderToNURB(adTol, adTol[0], 0, 0, &zA, &pzA));
+    ASSERT_EQ(0, gr_CnvCylinderToNURB(adTol, adTol[0], 0, 0, &zB, &pzB));
+    Surface sA(pzA), sB(pzB);
+    erClear();
+    Result res;
+    res.iRc = int_SurfSurfIntersect(adTol, dTol, sA.get(), sB.get(), &res.ap, &res.n, &res.zStatus);
+    ASSERT_EQ(0, res.iRc);
+    ASSERT_EQ(2, res.n);
+    for (int k = 0; k < res.n; ++k) {
+        const std::vector<P3> v = Samples(res.ap[k], 400);
+        EXPECT_LT(Dist(v.front(), v.back()), adTol[2]) << "curve " << k << " is closed";
+        for (const P3& p : v) {
+            EXPECT_LT(std::fabs(std::hypot(p[0], p[1]) - 1.0), dTol) << "curve " << k;
+            EXPECT_LT(std::fabs(std::hypot(p[1], p[2]) - r), dTol) << "curve " << k;
+        }
+    }
+    // One loop each side of x = 0, each through all its points.
+    for (double dSide : {-1.0, 1.0}) {
+        int iCurve = -1;
+        for (int i = 0; i < 100; ++i) {
+            const double t = 2 * M_PI * i / 100, y = r * std::cos(t);
+            const P3 q{dSide * std::sqrt(1.0 - y * y), y, r * std::sin(t)};
+            double dBest = 1e300;
+            int iBest = -1;
+            for (int k = 0; k < res.n; ++k) {
+                double adFoot[3], u = 0.0, d = 0.0;
+                int iEnd = 0;
+                ASSERT_EQ(0, nwCvPrp0(res.ap[k], q.data(), adFoot, &u, &d, &iEnd));
+                if (d < dBest) {
+                    dBest = d;
+                    iBest = k;
+                }
+            }
+            EXPECT_LT(dBest, 2.0 * dTol) << "side " << dSide << " at " << t;
+            if (iCurve < 0)
+                iCurve = iBest;
+            EXPECT_EQ(iCurve, iBest) << "side " << dSide << ": one loop";
+        }
+    }
+    erClear();
+}
+
+std::vector<CylinderCase> CylinderCases()
+{
+    std::vector<CylinderCase> v;
+    for (bool bInitial : {false, true})
+        for (double r : {0.5, 0.3, 0.8})
+            for (double dTol : {1e-3, 1e-4})
+                for (int iPointTol : {0, 1})
+                    v.push_back({r, dTol, iPointTol, bInitial});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RadiiAndTolerances, CylindersAtRightAngles, ::testing::ValuesIn(CylinderCases()),
+    [](const ::testing::TestParamInfo<CylinderCase>& i) {
+        const CylinderCase& c = i.param;
+        return std::string(c.bInitial ? "Initial" : "Unset") + "_R" + std::to_string(static_cast<int>(c.r * 10)) +
+               "_Tol" + (c.dTol < 5e-4 ? "1e4" : "1e3") + "_Points" + (c.iPointTol == 0 ? "1e6" : "1e7");
+    });
+
+// A plane of general type on the pole of the sphere or on its seam, and
+// spheres that touch outside or inside, meet in the touching point alone:
+// the answer is 0 with no curve, neither a failure nor a coincidence.
+TEST_F(SurfSurfEnvironment, TangentPairsTouchInOnePoint)
+{
+    const P3 O{0, 0, 0};
+    const struct {
+        const char* acName;
+        std::function<Surface()> fn1, fn2;
+    } azCase[] = {
+        {"PlaneOnTheTopPole", [&] { return ExactPlane({0, 0, 1}, kZ, kX, 3.0); },
+         [&] { return RevolvedSphere(O, 1.0, 3); }},
+        {"PlaneFirstOnFourPieces", [&] { return ExactPlane({0, 0, 1}, kZ, kX, 3.0); },
+         [&] { return RevolvedSphere(O, 1.0, 4); }},
+        {"PlaneUnderTheBottomPole", [&] { return ExactPlane({0, 0, -1}, kZ, kX, 3.0); },
+         [&] { return RevolvedSphere(O, 1.0, 3); }},
+        {"PlaneOnTheConvertersPole", [&] { return RevolvedSphere(O, 1.0, 4); },
+         [&] { return General(FromPlane(aptest::Plane({0, 0, 1}, kZ, kX, 3.0))); }},
+        {"PlaneOnTheSeam", [&] { return ExactPlane({1, 0, 0}, kX, kY, 3.0); },
+         [&] { return RevolvedSphere(O, 1.0, 4); }},
+        {"SpheresOutside", [&] { return RevolvedSphere(O, 1.0, 3); },
+         [&] { return RevolvedSphere({0, 0, 2}, 1.0, 4); }},
+        {"SphereInside", [&] { return RevolvedSphere(O, 1.0, 3); },
+         [&] { return RevolvedSphere({0, 0, 0.5}, 0.5, 4); }},
+    };
+    ForEachEnvironment([&] {
+        for (const auto& c : azCase) {
+            SCOPED_TRACE(c.acName);
+            Surface a = c.fn1(), b = c.fn2();
+            ASSERT_TRUE(a && b);
+            erClear();
+            Result r;
+            r.iRc = int_SurfSurfIntersect(kFileTol, kSsiTol, a.get(), b.get(), &r.ap, &r.n, &r.zStatus);
+            EXPECT_EQ(0, r.iRc);
+            EXPECT_EQ(0, r.n);
+            EXPECT_EQ(nullptr, r.ap);
+            EXPECT_EQ(INT_SSI_ABANDON_NONE, r.zStatus.iAbandon);
+            EXPECT_EQ(0, r.zStatus.bCoincident);
+        }
+    });
     erClear();
 }
 
