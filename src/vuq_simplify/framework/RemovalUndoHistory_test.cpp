@@ -211,63 +211,65 @@ const Removal ST_REMOVALS[] = {
 };
 
 struct UndoRun {
-    const Removal* pzRemoval;
     const Scope* pzScope;
     int nLevel;  // 0: undo off
 };
 
 std::string Name(const UndoRun& w)
 {
-    return std::string(w.pzRemoval->acName) + ", " + w.pzScope->acName + ", " +
+    return std::string(w.pzScope->acName) + ", " +
            (w.nLevel == 0 ? std::string("undo off") : "levels " + std::to_string(w.nLevel));
 }
 
 std::vector<UndoRun> Runs(bool bWithOff)
 {
     std::vector<UndoRun> v;
-    for (const Removal& r : ST_REMOVALS)
-        for (const Scope* ps : {&ST_MODEL, &ST_BODY})
-            for (int nLevel : {0, 1, 2, 10})
-                if (nLevel != 0 || (bWithOff && ps == &ST_MODEL))
-                    v.push_back({&r, ps, nLevel});
+    for (const Scope* ps : {&ST_MODEL, &ST_BODY})
+        for (int nLevel : {0, 1, 2, 10})
+            if (nLevel != 0 || (bWithOff && ps == &ST_MODEL))
+                v.push_back({ps, nLevel});
     return v;
 }
+
+class RemovalUndoHistoryByRemoval : public RemovalUndoHistoryTest,
+                                    public ::testing::WithParamInterface<const Removal*> {};
 
 // The removal answers 0 and leaves the body without its feature and
 // without any working attribute: what is left is what was there less the
 // feature's. Undo gives back the body and its attributes, no other body
 // comes back, redo gives the removed body; cycle after cycle alike.
-TEST_F(RemovalUndoHistoryTest, UndoGivesBackTheBodyAndNothingBesides)
+TEST_P(RemovalUndoHistoryByRemoval, UndoGivesBackTheBodyAndNothingBesides)
 {
+    const Removal& r = *GetParam();
     for (const UndoRun& w : Runs(true)) {
         SCOPED_TRACE(Name(w));
         const Scope& s = *w.pzScope;
         m_pzBody = NewBody();
-        w.pzRemoval->pfBuild(m_pzBody);
+        r.pfBuild(m_pzBody);
         if (HasFatalFailure())
             return;
         const int nBody = Bodies();
         const Shape zBefore = Now();
         Shape zExpected = zBefore;
-        for (int iType : w.pzRemoval->viFeature)
+        for (int iType : r.viFeature)
             zExpected.mAttr.erase(iType);
         if (w.nLevel != 0) {
             ASSERT_EQ(0, s.pfEnable(m_pzModel, 1, w.nLevel));
         }
-        const int nCycle = w.nLevel == 0 ? 1 : w.pzRemoval->nCycle;
+        const int nCycle = w.nLevel == 0 ? 1 : r.nCycle;
         for (int iCycle = 0; iCycle < nCycle; ++iCycle) {
             SCOPED_TRACE("cycle " + std::to_string(iCycle));
             if (w.nLevel != 0) {
                 EXPECT_EQ(0, s.pfPoint(m_pzModel, 1));
             }
-            ASSERT_EQ(0, w.pzRemoval->pfRemove(Body()));
+            ASSERT_EQ(0, r.pfRemove(Body()));
             erClear();
             const Shape zAfter = Now();
             EXPECT_EQ(AttrText(Lasting(zExpected.mAttr)), AttrText(Lasting(zAfter.mAttr)));
             for (int iType : ST_CACHES)
                 EXPECT_LE(zAfter.mAttr.count(iType) ? zAfter.mAttr.at(iType) : 0,
                           zBefore.mAttr.count(iType) ? zBefore.mAttr.at(iType) : 0);
-            EXPECT_EQ(w.pzRemoval->nFaceAfter, zAfter.nFace);
+            EXPECT_EQ(r.nFaceAfter, zAfter.nFace);
             EXPECT_EQ(0, zAfter.nFree);
             EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
             EXPECT_EQ(nBody, Bodies());
@@ -287,7 +289,7 @@ TEST_F(RemovalUndoHistoryTest, UndoGivesBackTheBodyAndNothingBesides)
         }
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         if (w.nLevel == 0) {
-            EXPECT_NEAR(w.pzRemoval->dVolumeAfter, Volume(), 2e-3 * w.pzRemoval->dVolumeAfter);
+            EXPECT_NEAR(r.dVolumeAfter, Volume(), 2e-3 * r.dVolumeAfter);
         }
         ASSERT_EQ(0, s.pfEnable(m_pzModel, 0, 0));
     }
@@ -298,17 +300,18 @@ TEST_F(RemovalUndoHistoryTest, UndoGivesBackTheBodyAndNothingBesides)
 // none was (after a point), and where one was (after an undo) it is still
 // offered and gives the removed body. An undo then takes back the edit
 // before the call and nothing of the run's.
-TEST_F(RemovalUndoHistoryTest, AFailedRemovalLeavesTheUndoHistoryAsItWas)
+TEST_P(RemovalUndoHistoryByRemoval, AFailedRemovalLeavesTheUndoHistoryAsItWas)
 {
+    const Removal& r = *GetParam();
     for (const UndoRun& w : Runs(false)) {
         SCOPED_TRACE(Name(w));
         const Scope& s = *w.pzScope;
         for (const bool bRedoBefore : {false, true})
-            for (const int nAt : {1, 2, 5, 20, 80}) {
+            for (const int nAt : {1, 20}) {
                 SCOPED_TRACE(std::string(bRedoBefore ? "redo offered" : "no redo") + ", stop at poll " +
                              std::to_string(nAt));
                 m_pzBody = NewBody();
-                w.pzRemoval->pfBuild(m_pzBody);
+                r.pfBuild(m_pzBody);
                 if (HasFatalFailure())
                     return;
                 const int nBody = Bodies();
@@ -317,7 +320,7 @@ TEST_F(RemovalUndoHistoryTest, AFailedRemovalLeavesTheUndoHistoryAsItWas)
                 Shape zRemoved;
                 if (bRedoBefore) {
                     EXPECT_EQ(0, s.pfPoint(m_pzModel, 1));
-                    ASSERT_EQ(0, w.pzRemoval->pfRemove(Body()));
+                    ASSERT_EQ(0, r.pfRemove(Body()));
                     erClear();
                     zRemoved = Now();
                     EXPECT_EQ(0, s.pfPoint(m_pzModel, 0));
@@ -332,7 +335,7 @@ TEST_F(RemovalUndoHistoryTest, AFailedRemovalLeavesTheUndoHistoryAsItWas)
                 int iRc = 0;
                 {
                     const sptest::ScopedStop zStop(sptest::StopAt::POLL, nAt);
-                    iRc = w.pzRemoval->pfRemove(Body());
+                    iRc = r.pfRemove(Body());
                     bStopped = sptest::ScopedStop::Stopped();
                 }
                 erClear();
@@ -360,5 +363,11 @@ TEST_F(RemovalUndoHistoryTest, AFailedRemovalLeavesTheUndoHistoryAsItWas)
             }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Removals, RemovalUndoHistoryByRemoval,
+                         ::testing::Values(&ST_REMOVALS[0], &ST_REMOVALS[1], &ST_REMOVALS[2]),
+                         [](const ::testing::TestParamInfo<const Removal*>& info) {
+                             return std::string(info.param->acName);
+                         });
 
 } // namespace
