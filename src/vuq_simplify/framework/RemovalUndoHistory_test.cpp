@@ -10,6 +10,7 @@
 #include "vuq_simplify/boss_rib/recognition/sp_CheckBoss.h"
 #include "vuq_simplify/boss_rib/removal/sp_RemoveRib.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
+#include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFixSafely.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
 #include "vuq_simplify/fillet_removal/sp_RemoveFilletFaceAll.h"
@@ -22,6 +23,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -204,10 +206,35 @@ int RemoveFillet(AX_ELEMENT* pzBody)
     return sp_RemoveFilletFaceInBody3(pzBody, 0.01, 1.0, 10.0, 0, 1, 0);
 }
 
+// The unit cube whose top is split by a strip along its right side; the
+// strip is removed and the top closes over it. Found by its id again: an
+// undo builds the body's faces anew.
+int32_t s_iStripId = -1;
+
+void BuildStripBox(_AX_BODY* pzBody)
+{
+    axtest::BrepBodyBuilder b(pzBody);
+    const degentest::TiledTopBox z = degentest::AddTiledTopBox(b, rmtest::NotchWithStrip());
+    ASSERT_EQ(2u, z.vTile.size());
+    ASSERT_EQ(0, ax_getidx(z.vTile[1], &s_iStripId));
+}
+
+int RemoveStrip(AX_ELEMENT* pzBody)
+{
+    AX_ELEMENT* pzStrip = nullptr;
+    if (ax_FindElementById(pzBody, AX_LIST_BODY_FACE, s_iStripId, &pzStrip) != 0 || pzStrip == nullptr)
+        return 98;
+    const double adTol[3] = {0.0, 0.0, 0.0};
+    int bFailed = -1;
+    const int iRc = ax_RemoveFacesWithFixSafely(adTol, 1, &pzStrip, 0, 1, &bFailed);
+    return iRc != 0 ? iRc : bFailed != 0 ? 99 : 0;
+}
+
 const Removal ST_REMOVALS[] = {
     {"hole", &BuildHolePlate, &RemoveHole, {504}, 6, 4.0, 3},
     {"boss", &BuildBossPlate, &RemoveBoss, {AX_SP_BOSS, AX_SP_BOSS_STEP, AX_SP_BOSS_RIB_GROUP}, 6, 12.0, 3},
     {"fillet", &BuildFilletedBox, &RemoveFillet, {501, 503, 505, 146}, 6, 2.0, 1},
+    {"face", &BuildStripBox, &RemoveStrip, {}, 6, 1.0, 3},
 };
 
 struct UndoRun {
@@ -298,8 +325,7 @@ TEST_P(RemovalUndoHistoryByRemoval, UndoGivesBackTheBodyAndNothingBesides)
 // A removal stopped at its n-th poll answers 99 and leaves the body, the
 // model's bodies and the undo history as they were: no redo offered where
 // none was (after a point), and where one was (after an undo) it is still
-// offered and gives the removed body. An undo then takes back the edit
-// before the call and nothing of the run's.
+// offered and gives the removed body.
 TEST_P(RemovalUndoHistoryByRemoval, AFailedRemovalLeavesTheUndoHistoryAsItWas)
 {
     const Removal& r = *GetParam();
@@ -365,7 +391,7 @@ TEST_P(RemovalUndoHistoryByRemoval, AFailedRemovalLeavesTheUndoHistoryAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Removals, RemovalUndoHistoryByRemoval,
-                         ::testing::Values(&ST_REMOVALS[0], &ST_REMOVALS[1], &ST_REMOVALS[2]),
+                         ::testing::Values(&ST_REMOVALS[0], &ST_REMOVALS[1], &ST_REMOVALS[2], &ST_REMOVALS[3]),
                          [](const ::testing::TestParamInfo<const Removal*>& info) {
                              return std::string(info.param->acName);
                          });
