@@ -203,6 +203,12 @@ void KxmUndoManager::RemoveAllUndoPoints()
 {
     m_pzUndoDeque->Clear();
     m_pzRedoDeque->Clear();
+    // Steps set aside are history too; the holders still end their own.
+    for (std::deque<std::unique_ptr<KxmOpMemento>>& dqAside : m_vRedoAside)
+        while (!dqAside.empty()) {
+            std::unique_ptr<KxmOpMemento> pzLast = std::move(dqAside.back());
+            dqAside.pop_back();
+        }
     ClearChangedObjects();
     m_zKeepAlive.clear();
 }

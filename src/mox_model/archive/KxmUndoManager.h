@@ -82,7 +82,8 @@ public:
     // whatever the level count; the trim comes at the last release. The
     // redo steps set aside are offered no more (closing a step would let
     // them go) until EndRedoAside gives them back in place of the redo
-    // steps made since (the run was taken back) or lets them go.
+    // steps made since (the run was taken back) or lets them go. Clearing
+    // the histories clears the steps set aside too.
     void HoldTrimming(bool bHold);
     void SetRedoAside();
     void EndRedoAside(bool bGiveBack);

@@ -185,8 +185,6 @@ void KspUndoPoint::DropOwnSteps()
             return;
         while (pDeque->GetClosedCount() > m_nClosedBefore)
             pDeque->PopBack();
-        if (pDeque->GetLast() != nullptr && pDeque->GetLast()->IsMerged())
-            pDeque->SetMerged(pDeque->GetLast(), 0);
         m_pzPoint = nullptr;
     });
 }
