@@ -28,7 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,10 +55,6 @@ const Scope ST_BODY = {"body scope",           &ax_SetModelUndoEnabledForBody, &
 struct Shape {
     int nVertex = 0, nEdge = 0, nFace = 0, nFree = 0;
     std::map<int, int> mAttr;
-    bool operator==(const Shape& o) const
-    {
-        return nVertex == o.nVertex && nEdge == o.nEdge && nFace == o.nFace && nFree == o.nFree && mAttr == o.mAttr;
-    }
 };
 
 std::string AttrText(const std::map<int, int>& mAttr)
@@ -115,6 +110,12 @@ protected:
     {
         int b = -1;
         EXPECT_EQ(0, s.pfRedoable(m_pzModel, &b));
+        return b;
+    }
+    int Undoable(const Scope& s) const
+    {
+        int b = -1;
+        EXPECT_EQ(0, s.pfUndoable(m_pzModel, &b));
         return b;
     }
     double Volume()
@@ -276,6 +277,7 @@ TEST_P(RemovalUndoHistoryByRemoval, UndoGivesBackTheBodyAndNothingBesides)
         if (HasFatalFailure())
             return;
         const int nBody = Bodies();
+        const double dVolumeBefore = Volume();
         const Shape zBefore = Now();
         Shape zExpected = zBefore;
         for (int iType : r.viFeature)
@@ -314,9 +316,12 @@ TEST_P(RemovalUndoHistoryByRemoval, UndoGivesBackTheBodyAndNothingBesides)
             EXPECT_EQ(Text(zBefore), Text(Now()));
             EXPECT_EQ(nBody, Bodies());
         }
+        // Measured last: a measurement may leave marks of its own.
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         if (w.nLevel == 0) {
             EXPECT_NEAR(r.dVolumeAfter, Volume(), 2e-3 * r.dVolumeAfter);
+        } else {
+            EXPECT_NEAR(dVolumeBefore, Volume(), 1e-9 * dVolumeBefore);
         }
         ASSERT_EQ(0, s.pfEnable(m_pzModel, 0, 0));
     }
@@ -356,6 +361,7 @@ TEST_P(RemovalUndoHistoryByRemoval, AFailedRemovalLeavesTheUndoHistoryAsItWas)
                     EXPECT_EQ(0, s.pfPoint(m_pzModel, 1));
                 }
                 const int bRedoable = Redoable(s);
+                const int bUndoable = Undoable(s);
                 EXPECT_EQ(bRedoBefore ? 1 : 0, bRedoable);
                 bool bStopped = false;
                 int iRc = 0;
@@ -375,6 +381,7 @@ TEST_P(RemovalUndoHistoryByRemoval, AFailedRemovalLeavesTheUndoHistoryAsItWas)
                 EXPECT_EQ(Text(zBefore), Text(Now()));
                 EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
                 EXPECT_EQ(bRedoable, Redoable(s));
+                EXPECT_EQ(bUndoable, Undoable(s));
                 if (bRedoBefore) {
                     EXPECT_EQ(0, s.pfRedo(m_pzModel, 0));
                     EXPECT_EQ(Text(zRemoved), Text(Now()));
