@@ -39,6 +39,19 @@ void KxmOpMementoDeque::Clear()
     m_pzOpen.reset();
 }
 
+KxmOpMementoDeque::Closed KxmOpMementoDeque::TakeClosed()
+{
+    Closed dqTaken;
+    dqTaken.swap(m_dqClosed);
+    return dqTaken;
+}
+
+void KxmOpMementoDeque::ReplaceClosed(Closed dqClosed)
+{
+    Clear();
+    m_dqClosed = std::move(dqClosed);
+}
+
 KxmOpMemento* KxmOpMementoDeque::GetLast() const
 {
     return m_dqClosed.empty() ? nullptr : m_dqClosed.back().get();
@@ -63,23 +76,33 @@ void KxmOpMementoDeque::PopFront()
 
 int32_t KxmOpMementoDeque::CountUndoPoints(bool bSkipMerged) const
 {
-    auto fnCounts = [&](const KxmOpMemento* pMemento) {
-        return !pMemento->StartsWithRelease() && !(bSkipMerged && pMemento->IsMerged());
-    };
     if (m_dqClosed.empty())
         return m_pzOpen && !(bSkipMerged && m_pzOpen->IsMerged()) ? 1 : 0;
-    int32_t n = 1;
-    for (size_t i = 1; i < m_dqClosed.size(); ++i)
-        n += fnCounts(m_dqClosed[i].get()) ? 1 : 0;
-    if (m_pzOpen && fnCounts(m_pzOpen.get()))
+    // A merged memento goes with the one after it, a release with the one
+    // before it: neither is a point of its own.
+    auto fnCounts = [&](const KxmOpMemento* pMemento, bool bFirst) {
+        return (bFirst || !pMemento->StartsWithRelease()) && !(bSkipMerged && pMemento->IsMerged());
+    };
+    int32_t n = 0;
+    for (size_t i = 0; i < m_dqClosed.size(); ++i)
+        n += fnCounts(m_dqClosed[i].get(), i == 0) ? 1 : 0;
+    if (m_pzOpen && fnCounts(m_pzOpen.get(), false))
         ++n;
-    return n;
+    return n > 0 ? n : 1;
 }
 
 void KxmOpMementoDeque::TrimTo(int32_t n)
 {
-    while (!m_dqClosed.empty() && CountUndoPoints(true) > n)
+    // The oldest point goes whole: the merged mementos that lead to it, its
+    // own, and the releases that belong to it. A part left would replay
+    // against a state it was not recorded on.
+    while (!m_dqClosed.empty() && CountUndoPoints(true) > n) {
+        while (!m_dqClosed.empty() && m_dqClosed.front()->IsMerged())
+            PopFront();
         PopFront();
+        while (!m_dqClosed.empty() && m_dqClosed.front()->StartsWithRelease())
+            PopFront();
+    }
 }
 
 bool KxmOpMementoDeque::SetMerged(KxmOpMemento* pMemento, int32_t iMerged)

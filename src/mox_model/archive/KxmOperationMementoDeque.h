@@ -42,10 +42,11 @@ public:
     void PopBack();
     void PopFront();
     // Undo points held: the oldest closed memento counts one; later ones
-    // and the open one count unless they begin with a release record or
-    // (with bSkipMerged) are merged.
+    // and the open one count unless they begin with a release record; with
+    // bSkipMerged a merged one (it goes with the one after it) counts none,
+    // the oldest too, and any closed memento makes at least one.
     int32_t CountUndoPoints(bool bSkipMerged) const;
-    // Drops the oldest mementos while more than n undo points are held.
+    // Drops the oldest points, each whole, while more than n are held.
     void TrimTo(int32_t n);
     // False when the memento is not one of the closed mementos here.
     bool SetMerged(KxmOpMemento* pMemento, int32_t iMerged);
@@ -61,13 +62,19 @@ public:
     const KxuString& GetMementoDirectory() const { return m_strDirectory; }
     KxmMementoDirectoryCheck GetMementoDirectoryCheck() const { return m_pfCheck; }
 
+    // The closed mementos, oldest first, taken out (the deque keeps none),
+    // and given back in place of the closed ones and the open one.
+    using Closed = std::deque<std::unique_ptr<KxmOpMemento>>;
+    Closed TakeClosed();
+    void ReplaceClosed(Closed dqClosed);
+
     size_t GetClosedCount() const { return m_dqClosed.size(); }
     KxmOpMemento* GetClosed(size_t i) const { return i < m_dqClosed.size() ? m_dqClosed[i].get() : nullptr; }
     KxmUndoManager* GetOwner() const { return m_pOwner; }
 
 private:
     std::unique_ptr<KxmOpMemento> m_pzOpen;
-    std::deque<std::unique_ptr<KxmOpMemento>> m_dqClosed;
+    Closed m_dqClosed;
     KxmUndoManager* m_pOwner;
     KxuString m_strDirectory;
     KxmMementoDirectoryCheck m_pfCheck;

@@ -177,18 +177,25 @@ TEST_F(KxmOpMementoTest, DequeCountsUndoPointsAndTrimsTheOldest)
     EXPECT_EQ(8u, zDeque.GetClosedCount());
     EXPECT_EQ(pSecond, zDeque.GetClosed(0));
 
-    // Merged mementos count only when not skipped; the front always counts.
+    // Merged mementos count only when not skipped: a merged one goes with
+    // the one after it, the front one too, and trimming takes the two
+    // together.
     ASSERT_TRUE(zDeque.SetMerged(zDeque.GetClosed(3), 1));
     ASSERT_TRUE(zDeque.SetMerged(zDeque.GetClosed(0), 1));
     EXPECT_EQ(8, zDeque.CountUndoPoints(false));
-    EXPECT_EQ(7, zDeque.CountUndoPoints(true));
+    EXPECT_EQ(6, zDeque.CountUndoPoints(true));
+    KxmOpMemento* pThird = zDeque.GetClosed(2);
+    zDeque.TrimTo(5);
+    EXPECT_EQ(6u, zDeque.GetClosedCount());
+    EXPECT_EQ(pThird, zDeque.GetClosed(0));
+    EXPECT_EQ(5, zDeque.CountUndoPoints(true));
     KxmOpMementoDeque zOther(m_pUndo);
     AddMarkerStep(zOther);
     EXPECT_FALSE(zDeque.SetMerged(zOther.GetLast(), 1));
     EXPECT_FALSE(zDeque.SetMerged(nullptr, 1));
     // An open memento counts as one more.
     zDeque.AddMarker();
-    EXPECT_EQ(9, zDeque.CountUndoPoints(false));
+    EXPECT_EQ(7, zDeque.CountUndoPoints(false));
     zDeque.Clear();
     EXPECT_EQ(0, zDeque.CountUndoPoints(false));
     EXPECT_FALSE(zDeque.HasOpenMemento());

@@ -92,6 +92,7 @@ KxmUndoManager::~KxmUndoManager()
     m_bEnabled = false;
     KXU_GUARD_CLEAR("KxmUndoManager::~KxmUndoManager", "ignore unexpected exception", [&] {
         m_zKeepAlive.clear();
+        m_vRedoAside.clear();
         m_pzUndoDeque.reset();
         m_pzRedoDeque.reset();
         m_mapPreservedData.clear();
@@ -177,7 +178,8 @@ bool KxmUndoManager::CloseUndoPoint(KxmOpMemento** ppMemento, bool bKeepRedo)
     ClearChangedObjects();
     if (!bKeepRedo)
         m_pzRedoDeque->Clear();
-    m_pzUndoDeque->TrimTo(m_iMaxUndoCount);
+    if (m_nTrimHold == 0)
+        m_pzUndoDeque->TrimTo(m_iMaxUndoCount);
     PurgeKeptObjects();
     if (ppMemento != nullptr)
         *ppMemento = m_pzUndoDeque->GetLast();
@@ -201,6 +203,12 @@ void KxmUndoManager::RemoveAllUndoPoints()
 {
     m_pzUndoDeque->Clear();
     m_pzRedoDeque->Clear();
+    // Steps set aside are history too; the holders still end their own.
+    for (std::deque<std::unique_ptr<KxmOpMemento>>& dqAside : m_vRedoAside)
+        while (!dqAside.empty()) {
+            std::unique_ptr<KxmOpMemento> pzLast = std::move(dqAside.back());
+            dqAside.pop_back();
+        }
     ClearChangedObjects();
     m_zKeepAlive.clear();
 }
@@ -215,6 +223,47 @@ void KxmUndoManager::ClearUndoDeque()
 {
     CloseUndoPoint(nullptr, false);
     m_pzUndoDeque->Clear();
+    PurgeKeptObjects();
+}
+
+void KxmUndoManager::HoldTrimming(bool bHold)
+{
+    if (bHold) {
+        ++m_nTrimHold;
+        return;
+    }
+    if (m_nTrimHold == 0 || --m_nTrimHold != 0)
+        return;
+    m_pzUndoDeque->TrimTo(m_iMaxUndoCount);
+    PurgeKeptObjects();
+}
+
+void KxmUndoManager::SetRedoAside()
+{
+    // A step left open by a replay belongs to the steps set aside.
+    if (m_pzRedoDeque->HasOpenMemento())
+        m_pzRedoDeque->CloseOpenMemento();
+    m_vRedoAside.push_back(m_pzRedoDeque->TakeClosed());
+}
+
+void KxmUndoManager::EndRedoAside(bool bGiveBack)
+{
+    if (m_vRedoAside.empty())
+        return;
+    KxmOpMementoDeque::Closed dqAside = std::move(m_vRedoAside.back());
+    m_vRedoAside.pop_back();
+    if (!bGiveBack) {
+        while (!dqAside.empty()) {
+            std::unique_ptr<KxmOpMemento> pzLast = std::move(dqAside.back());
+            dqAside.pop_back();
+        }
+        PurgeKeptObjects();
+        return;
+    }
+    // The redo steps that go hold what a taken-back run made: letting it go
+    // is no change of the model, and must open no step.
+    const KxmUndoRecordingPause zOff(this);
+    m_pzRedoDeque->ReplaceClosed(std::move(dqAside));
     PurgeKeptObjects();
 }
 

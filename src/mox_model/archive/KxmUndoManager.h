@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -75,6 +76,18 @@ public:
     void RemoveAllRedoPoints();
     void ClearUndoDeque();
 
+    // A run that takes its own changes back holds both while it lives
+    // (nested holds are counted). While trimming is held, closing a step
+    // drops no older point, so the run's own point and its steps stay
+    // whatever the level count; the trim comes at the last release. The
+    // redo steps set aside are offered no more (closing a step would let
+    // them go) until EndRedoAside gives them back in place of the redo
+    // steps made since (the run was taken back) or lets them go. Clearing
+    // the histories clears the steps set aside too.
+    void HoldTrimming(bool bHold);
+    void SetRedoAside();
+    void EndRedoAside(bool bGiveBack);
+
     // bDiscardOpen: changes after the last undo point are replayed without
     // leaving a redo step. bMarkRedo / bMarkUndo open a step in the other
     // direction before it is closed.
@@ -128,6 +141,8 @@ private:
     std::unique_ptr<KxmOpMementoDeque> m_pzRedoDeque;
     bool m_bRecordIntoUndo;
     int32_t m_iMaxUndoCount;
+    int32_t m_nTrimHold = 0;
+    std::vector<std::deque<std::unique_ptr<KxmOpMemento>>> m_vRedoAside;
     // Read by other sessions' threads when the geometry hook is decided.
     std::atomic<bool> m_bEnabled;
     bool m_bSuspended;

@@ -333,6 +333,80 @@ TEST_F(KxmUndoManagerTest, MergedStepIsUndoneWithTheOneAfterIt)
     EXPECT_EQ("two", PartName(pzPart));
 }
 
+// A merged step and the one after it are one undo point: a smaller
+// maximum drops the older points, never half of that one.
+TEST_F(KxmUndoManagerTest, TrimmingKeepsAMergedStepWithTheOneAfterIt)
+{
+    KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
+    pzPart->SetTextProperty("$Name", "one");
+    KxmOpMemento* pFirst = nullptr;
+    ASSERT_TRUE(m_pUndo->AddUndoPoint(&pFirst));
+    pzPart->SetTextProperty("$Name", "two");
+    ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
+    ASSERT_TRUE(m_pUndo->RemoveUndoPoint(pFirst, false));
+    EXPECT_EQ(2, m_pUndo->GetUndoDeque()->CountUndoPoints(true));
+    m_pUndo->SetMaxUndoCount(1);
+    EXPECT_EQ(1, m_pUndo->GetUndoDeque()->CountUndoPoints(true));
+    EXPECT_EQ(2u, m_pUndo->GetUndoDeque()->GetClosedCount());
+    ASSERT_TRUE(m_pUndo->Undo(false, false));
+    EXPECT_EQ("part", PartName(pzPart));
+    EXPECT_FALSE(m_pUndo->IsUndoable());
+}
+
+// While trimming is held no point goes, whatever the maximum; the last
+// release trims to it.
+TEST_F(KxmUndoManagerTest, HeldTrimmingKeepsEveryPointUntilTheLastRelease)
+{
+    KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
+    m_pUndo->SetMaxUndoCount(1);
+    m_pUndo->HoldTrimming(true);
+    m_pUndo->HoldTrimming(true);
+    for (const char* ac : {"one", "two", "three"}) {
+        pzPart->SetTextProperty("$Name", ac);
+        ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
+    }
+    EXPECT_EQ(4, m_pUndo->GetUndoDeque()->CountUndoPoints(true));
+    m_pUndo->HoldTrimming(false);
+    EXPECT_EQ(4, m_pUndo->GetUndoDeque()->CountUndoPoints(true));
+    m_pUndo->HoldTrimming(false);
+    EXPECT_EQ(1, m_pUndo->GetUndoDeque()->CountUndoPoints(true));
+    EXPECT_EQ(1, CountUndoSteps());
+    EXPECT_EQ("two", PartName(pzPart));
+}
+
+// Redo steps set aside are offered no more; given back, they take the
+// place of the redo steps made since and replay as before; let go after a
+// kept change, none is offered.
+TEST_F(KxmUndoManagerTest, RedoStepsSetAsideComeBackOrGo)
+{
+    for (const bool bGiveBack : {true, false}) {
+        SCOPED_TRACE(bGiveBack ? "given back" : "let go");
+        m_pUndo->RemoveAllUndoPoints();
+        KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
+        pzPart->SetTextProperty("$Name", "one");
+        ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
+        ASSERT_TRUE(m_pUndo->Undo(false, false));
+        ASSERT_EQ("part", PartName(pzPart));
+        ASSERT_TRUE(m_pUndo->IsRedoable());
+        m_pUndo->SetRedoAside();
+        EXPECT_FALSE(m_pUndo->IsRedoable());
+        pzPart->SetTextProperty("$Name", "other");
+        ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
+        if (bGiveBack) {
+            // Taken back: its own redo step is none of the history.
+            ASSERT_TRUE(m_pUndo->Undo(false, false));
+            ASSERT_EQ("part", PartName(pzPart));
+        }
+        m_pUndo->EndRedoAside(bGiveBack);
+        EXPECT_EQ(bGiveBack, m_pUndo->IsRedoable());
+        if (bGiveBack) {
+            EXPECT_EQ(1, m_pUndo->GetRedoDeque()->CountUndoPoints(true));
+            ASSERT_TRUE(m_pUndo->Redo(false));
+            EXPECT_EQ("one", PartName(pzPart));
+        }
+    }
+}
+
 // A release as the first record of a step belongs to the step before it;
 // after a marker (an empty change opened the step) it is the step's own.
 // The count of undo points and the replay agree either way.

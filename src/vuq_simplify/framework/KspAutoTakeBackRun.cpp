@@ -125,10 +125,13 @@ bool KspUndoPoint::Begin()
     int32_t nRecord = 0;
     erGetNum(&nRecord);
     m_bUndoEnabledBefore = 1;
+    m_bTakenBack = false;
     if (m_pzModel == nullptr || ax_IsModelUndoEnabled(m_pzModel, &m_bUndoEnabledBefore, nullptr) != 0) {
         m_bUndoEnabledBefore = 1;
     } else if (m_bUndoEnabledBefore == 0 && ax_SetModelUndoEnabled(m_pzModel, 1, INT_MAX) != 0) {
         m_bUndoEnabledBefore = 1;
+    } else if (!HoldHistory()) {
+        End();
     } else if (ax_AddModelUndoPoint2(m_pzModel, ST_FORCE, &m_pzPoint) != 0 || m_pzPoint == nullptr) {
         m_pzPoint = nullptr;
         End();
@@ -138,6 +141,52 @@ bool KspUndoPoint::Begin()
     if (m_pzPoint == nullptr)
         erClearTo(nRecord);
     return m_pzPoint != nullptr;
+}
+
+// The manager keeps every point while ours is held (a point trimmed away
+// would leave the run's first steps out of its take-back, and an undo that
+// brings back what the run made and deleted), and sets the redo steps
+// aside: the points the run makes would let them go.
+bool KspUndoPoint::HoldHistory()
+{
+    int bChanged = 0;
+    if (ax_IsModelChangedAfterLastUndoPoint(m_pzModel, &bChanged) != 0)
+        return false;
+    return KXU_GUARD_RC(m_acName, ST_FAILED, [&] {
+               mox::KxmUndoManager* pUndo = st_UndoManagerOf(m_pzModel);
+               if (pUndo == nullptr)
+                   return ST_FAILED;
+               m_bNothingPending = bChanged == 0;
+               m_nClosedBefore = pUndo->GetUndoDeque()->GetClosedCount();
+               pUndo->HoldTrimming(true);
+               m_bHolding = true;
+               pUndo->SetRedoAside();
+               return 0;
+           }) == 0;
+}
+
+void KspUndoPoint::DropOwnSteps()
+{
+    if (!m_bNothingPending)
+        return;
+    KXU_GUARD_CLEAR(m_acName, "KspUndoPoint::DropOwnSteps", [&] {
+        mox::KxmUndoManager* pUndo = st_UndoManagerOf(m_pzModel);
+        if (pUndo == nullptr)
+            return;
+        mox::KxmOpMementoDeque* pDeque = pUndo->GetUndoDeque();
+        // What is left open holds the markers of our step only.
+        if (const mox::KxmOpMemento* pOpen = pDeque->FindOpenMemento()) {
+            for (const mox::KxmOpMementoRecord& rRecord : pOpen->GetRecords())
+                if (rRecord.m_iKind != mox::KXM_MEMENTO_MARKER)
+                    return;
+            pDeque->CloseOpenMemento();
+        }
+        if (pDeque->GetClosedCount() < m_nClosedBefore)
+            return;
+        while (pDeque->GetClosedCount() > m_nClosedBefore)
+            pDeque->PopBack();
+        m_pzPoint = nullptr;
+    });
 }
 
 // A step whose first record is a release belongs to the step before it, and
@@ -191,6 +240,12 @@ bool KspUndoPoint::TakeBack()
             bOk = false;
         }
     }
+    // The redo of what was taken back is none of the history: at End what
+    // was offered before takes its place.
+    if (bOk) {
+        m_bTakenBack = true;
+        DropOwnSteps();
+    }
     // An undo may retire the record of a body it took away.
     if (ksp_IsBodyOfModel(m_pzModel, m_pzCurrentBefore))
         if (const int iRc = ax_SetCurrentBody(m_pzCurrentBefore)) {
@@ -210,6 +265,16 @@ bool KspUndoPoint::End()
             bOk = false;
         }
     m_pzPoint = nullptr;
+    if (m_bHolding) {
+        m_bHolding = false;
+        KXU_GUARD_CLEAR(m_acName, "KxmUndoManager::EndRedoAside", [&] {
+            if (mox::KxmUndoManager* pUndo = st_UndoManagerOf(m_pzModel)) {
+                pUndo->EndRedoAside(m_bTakenBack);
+                pUndo->HoldTrimming(false);
+            }
+        });
+    }
+    m_bTakenBack = false;
     if (m_bUndoEnabledBefore == 0) {
         if (const int iRc = ax_SetModelUndoEnabled(m_pzModel, 0, 0)) {
             ax_Warn(m_acName, iRc, "ax_SetModelUndoEnabled");

@@ -34,6 +34,7 @@
 #include "vuq_simplify/framework/sp_EdgeUseCensus.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -84,7 +85,10 @@ public:
 // since stays) and gives the undo switch back. A point inside another
 // scope's point goes back to its own place only: the outer one still goes
 // back to its own. The step after the point opens with an empty change,
-// so that a deletion as its first change stays in it.
+// so that a deletion as its first change stays in it. While the point is
+// held no older point is trimmed (whatever the level count), and the redo
+// steps offered at Begin are set aside: a take-back gives them back and
+// leaves the history as it was at Begin, a kept change lets them go.
 class KspUndoPoint {
 public:
     explicit KspUndoPoint(const char* acName) : m_acName(acName) {}
@@ -103,11 +107,24 @@ private:
     // After the point: the step it begins holds nothing of the step before.
     bool OpenOwnStep();
 
+    // Holds the manager's trimming and sets its redo steps aside.
+    bool HoldHistory();
+    // After a take-back: the steps the point made itself go, when nothing
+    // was pending before it, so that the history is the one before.
+    void DropOwnSteps();
+
     const char* m_acName;
     _AX_MODEL* m_pzModel = nullptr;
     mox::KxmOpMemento* m_pzPoint = nullptr;
     int m_bUndoEnabledBefore = 1;
     _AX_BODY* m_pzCurrentBefore = nullptr;
+    // The undo manager holds its trimming and the redo steps for the point.
+    bool m_bHolding = false;
+    bool m_bTakenBack = false;
+    // Nothing changed after the last point before this one, and the closed
+    // steps then.
+    bool m_bNothingPending = false;
+    size_t m_nClosedBefore = 0;
 };
 
 // A step's own way back: Finish(true) keeps what changed since Begin, and

@@ -270,8 +270,19 @@ int st_RemoveBossRibGroupAttr(AX_ELEMENT** ppzGroup)
             if (ax_delatr(&pzAttr) != 0)
                 ax_Warn(acName, 1, "ax_delatr");
         };
-        for (AX_ELEMENT* pzBoss : vBoss)
+        // A boss's steps describe what went with it: related to nothing
+        // they would be left as stray features.
+        for (AX_ELEMENT* pzBoss : vBoss) {
+            int nStep = 0;
+            AX_ELEMENT** apzStep = nullptr;
+            const int iRc = sp_GetBossStepAttr(pzBoss, &nStep, &apzStep);
+            const st_AttrList vStep = st_TakeAttrs(iRc == 0 ? nStep : 0, apzStep);
+            if (iRc != 0)
+                ax_Warn(acName, 3, "sp_GetBossStepAttr");
+            for (AX_ELEMENT* pzStep : vStep)
+                Delete(pzStep);
             Delete(pzBoss);
+        }
         for (AX_ELEMENT* pzRibGroup : vRibGroup) {
             int nRib = 0;
             AX_ELEMENT** apzRib = nullptr;
