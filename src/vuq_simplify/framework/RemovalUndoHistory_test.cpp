@@ -234,7 +234,7 @@ int RemoveStrip(AX_ELEMENT* pzBody)
 const Removal ST_REMOVALS[] = {
     {"hole", &BuildHolePlate, &RemoveHole, {504}, 6, 4.0, 3},
     {"boss", &BuildBossPlate, &RemoveBoss, {AX_SP_BOSS, AX_SP_BOSS_STEP, AX_SP_BOSS_RIB_GROUP}, 6, 12.0, 3},
-    {"fillet", &BuildFilletedBox, &RemoveFillet, {501, 503, 505, 146}, 6, 2.0, 1},
+    {"fillet", &BuildFilletedBox, &RemoveFillet, {501, 503, 505, 146}, 6, 2.0, 3},
     {"face", &BuildStripBox, &RemoveStrip, {}, 6, 1.0, 3},
 };
 
