@@ -37,6 +37,19 @@ protected:
         EXPECT_TRUE(m_pUndo->AddUndoPoint(nullptr));
         return pzPart;
     }
+    // The part renamed "one" and then "two", the first of those steps merged
+    // with the second.
+    KxmSmartPtr<KxmComponent> MakeMergedSteps()
+    {
+        KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
+        pzPart->SetTextProperty("$Name", "one");
+        KxmOpMemento* pFirst = nullptr;
+        EXPECT_TRUE(m_pUndo->AddUndoPoint(&pFirst));
+        pzPart->SetTextProperty("$Name", "two");
+        EXPECT_TRUE(m_pUndo->AddUndoPoint(nullptr));
+        EXPECT_TRUE(m_pUndo->RemoveUndoPoint(pFirst, false));
+        return pzPart;
+    }
     std::string PartName(const KxmSmartPtr<KxmComponent>& pzPart)
     {
         std::string str;
@@ -320,13 +333,8 @@ TEST_F(KxmUndoManagerTest, RemovingTheNewestUndoPointNeedsForce)
 
 TEST_F(KxmUndoManagerTest, MergedStepIsUndoneWithTheOneAfterIt)
 {
-    KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
-    pzPart->SetTextProperty("$Name", "one");
-    KxmOpMemento* pFirst = nullptr;
-    ASSERT_TRUE(m_pUndo->AddUndoPoint(&pFirst));
-    pzPart->SetTextProperty("$Name", "two");
-    ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
-    ASSERT_TRUE(m_pUndo->RemoveUndoPoint(pFirst, false));
+    KxmSmartPtr<KxmComponent> pzPart = MakeMergedSteps();
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(m_pUndo->Undo(false, false));
     EXPECT_EQ("part", PartName(pzPart));
     ASSERT_TRUE(m_pUndo->Redo(false));
@@ -337,13 +345,8 @@ TEST_F(KxmUndoManagerTest, MergedStepIsUndoneWithTheOneAfterIt)
 // maximum drops the older points, never half of that one.
 TEST_F(KxmUndoManagerTest, TrimmingKeepsAMergedStepWithTheOneAfterIt)
 {
-    KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
-    pzPart->SetTextProperty("$Name", "one");
-    KxmOpMemento* pFirst = nullptr;
-    ASSERT_TRUE(m_pUndo->AddUndoPoint(&pFirst));
-    pzPart->SetTextProperty("$Name", "two");
-    ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
-    ASSERT_TRUE(m_pUndo->RemoveUndoPoint(pFirst, false));
+    KxmSmartPtr<KxmComponent> pzPart = MakeMergedSteps();
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(2, m_pUndo->GetUndoDeque()->CountUndoPoints(true));
     m_pUndo->SetMaxUndoCount(1);
     EXPECT_EQ(1, m_pUndo->GetUndoDeque()->CountUndoPoints(true));
