@@ -39,6 +39,12 @@ function(kernel_module name dir)
     # library parses them once.
     target_precompile_headers(obj_${name} PRIVATE ${KERNEL_PCH})
     target_compile_options(obj_${name} PRIVATE ${KERNEL_COVERAGE_FLAGS})
+    # Under the sanitizers the kernel's own code is nearly all of what the
+    # long tests spend: optimised, they run faster there, and ASan and UBSan
+    # check it all the same (the tests themselves stay at -O0).
+    if(KERNEL_SANITIZE)
+      target_compile_options(obj_${name} PRIVATE -O2)
+    endif()
     target_include_directories(obj_${name} PUBLIC ${KERNEL_INCLUDE_DIRS})
     target_include_directories(obj_${name} SYSTEM PUBLIC ${Boost_INCLUDE_DIRS})
     target_link_libraries(obj_${name} PUBLIC XercesC::XercesC ZLIB::ZLIB OpenMP::OpenMP_CXX Threads::Threads)
