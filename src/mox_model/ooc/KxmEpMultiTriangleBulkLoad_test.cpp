@@ -423,40 +423,49 @@ TEST(KxmEpMultiTriangleBulkLoadTest, ADegenerateTriangleFailsAsBefore)
 // Triangles left unset by a creator sized first get no identifier on
 // either path, and the identifiers of the others follow their groups, also
 // in a group of more triangles than a section has slots (the general path
-// takes that section over).
-TEST(KxmEpMultiTriangleBulkLoadTest, IdentifiersOfUnsetTrianglesAndOfLargeGroupsMatch)
+// takes that section over). A case a test: each is a long build under the
+// sanitizers.
+namespace {
+struct UnsetCase {
+    const char* acName;
+    std::function<Mesh()> fnMesh;
+    int nUnsetEvery;
+};
+const UnsetCase kUnsetCases[] = {
+    {"grid filled by index, every seventh triangle unset", [] { return Grid(120, 90); }, 7},
+    {"shuffled soup filled by index, every third triangle unset", [] { return Shuffled(Soup(40, 6000, 17), 6); }, 3},
+    {"a fan past a section's slots",
+     [] {
+         Mesh z = Grid(60, 60);
+         const int nFan = 33000;
+         const int32_t iHub = static_cast<int32_t>(z.vPoint.size());
+         z.vPoint.push_back({300.0f, 30.0f, 0.0f});
+         for (int k = 0; k <= nFan; ++k)
+             z.vPoint.push_back({301.0f + float(k % 200), float(k / 200) - 60.0f, 1.0f});
+         for (int k = 1; k <= nFan; ++k)
+             z.vTriangle.push_back({iHub, iHub + k, iHub + k + 1});
+         return z;
+     },
+     0},
+};
+
+class KxmEpMultiTriangleUnsetTest : public ::testing::TestWithParam<size_t> {};
+} // namespace
+
+TEST_P(KxmEpMultiTriangleUnsetTest, IdentifiersOfUnsetTrianglesAndOfLargeGroupsMatch)
 {
-    const struct {
-        const char* acName;
-        std::function<Mesh()> fnMesh;
-        int nUnsetEvery;
-    } aCase[] = {
-        {"grid filled by index, every seventh triangle unset", [] { return Grid(120, 90); }, 7},
-        {"shuffled soup filled by index, every third triangle unset", [] { return Shuffled(Soup(40, 6000, 17), 6); }, 3},
-        {"a fan past a section's slots",
-         [] {
-             Mesh z = Grid(60, 60);
-             const int nFan = 33000;
-             const int32_t iHub = static_cast<int32_t>(z.vPoint.size());
-             z.vPoint.push_back({300.0f, 30.0f, 0.0f});
-             for (int k = 0; k <= nFan; ++k)
-                 z.vPoint.push_back({301.0f + float(k % 200), float(k / 200) - 60.0f, 1.0f});
-             for (int k = 1; k <= nFan; ++k)
-                 z.vTriangle.push_back({iHub, iHub + k, iHub + k + 1});
-             return z;
-         },
-         0},
-    };
-    for (const auto& c : aCase) {
-        SCOPED_TRACE(c.acName);
-        const Mesh z = c.fnMesh();
-        ExpectSameBuild(z, false, false, true, c.nUnsetEvery);
-        const Built zBulk = Build(z, true, false, false, c.nUnsetEvery);
-        ASSERT_EQ(zBulk.vTriangle.size(), z.vTriangle.size());
-        for (size_t i = 0; i < z.vTriangle.size(); ++i)
-            EXPECT_EQ(zBulk.vTriangle[i] < 0, c.nUnsetEvery > 0 && i % static_cast<size_t>(c.nUnsetEvery) == 0) << i;
-    }
+    const UnsetCase& c = kUnsetCases[GetParam()];
+    SCOPED_TRACE(c.acName);
+    const Mesh z = c.fnMesh();
+    ExpectSameBuild(z, false, false, true, c.nUnsetEvery);
+    const Built zBulk = Build(z, true, false, false, c.nUnsetEvery);
+    ASSERT_EQ(zBulk.vTriangle.size(), z.vTriangle.size());
+    for (size_t i = 0; i < z.vTriangle.size(); ++i)
+        EXPECT_EQ(zBulk.vTriangle[i] < 0, c.nUnsetEvery > 0 && i % static_cast<size_t>(c.nUnsetEvery) == 0) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(Meshes, KxmEpMultiTriangleUnsetTest,
+                         ::testing::Range<size_t>(0, sizeof(kUnsetCases) / sizeof(kUnsetCases[0])));
 
 // Create checks every corner before it builds: one outside the vertices
 // (past the last, or negative beside a set corner) fails the whole input,
