@@ -16,6 +16,7 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "hdr/testing/FuzzSeed.h"
+#include "hdr/testing/TestBinaryDir.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,7 @@ TEST_F(ResultFileTest, LogIsEchoedLineByLine)
 
 const std::string& StandIn()
 {
-    static const std::string s_str = std::string(QRV_INTR_CHECK_DIR) + "/qrvIntrCheck";
+    static const std::string s_str = QrvTestBinaryDir() + "/qrvIntrCheck";
     return s_str;
 }
 
