@@ -18,8 +18,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -404,6 +406,133 @@ TEST_F(CuboidRunPartsTest, TheGeneralDriverTurnsABendIntoAStaircaseOfAxisPlanes)
         ExpectSoundBentSheet(z, c.dTol);
     }
 }
+
+// The normal of the triangle of a mesh nearest p, as its points run.
+cuboidrun::P3 NearestTriangleNormal(const std::vector<cuboidrun::Triangle>& vMesh, const cuboidrun::P3& p)
+{
+    double dBest = 1e300;
+    cuboidrun::P3 n{0, 0, 0};
+    for (const cuboidrun::Triangle& t : vMesh) {
+        const double d = cuboidrun::PointTriangleDistance(p, t);
+        if (d >= dBest)
+            continue;
+        const cuboidrun::P3 a = cuboidrun::Minus(t[1], t[0]), b = cuboidrun::Minus(t[2], t[0]);
+        const cuboidrun::P3 c = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+        const double dLen = std::sqrt(cuboidrun::Dot3(c, c));
+        if (dLen <= 0.0)
+            continue;
+        dBest = d;
+        n = {c[0] / dLen, c[1] / dLen, c[2] / dLen};
+    }
+    return n;
+}
+
+// Sheets of one, two and three bends, in the same sense and in opposite
+// senses (a Z-bracket, a U, a hat), through the general driver with
+// fillets handled or not, and through the sheet-metal driver, their lines
+// welded or plain, a run a test.
+struct SheetCase {
+    const char* acName;
+    std::vector<double> vFlat;
+    std::vector<cuboidrun::SheetBend> vBend;
+    double dTol;
+};
+const SheetCase aSheetCase[] = {
+    {"OneBendLeft", {2.0, 1.5}, {{0.3, 1}}, 0.2},
+    {"OneBendRight", {2.0, 1.5}, {{0.6, -1}}, 0.3},
+    {"Z_r03_r06", {2.0, 1.5, 2.0}, {{0.3, 1}, {0.6, -1}}, 0.3},
+    {"Z_r03_r06_Tight", {2.0, 1.5, 2.0}, {{0.3, 1}, {0.6, -1}}, 0.2},
+    {"Z_r06_r03", {2.0, 1.5, 2.0}, {{0.6, 1}, {0.3, -1}}, 0.2},
+    {"Z_r015_r015", {2.0, 1.5, 2.0}, {{0.15, 1}, {0.15, -1}}, 0.2},
+    {"Z_r045_ShortWall", {2.0, 1.0, 2.0}, {{0.45, 1}, {0.45, -1}}, 0.25},
+    {"Z_TallWall", {2.0, 3.0, 2.0}, {{0.3, 1}, {0.6, -1}}, 0.2},
+    {"Z_Loose", {2.0, 1.5, 2.0}, {{0.3, 1}, {0.6, -1}}, 0.5},
+    {"Z_Mirrored", {2.0, 1.5, 2.0}, {{0.3, -1}, {0.6, 1}}, 0.3},
+    {"U_r03_r03", {2.0, 1.5, 2.0}, {{0.3, 1}, {0.3, 1}}, 0.2},
+    {"U_r06_r03", {2.0, 1.5, 2.0}, {{0.6, 1}, {0.3, 1}}, 0.3},
+    {"Hat", {2.0, 1.5, 2.0, 1.5}, {{0.3, 1}, {0.3, -1}, {0.3, -1}}, 0.2},
+    {"ChannelWithALip", {1.5, 1.5, 2.0, 1.0}, {{0.45, 1}, {0.3, 1}, {0.15, 1}}, 0.25},
+    {"Staircase", {1.5, 1.0, 1.5, 1.0}, {{0.3, 1}, {0.3, -1}, {0.6, 1}}, 0.3},
+};
+struct SheetDriver {
+    const char* acName;
+    bool bSheetMetal, bHandleFillet;
+};
+const SheetDriver aSheetDriver[] = {
+    {"General", false, false}, {"GeneralFilletsHandled", false, true}, {"SheetMetal", true, false}};
+
+class CuboidRunSheetTest : public CuboidRunPartsTest,
+                           public ::testing::WithParamInterface<std::tuple<size_t, size_t, bool>> {};
+
+// Each comes back a sheet of axis planes: every flat keeps its plane and
+// its side, no edge has more than two faces or runs against its loop, the
+// free edges lie on the rim (the profile's ends and x = 0 or x = L), and the
+// result and the sheet lie within the tolerance of each other. The general
+// driver refused every sheet of two bends: the rim edges it flattened onto
+// a flat's plane had the next point's coordinates overwritten, so their
+// curves ran off the axes.
+TEST_P(CuboidRunSheetTest, ASheetOfBendsBecomesASheetOfAxisPlanes)
+{
+    const SheetCase& c = aSheetCase[std::get<0>(GetParam())];
+    const SheetDriver& d = aSheetDriver[std::get<1>(GetParam())];
+    const bool bPlainLines = std::get<2>(GetParam());
+    SCOPED_TRACE(::testing::Message() << c.acName << " at tolerance " << c.dTol << ", " << d.acName
+                                      << (bPlainLines ? ", plain lines" : ""));
+    axtest::BrepBodyBuilder b = PartBuilder();
+    cuboidrun::ProfileSheetBuilder zSheet(b.Body());
+    ASSERT_TRUE(zSheet.Build(c.vFlat, c.vBend));
+    if (bPlainLines) {
+        ASSERT_NO_FATAL_FAILURE(zSheet.MakeLinesPlain());
+    }
+    const std::vector<cuboidrun::ProfileSheetBuilder::Flat> vFlat = zSheet.Flats();
+    // The rim: each face's two profile edges and the two end lines.
+    ASSERT_EQ(static_cast<int>(2 * (c.vFlat.size() + c.vBend.size()) + 2), cuboidrun::FreeEdgeCount(b.Body()));
+    const std::vector<cuboidrun::Triangle> vInput = cuboidrun::MeshTriangles(b.Body(), cuboidrun::kMeshTol);
+    SP_APPROXIMATE_CUBOID_OPTION zOpt = PartRunOptions(d.bSheetMetal, c.dTol, 0.2);
+    zOpt.m_bHandleFillet = d.bHandleFillet ? 1 : 0;
+    const RunResult z = Run(b.Body(), zOpt);
+    ASSERT_NE(nullptr, z.pzBody);
+    const size_t nFace = axtest::BrepListOf(ElementOf(z.pzBody), AX_LIST_BODY_FACE).size();
+    EXPECT_EQ(nFace, z.vPlane.size()) << "a face off the axis planes";
+    EXPECT_EQ(0, cuboidrun::EdgeCheckFindings(z.pzBody, true));
+    const std::vector<cuboidrun::Triangle> vResult = cuboidrun::MeshTriangles(z.pzBody, cuboidrun::kMeshTol);
+    for (const auto& f : vFlat) {
+        const int k = std::fabs(f.n.y) > 0.5 ? 1 : 2;
+        EXPECT_LE(1, z.FacesOn(k, k == 1 ? f.p.y : f.p.z))
+            << "no face on the flat from " << f.p.y << " " << f.p.z << " to " << f.q.y << " " << f.q.z;
+        const cuboidrun::P3 m = {0.5 * rmfillet::L, 0.5 * (f.p.y + f.q.y), 0.5 * (f.p.z + f.q.z)};
+        EXPECT_LT(0.5, cuboidrun::Dot3(NearestTriangleNormal(vInput, m), NearestTriangleNormal(vResult, m)))
+            << "the sheet turned at the flat through " << m[1] << " " << m[2];
+    }
+    const std::vector<AX_ELEMENT*> vFree = cuboidrun::FreeEdges(z.pzBody);
+    EXPECT_FALSE(vFree.empty());
+    const double dNear = c.dTol + 1e-9;
+    const cuboidrun::P3 aEnd[2] = {{0, vFlat.front().p.y, vFlat.front().p.z},
+                                   {0, vFlat.back().q.y, vFlat.back().q.z}};
+    for (AX_ELEMENT* pzEdge : vFree) {
+        const std::array<cuboidrun::P3, 2> a = cuboidrun::EdgeEnds(pzEdge);
+        bool bOnRim = false;
+        for (const double x : {0.0, rmfillet::L})
+            bOnRim = bOnRim || (std::fabs(a[0][0] - x) < 1e-9 && std::fabs(a[1][0] - x) < 1e-9);
+        for (const cuboidrun::P3& e : aEnd) {
+            const auto Near = [&](const cuboidrun::P3& q) { return std::hypot(q[1] - e[1], q[2] - e[2]) <= dNear; };
+            bOnRim = bOnRim || (Near(a[0]) && Near(a[1]));
+        }
+        EXPECT_TRUE(bOnRim) << "free edge off the rim from " << a[0][0] << " " << a[0][1] << " " << a[0][2]
+                            << " to " << a[1][0] << " " << a[1][1] << " " << a[1][2];
+    }
+    EXPECT_LE(z.zDeviation.dResultToInput, c.dTol + cuboidrun::kMeshTol[0]);
+    EXPECT_LE(z.zDeviation.dInputToResult, c.dTol + cuboidrun::kMeshTol[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, CuboidRunSheetTest,
+    ::testing::Combine(::testing::Range<size_t>(0, std::size(aSheetCase)), ::testing::Range<size_t>(0, std::size(aSheetDriver)),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<size_t, size_t, bool>>& i) {
+        return std::string(aSheetCase[std::get<0>(i.param)].acName) + "_" + aSheetDriver[std::get<1>(i.param)].acName +
+               (std::get<2>(i.param) ? "_PlainLines" : "");
+    });
 
 // Two blocks [0, 2] x [0, 2] x [0, 1] and [2 + g, 4 + g] x [0, 2] x [0, 1] in
 // one body, two shells facing each other across the gap g, wider than the

@@ -214,16 +214,21 @@ int st_ReplaceGeometryByProjectedNbs(AX_ELEMENT* pzEdge, int eAxis, const double
             NW_CURVE* p;
             ~Holder() { nwFreNbs(&p); }
         } zFlat{pzFlat};
-        const int nStride = pzFlat->ratflg != 0 ? 4 : 3;
-        const double dW0 = nStride == 4 ? pzFlat->cpnt[3] : 1.0;
-        const double dW1 = nStride == 4 ? pzFlat->cpnt[(pzFlat->ncpnt - 1) * nStride + 3] : 1.0;
+        // A space curve keeps four numbers a point, rational or not.
+        if (pzFlat->dim != 3)
+            return -1;
+        int32_t nStride = 0;
+        Must(nwGetCmpCtp(pzFlat, &nStride), "nwGetCmpCtp");
+        const bool bRational = pzFlat->ratflg != 0;
+        const double dW0 = bRational ? pzFlat->cpnt[3] : 1.0;
+        const double dW1 = bRational ? pzFlat->cpnt[(pzFlat->ncpnt - 1) * nStride + 3] : 1.0;
         if (dW0 < adTol[1] || dW1 < adTol[1])
             return -1;
         // Homogeneous: the coordinate becomes w * P[a], so the curve lies in
         // the plane exactly.
         for (int i = 0; i < pzFlat->ncpnt; ++i) {
             double* pd = pzFlat->cpnt + i * nStride;
-            pd[eAxis] = (nStride == 4 ? pd[3] : 1.0) * adPnt[eAxis];
+            pd[eAxis] = (bRational ? pd[3] : 1.0) * adPnt[eAxis];
         }
         AX_ELEMENT* pzCurveElement = nullptr;
         Must(ax_GetEdgeCurve(pzEdge, &pzCurveElement), "ax_GetEdgeCurve");
