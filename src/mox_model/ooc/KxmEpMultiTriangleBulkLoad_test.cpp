@@ -395,10 +395,9 @@ TEST(KxmEpMultiTriangleBulkLoadTest, ExternalTablesPastTheFirstWindowMatch)
     ExpectSameBuild(z);
 }
 
-// A fan of more triangles than a section takes makes the general path
-// split that section: the sections before it are built in one pass, the
-// general path takes over from there, and the result is the same.
-TEST(KxmEpMultiTriangleBulkLoadTest, ASectionThatSplitsIsLeftToTheGeneralPath)
+namespace {
+// A grid and, past it, a fan of more triangles than a section takes.
+Mesh GridAndFanPastASection()
 {
     Mesh z = Grid(100, 100);
     const int nFan = 31000;
@@ -408,10 +407,25 @@ TEST(KxmEpMultiTriangleBulkLoadTest, ASectionThatSplitsIsLeftToTheGeneralPath)
         z.vPoint.push_back({401.0f + float(k % 200), float(k / 200) - 30.0f, 1.0f});
     for (int k = 1; k <= nFan; ++k)
         z.vTriangle.push_back({iHub, iHub + k, iHub + k + 1});
-    const Built zBulk = Build(z, true, false, false);
+    return z;
+}
+} // namespace
+
+// A fan of more triangles than a section takes makes the general path
+// split that section: the sections before it are built in one pass, the
+// general path takes over from there, and the result is the same. The split
+// and the comparison are tests apart: each is a long build under the
+// sanitizers.
+TEST(KxmEpMultiTriangleBulkLoadTest, ASectionThatSplitsIsLeftToTheGeneralPath)
+{
+    const Built zBulk = Build(GridAndFanPastASection(), true, false, false);
     ASSERT_TRUE(zBulk.bCreated);
     EXPECT_GT(zBulk.pzSet->GetSectionCount(), zBulk.pzSet->GetLeafCount());
-    ExpectSameBuild(z);
+}
+
+TEST(KxmEpMultiTriangleBulkLoadTest, ASectionThatSplitsBuildsTheSameAsTheGeneralPath)
+{
+    ExpectSameBuild(GridAndFanPastASection());
 }
 
 // Input that the general path refuses is refused the same way.
@@ -430,7 +444,8 @@ TEST(KxmEpMultiTriangleBulkLoadTest, ADegenerateTriangleFailsAsBefore)
 // Triangles left unset by a creator sized first get no identifier on
 // either path, and the identifiers of the others follow their groups, also
 // in a group of more triangles than a section has slots (the general path
-// takes that section over). A case a test: each is a long build under the
+// takes that section over). A case a test, and the comparison with the
+// general path apart from the identifiers: each is a long build under the
 // sanitizers.
 namespace {
 struct UnsetCase {
@@ -463,8 +478,14 @@ TEST_P(KxmEpMultiTriangleUnsetTest, IdentifiersOfUnsetTrianglesAndOfLargeGroupsM
 {
     const UnsetCase& c = kUnsetCases[GetParam()];
     SCOPED_TRACE(c.acName);
+    ExpectSameBuild(c.fnMesh(), false, false, true, c.nUnsetEvery);
+}
+
+TEST_P(KxmEpMultiTriangleUnsetTest, UnsetTrianglesAreTheOnesWithoutAnIdentifier)
+{
+    const UnsetCase& c = kUnsetCases[GetParam()];
+    SCOPED_TRACE(c.acName);
     const Mesh z = c.fnMesh();
-    ExpectSameBuild(z, false, false, true, c.nUnsetEvery);
     const Built zBulk = Build(z, true, false, false, c.nUnsetEvery);
     ASSERT_EQ(zBulk.vTriangle.size(), z.vTriangle.size());
     for (size_t i = 0; i < z.vTriangle.size(); ++i)
