@@ -264,45 +264,52 @@ Mesh Crowded(int n, int nPatch, int nExtra)
     return z;
 }
 
+// The meshes both paths build alike: a case a test, so that the shards
+// share the long builds out.
+struct SameStorageCase {
+    const char* acName;
+    std::function<Mesh()> fnMesh;
+    bool bDouble;
+    bool bWide;
+    // Sections that no triangle touches keep the partition's box, which
+    // the check recomputes differently for a single vertex.
+    bool bCheck = true;
+};
+const SameStorageCase kSameStorageCases[] = {
+    {"one triangle", [] { return Mesh{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}}}; }, false, false},
+    {"isolated vertices only", [] { return Mesh{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {}}; }, false, false, false},
+    {"grid 7 x 5", [] { return Grid(7, 5); }, false, false},
+    {"grid 60 x 60", [] { return Grid(60, 60); }, false, false},
+    {"grid 300 x 200, 32 sections", [] { return Grid(300, 200); }, false, false},
+    {"grid 120 x 120, double coordinates", [] { return Grid(120, 120); }, true, false},
+    {"grid 120 x 120, 64-bit creator", [] { return Grid(120, 120); }, false, true},
+    {"grid with fins, bow ties and twins", [] { return GridWithFins(90); }, false, false},
+    {"triangle soup", [] { return Soup(60, 9000, 7); }, false, false},
+    {"dense triangle soup", [] { return Soup(40, 12000, 11); }, false, false},
+    {"a scope past the partial normalisation", [] { return FarReaching(150, 8, 600); }, false, false},
+    // Links of several parts that join later, vertices taken up again
+    // in list form, fans of settled vertices in the order of the scope
+    // that took them up.
+    {"grid in random order", [] { return Shuffled(Grid(90, 70), 3); }, false, false},
+    {"grid with fins in random order", [] { return Shuffled(GridWithFins(70), 4); }, false, false},
+    {"triangle soup in random order", [] { return Shuffled(Soup(50, 7000, 13), 5); }, false, false},
+    {"a crowded section counted side by side", [] { return Crowded(100, 20, 9000); }, false, false},
+    {"a crowded section that splits", [] { return Crowded(100, 20, 15000); }, false, false},
+    {"signed zeros in random order", [] { return Shuffled(SignedZeros(150, 120, 8), 9); }, false, false},
+};
+
+class KxmEpMultiTriangleSameStorageTest : public ::testing::TestWithParam<size_t> {};
 } // namespace
 
-TEST(KxmEpMultiTriangleBulkLoadTest, BuildsTheSameStorageAsTheGeneralPath)
+TEST_P(KxmEpMultiTriangleSameStorageTest, BuildsTheSameStorageAsTheGeneralPath)
 {
-    const struct {
-        const char* acName;
-        std::function<Mesh()> fnMesh;
-        bool bDouble;
-        bool bWide;
-        // Sections that no triangle touches keep the partition's box, which
-        // the check recomputes differently for a single vertex.
-        bool bCheck = true;
-    } aCase[] = {
-        {"one triangle", [] { return Mesh{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}}}; }, false, false},
-        {"isolated vertices only", [] { return Mesh{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {}}; }, false, false, false},
-        {"grid 7 x 5", [] { return Grid(7, 5); }, false, false},
-        {"grid 60 x 60", [] { return Grid(60, 60); }, false, false},
-        {"grid 300 x 200, 32 sections", [] { return Grid(300, 200); }, false, false},
-        {"grid 120 x 120, double coordinates", [] { return Grid(120, 120); }, true, false},
-        {"grid 120 x 120, 64-bit creator", [] { return Grid(120, 120); }, false, true},
-        {"grid with fins, bow ties and twins", [] { return GridWithFins(90); }, false, false},
-        {"triangle soup", [] { return Soup(60, 9000, 7); }, false, false},
-        {"dense triangle soup", [] { return Soup(40, 12000, 11); }, false, false},
-        {"a scope past the partial normalisation", [] { return FarReaching(150, 8, 600); }, false, false},
-        // Links of several parts that join later, vertices taken up again
-        // in list form, fans of settled vertices in the order of the scope
-        // that took them up.
-        {"grid in random order", [] { return Shuffled(Grid(90, 70), 3); }, false, false},
-        {"grid with fins in random order", [] { return Shuffled(GridWithFins(70), 4); }, false, false},
-        {"triangle soup in random order", [] { return Shuffled(Soup(50, 7000, 13), 5); }, false, false},
-        {"a crowded section counted side by side", [] { return Crowded(100, 20, 9000); }, false, false},
-        {"a crowded section that splits", [] { return Crowded(100, 20, 15000); }, false, false},
-        {"signed zeros in random order", [] { return Shuffled(SignedZeros(150, 120, 8), 9); }, false, false},
-    };
-    for (const auto& c : aCase) {
-        SCOPED_TRACE(c.acName);
-        ExpectSameBuild(c.fnMesh(), c.bDouble, c.bWide, c.bCheck);
-    }
+    const SameStorageCase& c = kSameStorageCases[GetParam()];
+    SCOPED_TRACE(c.acName);
+    ExpectSameBuild(c.fnMesh(), c.bDouble, c.bWide, c.bCheck);
 }
+
+INSTANTIATE_TEST_SUITE_P(Meshes, KxmEpMultiTriangleSameStorageTest,
+                         ::testing::Range<size_t>(0, sizeof(kSameStorageCases) / sizeof(kSameStorageCases[0])));
 
 // A grid built in one pass has the counts worked out by hand: nx (ny + 1)
 // + ny (nx + 1) sides along the rows and columns, one diagonal a quad, and
@@ -388,10 +395,9 @@ TEST(KxmEpMultiTriangleBulkLoadTest, ExternalTablesPastTheFirstWindowMatch)
     ExpectSameBuild(z);
 }
 
-// A fan of more triangles than a section takes makes the general path
-// split that section: the sections before it are built in one pass, the
-// general path takes over from there, and the result is the same.
-TEST(KxmEpMultiTriangleBulkLoadTest, ASectionThatSplitsIsLeftToTheGeneralPath)
+namespace {
+// A grid and, past it, a fan of more triangles than a section takes.
+Mesh GridAndFanPastASection()
 {
     Mesh z = Grid(100, 100);
     const int nFan = 31000;
@@ -401,10 +407,25 @@ TEST(KxmEpMultiTriangleBulkLoadTest, ASectionThatSplitsIsLeftToTheGeneralPath)
         z.vPoint.push_back({401.0f + float(k % 200), float(k / 200) - 30.0f, 1.0f});
     for (int k = 1; k <= nFan; ++k)
         z.vTriangle.push_back({iHub, iHub + k, iHub + k + 1});
-    const Built zBulk = Build(z, true, false, false);
+    return z;
+}
+} // namespace
+
+// A fan of more triangles than a section takes makes the general path
+// split that section: the sections before it are built in one pass, the
+// general path takes over from there, and the result is the same. The split
+// and the comparison are tests apart: each is a long build under the
+// sanitizers.
+TEST(KxmEpMultiTriangleBulkLoadTest, ASectionThatSplitsIsLeftToTheGeneralPath)
+{
+    const Built zBulk = Build(GridAndFanPastASection(), true, false, false);
     ASSERT_TRUE(zBulk.bCreated);
     EXPECT_GT(zBulk.pzSet->GetSectionCount(), zBulk.pzSet->GetLeafCount());
-    ExpectSameBuild(z);
+}
+
+TEST(KxmEpMultiTriangleBulkLoadTest, ASectionThatSplitsBuildsTheSameAsTheGeneralPath)
+{
+    ExpectSameBuild(GridAndFanPastASection());
 }
 
 // Input that the general path refuses is refused the same way.
@@ -423,7 +444,8 @@ TEST(KxmEpMultiTriangleBulkLoadTest, ADegenerateTriangleFailsAsBefore)
 // Triangles left unset by a creator sized first get no identifier on
 // either path, and the identifiers of the others follow their groups, also
 // in a group of more triangles than a section has slots (the general path
-// takes that section over). A case a test: each is a long build under the
+// takes that section over). A case a test, and the comparison with the
+// general path apart from the identifiers: each is a long build under the
 // sanitizers.
 namespace {
 struct UnsetCase {
@@ -456,8 +478,14 @@ TEST_P(KxmEpMultiTriangleUnsetTest, IdentifiersOfUnsetTrianglesAndOfLargeGroupsM
 {
     const UnsetCase& c = kUnsetCases[GetParam()];
     SCOPED_TRACE(c.acName);
+    ExpectSameBuild(c.fnMesh(), false, false, true, c.nUnsetEvery);
+}
+
+TEST_P(KxmEpMultiTriangleUnsetTest, UnsetTrianglesAreTheOnesWithoutAnIdentifier)
+{
+    const UnsetCase& c = kUnsetCases[GetParam()];
+    SCOPED_TRACE(c.acName);
     const Mesh z = c.fnMesh();
-    ExpectSameBuild(z, false, false, true, c.nUnsetEvery);
     const Built zBulk = Build(z, true, false, false, c.nUnsetEvery);
     ASSERT_EQ(zBulk.vTriangle.size(), z.vTriangle.size());
     for (size_t i = 0; i < z.vTriangle.size(); ++i)
