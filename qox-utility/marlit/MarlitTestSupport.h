@@ -19,6 +19,7 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_file/entry_point/ComponentFileTestSupport.h"
 
+#include "hdr/testing/BinaryBeside.h"
 #include "hdr/testing/TestDir.h"
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmModelSession.h"
@@ -70,13 +71,6 @@ struct RunResult {
     std::string strOut;
 };
 
-inline std::string BinaryBeside(const char* acName)
-{
-    std::error_code zError;
-    const std::filesystem::path zSelf = std::filesystem::read_symlink("/proc/self/exe", zError);
-    return (zSelf.parent_path() / acName).string();
-}
-
 // The program started with the arguments, from the directory, with the
 // variables ("NAME=value") and the limit on the size of the files it
 // writes, its standard output into the file; its process id (-1 when it
@@ -84,7 +78,7 @@ inline std::string BinaryBeside(const char* acName)
 inline pid_t StartMarlit(const std::vector<std::string>& vecArgs, const std::string& strWorkDir,
                          const std::vector<std::string>& vecEnv, rlim_t uFileSizeLimit, const std::string& strOutFile)
 {
-    const std::string strBinary = BinaryBeside("Marlit");
+    const std::string strBinary = QrvBinaryBeside("Marlit");
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int fd = ::open(strOutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -16,7 +16,7 @@
 #include "vuq_element/element_ops/assembly_compare/ax_CreateAssembly.h"
 #include "vuq_element/element_ops/assembly_compare/ax_CreateAssemblyInstance.h"
 #include "vuq_env/environment/ax_clrall.h"
-#include "hdr/testing/TestBinaryDir.h"
+#include "hdr/testing/BinaryBeside.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -160,7 +160,7 @@ protected:
         unsetenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH");
         setenv("QRV_SIMP_NOT_STORE_BODIES_WHILE_CHECKING_BODIES_INTERFERE", "1", 1);
         unsetenv("QRV_INTR_CHECK_FAILURE");
-        ASSERT_EQ(0, symlink((QrvTestBinaryDir() + "/qrvIntrCheck").c_str(),
+        ASSERT_EQ(0, symlink(QrvBinaryBeside("qrvIntrCheck").c_str(),
                              (m_strDir + "/qrvIntrCheck").c_str()));
 
         _AX_BODY* pzOriginal = NewBody();

@@ -16,7 +16,7 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "hdr/testing/FuzzSeed.h"
-#include "hdr/testing/TestBinaryDir.h"
+#include "hdr/testing/BinaryBeside.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +178,7 @@ TEST_F(ResultFileTest, LogIsEchoedLineByLine)
 
 const std::string& StandIn()
 {
-    static const std::string s_str = QrvTestBinaryDir() + "/qrvIntrCheck";
+    static const std::string s_str = QrvBinaryBeside("qrvIntrCheck");
     return s_str;
 }
 
